@@ -1,0 +1,25 @@
+// NuvarroIPTVPlayer: the desktop program. It prepares the process, creates the
+// application object and the window shell, hands the shell to the application
+// library and runs the event loop until the window goes away.
+#include "main/app_main.h"
+#include "qt_window_shell.h"
+#include <QGuiApplication>
+#include <QIcon>
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    nv::prepareProcess();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("NuvarroIPTVPlayer"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Nuvarro IPTV Player"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0+1"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nuvarro-iptv-player"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Nuvarro/assets/images/app_icon.png")));
+
+    QtWindowShell shell;
+    const int status = QCoro::waitFor(nv::startApplication(shell));
+    if (status != 0)
+        return status;
+    return app.exec();
+}

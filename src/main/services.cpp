@@ -1,0 +1,26 @@
+#include "main/services.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_config.h"
+#include "shared/config/service_registry.h"
+#include <QQmlApplicationEngine>
+
+namespace nv {
+
+void registerServices()
+{
+    auto& r = ServiceRegistry::instance();
+    r.registerAsync<AppConfig>([]() -> QCoro::Task<std::shared_ptr<AppConfig>> {
+        auto config = std::make_shared<AppConfig>();
+        co_await config->init();
+        co_return config;
+    });
+    r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
+}
+
+void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
+{
+    Q_UNUSED(engine);
+    Q_UNUSED(shell);
+}
+
+}  // namespace nv
