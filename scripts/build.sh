@@ -12,6 +12,7 @@ esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake --preset "$preset" >/dev/null
 fi
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
 jobs=$(nproc)
 if [ $# -gt 0 ]; then
   cmake --build "$dir" -j "$jobs" --target "$@"
