@@ -1,4 +1,5 @@
 #include "main/services.h"
+#include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
@@ -15,6 +16,7 @@ void registerServices()
         co_return config;
     });
     r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
+    r.registerLazy<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
 }
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
