@@ -1,6 +1,8 @@
 #include "main/services.h"
 #include "repositories/data_encode/data_encode_repository.h"
+#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
 #include <QQmlApplicationEngine>
@@ -17,6 +19,11 @@ void registerServices()
     });
     r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
     r.registerLazy<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
+    r.registerLazy<UtilRepository>([] { return std::make_shared<UtilRepository>(service<StorageRepository>()); });
+    r.registerLazy<PlaylistRepository>([] {
+        return std::make_shared<PlaylistRepository>(service<StorageRepository>(), service<UtilRepository>(),
+                                                    service<DataEncodeRepository>());
+    });
 }
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)

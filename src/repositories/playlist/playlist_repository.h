@@ -1,0 +1,103 @@
+#pragma once
+#include "models/playlist_model.h"
+#include "repositories/playlist/session_context.h"
+#include "shared/extensions/http_client.h"
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QPointer>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class StorageRepository;
+class UtilRepository;
+class DataEncodeRepository;
+
+// A provider account as read from a playlist address.
+struct ProviderAccount {
+    QString server;
+    QString username;
+    QString password;
+    bool operator==(const ProviderAccount&) const = default;
+};
+
+// The backend session (authentication, playlist list and changes, PIN sync)
+// and the choice of the active playlist with its provider detection.
+// Never throws: failures become false, an unchanged list or the stored
+// playlists, logged with credentials redacted. UI thread only.
+//
+// Selections may overlap (a user picks B while A still loads). The newest
+// one wins: every selection takes a new generation, and a selection that
+// finds a newer generation after any wait stops without writing anything,
+// so an older playlist's login or catalogue never lands after a newer one.
+class PlaylistRepository {
+public:
+    PlaylistRepository(StorageRepository& storage, UtilRepository& util, DataEncodeRepository& codec);
+    ~PlaylistRepository();
+
+    // --- backend session ---------------------------------------------------
+    // Authenticates the device, applies the answer and loads the playlists;
+    // on failure falls back to the stored playlists or retries.
+    QCoro::Task<> load(QPointer<SessionContext> context);
+    // Turns the answer's "urls" into playlists, stores and publishes them and
+    // starts the selection (without waiting for it).
+    QCoro::Task<> loadData(QPointer<SessionContext> context, bool fromLocal, QJsonObject answer);
+    // Stored playlists when there are any; otherwise another attempt, and
+    // after the third failed attempt in a row the no-connection notice.
+    QCoro::Task<> loadLocalContents(QPointer<SessionContext> context);
+    void showNoConnectAlert(SessionContext* context, std::function<void()> retry);
+    QCoro::Task<bool> updatePin(QString pin);
+    QCoro::Task<bool> editPlaylist(QPointer<SessionContext> context, QString id, QString name, QString url);
+    QCoro::Task<bool> deletePlaylist(QPointer<SessionContext> context, QString id);
+    std::optional<PlayListModel> getCurrentPlaylst(SessionContext* context) const;
+
+    // --- selection -----------------------------------------------------------
+    // Selects the playlist `id` (empty: the recent one, else the first), opens
+    // its data store, detects its kind and loads its catalogue. Completes with
+    // false only when a newer selection superseded it.
+    QCoro::Task<bool> select(QPointer<SessionContext> context, QString id, bool navigate);
+    // True when the address is a provider account that answers its login.
+    QCoro::Task<bool> checkIsXtreme(QPointer<SessionContext> context, QString address);
+    QCoro::Task<bool> login(QPointer<SessionContext> context);
+
+    // Server, user name and password of a playlist address by the provider
+    // rules; nothing when the address cannot be split (not a valid address).
+    static std::optional<ProviderAccount> splitProviderAddress(const QString& address);
+    static QString playerApiUrlFor(const ProviderAccount& account);
+
+    quint64 selectionGeneration() const { return m_generation; }
+    bool isCurrentSelection(quint64 generation) const { return generation == m_generation; }
+
+    int retryCount() const { return m_retryCount; }
+    HttpClient& http() { return m_http; }
+    // The pause between the end of the start selection and the home screen.
+    void setHomeDelay(std::chrono::milliseconds delay) { m_homeDelay = delay; }
+
+    static inline const QString PLAYLISTS_KEY = QStringLiteral("playlists");
+    static inline const QString RECENT_PLAYLIST_KEY = QStringLiteral("recent-playlist-id");
+    static inline const QString DEVICE_KEY_KEY = QStringLiteral("device-key");
+    static inline const QString MAC_ADDRESS_KEY = QStringLiteral("mac-address");
+    static inline const QString USER_AGENT_KEY = QStringLiteral("user-agent");
+
+private:
+    using Params = QList<QPair<QString, QString>>;
+    // POSTs the encoded parameter object to apiUrl + path. The body as a JSON
+    // object, or nothing on any failure (status, time-out, not an object).
+    QCoro::Task<std::optional<QJsonObject>> post(QString path, Params params, bool readBody = true);
+    QString encodedDeviceId() const;
+    QCoro::Task<> applyAuthAnswer(QPointer<SessionContext> context, QJsonObject answer);
+
+    StorageRepository& m_storage;
+    UtilRepository& m_util;
+    DataEncodeRepository& m_codec;
+    HttpClient m_http;
+    int m_retryCount = 0;
+    quint64 m_generation = 0;
+    bool m_homePending = false;
+    std::chrono::milliseconds m_homeDelay{2000};
+};
+
+}  // namespace nv

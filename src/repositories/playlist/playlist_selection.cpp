@@ -1,0 +1,200 @@
+// PlaylistRepository: choosing the active playlist and telling a provider
+// account from a plain M3U address.
+#include "repositories/playlist/playlist_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/utils/logging.h"
+#include <QCoroTimer>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace nv {
+
+namespace {
+
+bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
+
+}  // namespace
+
+QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, QString id, bool navigate)
+{
+    if (!context || !context->playlists())
+        co_return true;
+    const QList<PlayListModel> playlists = context->playlists()->currentPlaylists();
+    if (playlists.isEmpty())
+        co_return true;  // nothing to select: the splash screen stays
+
+    const quint64 generation = ++m_generation;
+    // A superseded start selection hands its way home to the newest one.
+    if (navigate)
+        m_homePending = true;
+    auto stale = [this, generation, &context] {
+        if (generation == m_generation && context)
+            return false;
+        qCDebug(lcPlaylist) << "selection" << generation << "superseded";
+        return true;
+    };
+
+    if (id.isEmpty()) {
+        id = m_storage.getCoreData(RECENT_PLAYLIST_KEY);
+        if (id.isEmpty())
+            id = playlists.first().id;
+    }
+    auto it = std::find_if(playlists.cbegin(), playlists.cend(), [&](const PlayListModel& p) { return p.id == id; });
+    const PlayListModel playlist = it != playlists.cend() ? *it : playlists.first();
+
+    m_storage.saveCoreData(RECENT_PLAYLIST_KEY, playlist.id);
+    const bool opened = co_await m_storage.initDataStroage(playlist.id);
+    if (stale())
+        co_return false;
+    if (!opened) {
+        qCWarning(lcPlaylist) << "cannot open the data store of playlist" << playlist.id;
+        co_return true;
+    }
+    if (navigate)
+        context->playlists()->selectPlayList(context, playlist.id, true);
+
+    const QString agent = m_storage.getStringData(USER_AGENT_KEY);
+    AppConstants::USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
+
+    const bool provider = co_await checkIsXtreme(context, playlist.url);
+    if (stale())
+        co_return false;
+    appValues().isM3uPlaylist = !provider;
+    qCInfo(lcPlaylist).noquote() << "playlist" << playlist.id << (provider ? "is a provider account" : "is an M3U playlist");
+    if (CatalogueLoader* catalogue = context->catalogue())
+        co_await catalogue->loadContents(provider ? QString() : playlist.url);
+    if (stale())
+        co_return false;
+
+    if (m_homePending) {
+        co_await QCoro::sleepFor(m_homeDelay);
+        if (stale())
+            co_return false;
+        m_homePending = false;
+        context->requestHome();
+    }
+    co_return true;
+}
+
+std::optional<ProviderAccount> PlaylistRepository::splitProviderAddress(const QString& address)
+{
+    ProviderAccount account;
+    if (address.contains(QLatin1String("username=")) && address.contains(QLatin1String("password="))) {
+        const QUrl uri(address, QUrl::StrictMode);
+        if (!uri.isValid() || uri.scheme().isEmpty() || uri.host().isEmpty())
+            return std::nullopt;
+        account.server = uri.scheme() + QStringLiteral("://") + uri.host();
+        if (uri.port() != -1)
+            account.server += QLatin1Char(':') + QString::number(uri.port());
+        // A panel installed in a sub-folder: keep its first path segment.
+        const QStringList pieces = uri.path().split(QLatin1Char('/'));
+        if (pieces.size() >= 3)
+            account.server += QLatin1Char('/') + pieces.at(1) + QLatin1Char('/');
+        // Each parameter name counts with its first value; names are matched
+        // without regard to case, a later match replaces an earlier one.
+        QStringList seen;
+        const auto items = QUrlQuery(uri).queryItems(QUrl::FullyDecoded);
+        for (const auto& [name, value] : items) {
+            if (seen.contains(name))
+                continue;
+            seen.append(name);
+            if (value.isEmpty())
+                continue;
+            const QString lower = name.toLower();
+            if (lower == QLatin1String("username"))
+                account.username = value;
+            else if (lower == QLatin1String("password"))
+                account.password = value;
+        }
+        return account;
+    }
+    static const QString marker = QStringLiteral("/playlist/");
+    const qsizetype at = address.indexOf(marker);
+    if (at >= 0) {
+        // server/playlist/<user>/<password>/...
+        const QStringList parts = address.split(marker);
+        const QStringList pieces = parts.at(1).split(QLatin1Char('/'));
+        if (pieces.size() >= 2) {
+            account.server = parts.at(0);
+            account.username = pieces.at(0);
+            account.password = pieces.at(1);
+            return account;
+        }
+    }
+    account.server = address;
+    return account;
+}
+
+QString PlaylistRepository::playerApiUrlFor(const ProviderAccount& account)
+{
+    // Credentials are percent-encoded so that a "&" or "#" in a password
+    // cannot add parameters of its own; plain ones come out unchanged.
+    return account.server + QStringLiteral("/player_api.php?username=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(account.username)) + QStringLiteral("&password=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(account.password));
+}
+
+QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QPointer<SessionContext> context, QString address)
+{
+    const auto account = splitProviderAddress(address);
+    if (!account) {
+        // Not an address at all: no provider can answer it, and the previous
+        // playlist's account must not stand in for it.
+        qCWarning(lcPlaylist).noquote() << "playlist address cannot be read:" << redactUrl(address);
+        co_return false;
+    }
+    auto& values = appValues();
+    values.providerHost = account->server;
+    values.providerUsername = account->username;
+    values.providerPassword = account->password;
+    values.playerApiUrl = playerApiUrlFor(*account);
+    co_return co_await login(context);
+}
+
+QCoro::Task<bool> PlaylistRepository::login(QPointer<SessionContext> context)
+{
+    const quint64 generation = m_generation;
+    const QUrl url(appValues().playerApiUrl);
+    if (!url.isValid() || url.scheme().isEmpty())
+        co_return false;
+    const HttpResponse response = co_await m_http.get(url);
+    if (generation != m_generation)
+        co_return false;  // a newer selection owns the provider values now
+    if (!response.ok())
+        co_return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(response.body);
+    if (!doc.isObject())
+        co_return false;
+    const QJsonObject answer = doc.object();
+    const QJsonValue userInfo = answer.value(QLatin1String("user_info"));
+    const QJsonValue serverInfo = answer.value(QLatin1String("server_info"));
+    if (!present(userInfo) || !present(serverInfo))
+        co_return false;
+
+    const QJsonObject server = serverInfo.toObject();
+    const QJsonValue timeNow = server.value(QLatin1String("time_now"));
+    if (!timeNow.isString())
+        co_return false;
+    const QDateTime local = QDateTime::fromString(timeNow.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!local.isValid())
+        co_return false;
+    const QJsonValue stampValue = server.value(QLatin1String("timestamp_now"));
+    bool ok = stampValue.isDouble();
+    qint64 stamp = ok ? qint64(stampValue.toDouble()) : stampValue.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        co_return false;
+    appValues().providerTimeOffset = stamp - local.toSecsSinceEpoch();
+
+    const QJsonValue expiry = userInfo.toObject().value(QLatin1String("exp_date"));
+    if (present(expiry) && context && context->user()) {
+        const QString text = expiry.isString() ? expiry.toString()
+                                               : QString::number(qint64(expiry.toDouble()));
+        context->user()->updateExpired(text);
+    }
+    co_return true;
+}
+
+}  // namespace nv

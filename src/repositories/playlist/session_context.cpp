@@ -1,0 +1,33 @@
+#include "repositories/playlist/session_context.h"
+
+namespace nv {
+
+SessionContext::SessionContext(PlaylistStateHolder* playlists, ExpiryHolder* user, CatalogueLoader* catalogue,
+                               QObject* parent)
+    : QObject(parent), m_playlists(playlists), m_user(user), m_catalogue(catalogue)
+{
+}
+
+void SessionContext::showNoConnection(std::function<void()> retry)
+{
+    m_retry = retry ? std::move(retry) : [] {};
+    ++m_noConnectionCount;
+    emit noConnectionChanged();
+}
+
+void SessionContext::requestHome()
+{
+    emit homeRequested();
+}
+
+void SessionContext::retryConnection()
+{
+    if (!m_retry)
+        return;
+    auto retry = std::move(m_retry);
+    m_retry = nullptr;
+    emit noConnectionChanged();
+    retry();
+}
+
+}  // namespace nv

@@ -1,0 +1,97 @@
+#pragma once
+#include "models/playlist_model.h"
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace nv {
+
+class SessionContext;
+
+// What the backend session and the playlist selection need from the state
+// holders. They live in a layer above the repositories, so the repository
+// reaches them through these small interfaces, handed over in the
+// SessionContext.
+
+// The list of playlists and the selected one (PlayListBloc).
+class PlaylistStateHolder {
+public:
+    virtual ~PlaylistStateHolder() = default;
+    virtual QList<PlayListModel> currentPlaylists() const = 0;
+    virtual QString currentSelectedPlaylistId() const = 0;
+    virtual void updatePlayLists(const QList<PlayListModel>& playlists) = 0;
+    virtual void selectPlayList(SessionContext* context, const QString& id, bool alreadyLoaded) = 0;
+};
+
+// The provider account's expiry (UserBloc).
+class ExpiryHolder {
+public:
+    virtual ~ExpiryHolder() = default;
+    virtual void updateExpired(const QString& expireAt) = 0;
+};
+
+// The catalogue of the active playlist (ContentBloc).
+class CatalogueLoader {
+public:
+    virtual ~CatalogueLoader() = default;
+    // Loads the catalogue of the playlist whose data store is open: a provider
+    // account when m3uUrl is empty, else the M3U playlist at m3uUrl.
+    // A call that starts while an earlier one still runs supersedes it: the
+    // earlier call's results must be dropped, neither published nor written
+    // to the data store (which by then belongs to another playlist).
+    // PlaylistRepository::isCurrentSelection tells whether a selection is still the newest.
+    virtual QCoro::Task<> loadContents(const QString& m3uUrl) = 0;
+    // Empties the catalogue (the active playlist was deleted and none is left).
+    virtual void clear() = 0;
+};
+
+// The "context" a session runs in: the state holders it updates and the
+// screen that observes it. The application root owns one; the splash screen
+// and the playlist screens hand it to PlaylistRepository. Screens observe
+// its signals:
+//  - noConnectionChanged: the no-connection notice should be shown or hidden
+//    (noConnectionVisible); its Reload button calls retryConnection(), which
+//    starts a new series of attempts;
+//  - homeRequested: the start selection has finished loading; the whole
+//    screen stack is replaced by the home screen.
+// UI thread only.
+class SessionContext : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool noConnectionVisible READ noConnectionVisible NOTIFY noConnectionChanged)
+public:
+    SessionContext(PlaylistStateHolder* playlists, ExpiryHolder* user, CatalogueLoader* catalogue,
+                   QObject* parent = nullptr);
+
+    PlaylistStateHolder* playlists() const { return m_playlists; }
+    ExpiryHolder* user() const { return m_user; }
+    CatalogueLoader* catalogue() const { return m_catalogue; }
+    // ContentBloc arrives after the root built the context.
+    void setCatalogueLoader(CatalogueLoader* catalogue) { m_catalogue = catalogue; }
+
+    bool noConnectionVisible() const { return bool(m_retry); }
+    // How often the notice was asked for in this run.
+    int noConnectionCount() const { return m_noConnectionCount; }
+
+    // Called by the session: show the notice; `retry` is the Reload action.
+    void showNoConnection(std::function<void()> retry);
+    // Called by the selection: leave the splash screen for the home screen.
+    void requestHome();
+
+    // The notice's Reload button: closes the notice and runs its retry action.
+    Q_INVOKABLE void retryConnection();
+
+signals:
+    void noConnectionChanged();
+    void homeRequested();
+
+private:
+    PlaylistStateHolder* m_playlists;
+    ExpiryHolder* m_user;
+    CatalogueLoader* m_catalogue;
+    std::function<void()> m_retry;
+    int m_noConnectionCount = 0;
+};
+
+}  // namespace nv
