@@ -19,6 +19,8 @@ TEST(RedactUrl, HidesCredentialsInEveryAddressForm)
         {"http://h/movie/bob/secret/7.mkv", "http://h/movie/***/***/7.mkv"},
         {"http://bob:secret@h/list.m3u", "http://***@h/list.m3u"},
         {"https://api.x.org/3/movie/1/credits?api_key=KEY", "https://api.x.org/3/movie/1/credits?api_key=***"},
+        {"http://h:25461/playlist/bob/secret/m3u_plus", "http://h:25461/playlist/***/***/m3u_plus"},
+        {"http://h/playlist/bob/secret", "http://h/playlist/***/***"},
         {"http://h/plain.m3u", "http://h/plain.m3u"},
     };
     for (const auto& c : cases)

@@ -19,10 +19,12 @@ QString redactUrl(const QString& url)
     static const QRegularExpression userInfo(QStringLiteral("(://)[^/@\\s]+@"));
     static const QRegularExpression streamPath(
         QStringLiteral("(/(?:live|movie|series|timeshift)/)[^/]+/[^/]+/"));
+    static const QRegularExpression playlistPath(QStringLiteral("(/playlist/)[^/?#]+/[^/?#]+"));
     QString out = url;
     out.replace(query, QStringLiteral("\\1***"));
     out.replace(userInfo, QStringLiteral("\\1***@"));
     out.replace(streamPath, QStringLiteral("\\1***/***/"));
+    out.replace(playlistPath, QStringLiteral("\\1***/***"));
     return out;
 }
 

@@ -15,7 +15,8 @@ namespace nv {
 
 // An address fit for a log line: user names, passwords, api keys and tokens
 // are replaced, in the query, in the user-info part and in the
-// "/live|movie|series|timeshift/<user>/<password>/" path form.
+// "/live|movie|series|timeshift/<user>/<password>/" and
+// "/playlist/<user>/<password>" path forms.
 QString redactUrl(const QString& url);
 inline QString redactUrl(const QUrl& url) { return redactUrl(url.toString()); }
 
