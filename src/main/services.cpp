@@ -5,6 +5,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
+#include "app/translator.h"
 #include <QQmlApplicationEngine>
 
 namespace nv {
@@ -28,8 +29,8 @@ void registerServices()
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
-    Q_UNUSED(engine);
     Q_UNUSED(shell);
+    installInterfaceLanguage(engine);
 }
 
 }  // namespace nv

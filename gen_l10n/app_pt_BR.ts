@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="add_playlist">
+        <source>Add Playlist</source>
+        <translation>Adicionar playlist</translation>
+    </message>
+    <message id="auto_update_2day">
+        <source>Auto-Update Live,Movie, &amp; Series after 2 days</source>
+        <translation>Atualizar automaticamente TV ao vivo, filmes e séries a cada 2 dias</translation>
+    </message>
+    <message id="auto_update_everyday">
+        <source>Auto-Update Live,Movie &amp; Series everyday</source>
+        <translation>Atualizar automaticamente TV ao vivo, filmes e séries todos os dias</translation>
+    </message>
+    <message id="auto_update_everytime">
+        <source>Auto-Update Live,Movie &amp; Series everytime</source>
+        <translation>Atualizar automaticamente TV ao vivo, filmes e séries sempre que o app for aberto</translation>
+    </message>
+    <message id="cant_delete_demo">
+        <source>You can't delete demo playlist.</source>
+        <translation>Não é possível excluir a playlist de demonstração.</translation>
+    </message>
+    <message id="cant_edit_demo">
+        <source>You can't edit demo playlist.</source>
+        <translation>Não é possível editar a playlist de demonstração.</translation>
+    </message>
+    <message id="catch_up">
+        <source>Catch Up</source>
+        <translation>Assistir de novo</translation>
+    </message>
+    <message id="change_playlist">
+        <source>Change Playlist</source>
+        <translation>Trocar de playlist</translation>
+    </message>
+    <message id="confirm_password">
+        <source>Confirm Password</source>
+        <translation>Confirmar senha</translation>
+    </message>
+    <message id="connect">
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message id="current_is_latest_version">
+        <source>Curent version is already the latest version</source>
+        <translation>Você já tem a versão mais recente</translation>
+    </message>
+    <message id="current_password_does_not_match">
+        <source>Current password does not match</source>
+        <translation>A senha atual está incorreta</translation>
+    </message>
+    <message id="current_password_is_required">
+        <source>Please enter your current password</source>
+        <translation>Digite sua senha atual</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="delete_playlist">
+        <source>Delete Playlist</source>
+        <translation>Excluir playlist</translation>
+    </message>
+    <message id="delete_playlist_desc">
+        <source>Click Yes to delete the playlist. Click No to cancel</source>
+        <translation>Clique em Sim para excluir a playlist. Clique em Não para cancelar.</translation>
+    </message>
+    <message id="enter_m3u">
+        <source>Enter M3U</source>
+        <translation>Digite o M3U</translation>
+    </message>
+    <message id="exit_description">
+        <source>Click Yes to exit the app. Click No to cancel.</source>
+        <translation>Clique em Sim para sair do app. Clique em Não para cancelar.</translation>
+    </message>
+    <message id="find_movie">
+        <source>Find Movie</source>
+        <translation>Buscar o filme</translation>
+    </message>
+    <message id="hide_live_category">
+        <source>Hide Live Categories</source>
+        <translation>Ocultar categorias de TV ao vivo</translation>
+    </message>
+    <message id="live_sort">
+        <source>Live Channel Sort</source>
+        <translation>Ordenação dos canais ao vivo</translation>
+    </message>
+    <message id="live_tv">
+        <source>Live TV</source>
+        <translation>TV ao vivo</translation>
+    </message>
+    <message id="net_pass">
+        <source>New Password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message id="new_password_is_required">
+        <source>Please enter a new password</source>
+        <translation>Digite uma nova senha</translation>
+    </message>
+    <message id="no_audio">
+        <source>No audio tracks or not loading yet</source>
+        <translation>Sem faixas de áudio ou ainda carregando</translation>
+    </message>
+    <message id="no_subtitle">
+        <source>No subtitle or not loading yet</source>
+        <translation>Sem legendas ou ainda carregando</translation>
+    </message>
+    <message id="notification_body">
+        <source>Nuvarro IPTV Player is General Media Player and it doesnt include any content or playlists.</source>
+        <translation>O Nuvarro IPTV Player é um reprodutor de mídia genérico e não inclui nenhum conteúdo nem playlists.</translation>
+    </message>
+    <message id="notification_title">
+        <source>Nuvarro IPTV Player doesnt sell playlist or subscriptions</source>
+        <translation>O Nuvarro IPTV Player não vende playlists nem assinaturas</translation>
+    </message>
+    <message id="parent_account_password_changed">
+        <source>Failed to change parent account password</source>
+        <translation>Não foi possível alterar a senha do controle parental</translation>
+    </message>
+    <message id="parent_control">
+        <source>Parental Control</source>
+        <translation>Controle parental</translation>
+    </message>
+    <message id="parent_pass_changed">
+        <source>Parent password is changed successfully.</source>
+        <translation>A senha do controle parental foi alterada com sucesso.</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message id="password_confirm_is_required">
+        <source>Please confirm new password</source>
+        <translation>Confirme a nova senha</translation>
+    </message>
+    <message id="password_not_match">
+        <source>Password does not match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message id="playlist_name">
+        <source>Playlist Name</source>
+        <translation>Nome da playlist</translation>
+    </message>
+    <message id="resume_to_watch">
+        <source>Resume to Watch</source>
+        <translation>Continuar assistindo</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="search_channels">
+        <source>Search Channels</source>
+        <translation>Buscar canais</translation>
+    </message>
+    <message id="search_movies">
+        <source>Search Movies</source>
+        <translation>Buscar filmes</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="str_edit_playlist">
+        <source>Edit Playlist</source>
+        <translation>Editar playlist</translation>
+    </message>
+    <message id="subtitle_settings">
+        <source>Subtitle Settings</source>
+        <translation>Configurações de legendas</translation>
+    </message>
+</context>
+</TS>

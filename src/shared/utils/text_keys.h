@@ -1,0 +1,136 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace nv {
+
+// One interface text: its id (the argument of qtTrId / qsTrId) and the English
+// source text. The translation files in gen_l10n/ are generated from this table
+// (gen_l10n/source/generate.py reads it), and the test suite checks every
+// language against it, so a key added here and not translated fails the build.
+struct TextKey {
+    std::string_view id;
+    std::string_view english;
+};
+
+// Every key of the interface, in alphabetical order. Some ids carry historical
+// misspellings ("subtitel_color", "resume_plyaback_from_ast_position"); they
+// are ids, not texts, and stay as they are.
+inline constexpr std::array kTextKeys = {
+    TextKey{"add_playlist", "Add Playlist"},
+    TextKey{"all", "All"},
+    TextKey{"aspect_rate", "Aspect Rate"},
+    TextKey{"audio_track", "Audio Track"},
+    TextKey{"auto", "Auto"},
+    TextKey{"auto_update_2day", "Auto-Update Live,Movie, & Series after 2 days"},
+    TextKey{"auto_update_everyday", "Auto-Update Live,Movie & Series everyday"},
+    TextKey{"auto_update_everytime", "Auto-Update Live,Movie & Series everytime"},
+    TextKey{"automatic", "Automatic"},
+    TextKey{"cancel", "Cancel"},
+    TextKey{"cant_delete_demo", "You can't delete demo playlist."},
+    TextKey{"cant_edit_demo", "You can't edit demo playlist."},
+    TextKey{"cast", "Cast"},
+    TextKey{"catch_up", "Catch Up"},
+    TextKey{"change_language", "Change Language"},
+    TextKey{"change_playlist", "Change Playlist"},
+    TextKey{"clear_history", "Clear History"},
+    TextKey{"confirm_password", "Confirm Password"},
+    TextKey{"connect", "Connect"},
+    TextKey{"current_is_latest_version", "Curent version is already the latest version"},
+    TextKey{"current_password_does_not_match", "Current password does not match"},
+    TextKey{"current_password_is_required", "Please enter your current password"},
+    TextKey{"delete", "Delete"},
+    TextKey{"delete_playlist", "Delete Playlist"},
+    TextKey{"delete_playlist_desc", "Click Yes to delete the playlist. Click No to cancel"},
+    TextKey{"device_key", "Device Key"},
+    TextKey{"edit", "Edit"},
+    TextKey{"enable_subtitles", "Enable Subtitle"},
+    TextKey{"enter_m3u", "Enter M3U"},
+    TextKey{"epg", "Epg"},
+    TextKey{"exit", "EXIT"},
+    TextKey{"exit_description", "Click Yes to exit the app. Click No to cancel."},
+    TextKey{"favorite", "Favorite"},
+    TextKey{"find_movie", "Find Movie"},
+    TextKey{"hide_live_category", "Hide Live Categories"},
+    TextKey{"hide_movie_category", "Hide Movie Categories"},
+    TextKey{"hide_series_category", "Hide Series Categories"},
+    TextKey{"home", "Home"},
+    TextKey{"hour_format_12", "12 hour format"},
+    TextKey{"hour_format_24", "24 hour format"},
+    TextKey{"language", "Language"},
+    TextKey{"live", "Live"},
+    TextKey{"live_sort", "Live Channel Sort"},
+    TextKey{"live_tv", "Live TV"},
+    TextKey{"m3u_is_required", "Please enter m3u"},
+    TextKey{"mac_address", "Mac Address"},
+    TextKey{"movies", "Movies"},
+    TextKey{"net_pass", "New Password"},
+    TextKey{"new_password_is_required", "Please enter a new password"},
+    TextKey{"no", "No"},
+    TextKey{"no_audio", "No audio tracks or not loading yet"},
+    TextKey{"no_subtitle", "No subtitle or not loading yet"},
+    TextKey{"notification_body", "Nuvarro IPTV Player is General Media Player and it doesnt include any content or playlists."},
+    TextKey{"notification_title", "Nuvarro IPTV Player doesnt sell playlist or subscriptions"},
+    TextKey{"off", "Off"},
+    TextKey{"ok", "OK"},
+    TextKey{"open_website", "Open Website"},
+    TextKey{"order_by_added", "Order by added"},
+    TextKey{"order_by_number", "Order by number"},
+    TextKey{"order_by_rating", "Order by rating"},
+    TextKey{"parent_account_password_changed", "Failed to change parent account password"},
+    TextKey{"parent_control", "Parental Control"},
+    TextKey{"parent_pass_changed", "Parent password is changed successfully."},
+    TextKey{"password", "Password"},
+    TextKey{"password_confirm_is_required", "Please confirm new password"},
+    TextKey{"password_not_match", "Password does not match"},
+    TextKey{"pip_bottom_left", "Bottom Left"},
+    TextKey{"pip_bottom_right", "Bottom Right"},
+    TextKey{"pip_position", "PIP Position"},
+    TextKey{"pip_top_left", "Top Left"},
+    TextKey{"pip_top_right", "Top Right"},
+    TextKey{"play", "Play"},
+    TextKey{"play_speed", "Play Speed"},
+    TextKey{"playback_description", "Click YES to exit the play. Click NO to cancel"},
+    TextKey{"playlist", "Playlist"},
+    TextKey{"playlist_name", "Playlist Name"},
+    TextKey{"recently_viewed", "Recently Viewed"},
+    TextKey{"reload", "Reload"},
+    TextKey{"remove_favorites", "Remove from Favorite"},
+    TextKey{"resume", "Resume"},
+    TextKey{"resume_plyaback_from_ast_position", "Resume playback from last position?"},
+    TextKey{"resume_to_watch", "Resume to Watch"},
+    TextKey{"search", "Search"},
+    TextKey{"search_channels", "Search Channels"},
+    TextKey{"search_movies", "Search Movies"},
+    TextKey{"season", "Season"},
+    TextKey{"select_background_color", "Select Background Color"},
+    TextKey{"select_subtitle_color", "Select Subtitle Color"},
+    TextKey{"series", "Series"},
+    TextKey{"settings", "Settings"},
+    TextKey{"sort_a_z", "Order by A-Z"},
+    TextKey{"sort_z_a", "Order by Z-A"},
+    TextKey{"sorting", "Sorting"},
+    TextKey{"stop_playback", "Stop Playback?"},
+    TextKey{"str_edit_playlist", "Edit Playlist"},
+    TextKey{"string_default", "Default"},
+    TextKey{"subtitel_background", "Subtitle Background"},
+    TextKey{"subtitel_color", "Subtitle Color"},
+    TextKey{"subtitel_size", "Subtitle Size"},
+    TextKey{"subtitle", "Subtitle Track"},
+    TextKey{"subtitle_settings", "Subtitle Settings"},
+    TextKey{"time_format", "Time Format"},
+    TextKey{"to_add_manage", "To add/manage the playlists, use following values on website"},
+    TextKey{"trailer", "Trailer"},
+    TextKey{"unknown", "Unknown"},
+    TextKey{"update_now", "Update Now"},
+    TextKey{"watch_now", "Watch Now"},
+    TextKey{"watch_season", "Watch Season"},
+    TextKey{"yes", "Yes"},
+};
+
+// Texts that stay in English in every language.
+inline constexpr std::array<std::string_view, 7> kUntranslatedTextKeys = {
+    "clear_history", "hide_movie_category", "live", "m3u_is_required", "playlist", "sorting", "watch_now",
+};
+
+}  // namespace nv
