@@ -15,10 +15,10 @@ void LocalizationBloc::selectLanguage(const QString& code)
 
 void LocalizationBloc::add(const SelectLanguage& event)
 {
-    onSelectLanguage(event);
+    _onSelectLanguage(event);
 }
 
-QCoro::Task<> LocalizationBloc::onSelectLanguage(SelectLanguage event)
+QCoro::Task<> LocalizationBloc::_onSelectLanguage(SelectLanguage event)
 {
     const QString code = event.code.trimmed().toLower();
     // Every choice, also of the language already shown, passes SELECT so

@@ -30,7 +30,7 @@ signals:
     void stateChanged(const nv::LocalizationState& state);
 
 private:
-    QCoro::Task<> onSelectLanguage(SelectLanguage event);
+    QCoro::Task<> _onSelectLanguage(SelectLanguage event);
     void emitState(const LocalizationState& next);
 
     StorageRepository& m_storage;
