@@ -329,7 +329,7 @@
     </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
-        <translation>Продължете гледането</translation>
+        <translation>Продължаване на гледането</translation>
     </message>
     <message id="search">
         <source>Search</source>

@@ -77,7 +77,7 @@
     </message>
     <message id="connect">
         <source>Connect</source>
-        <translation>Se connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>

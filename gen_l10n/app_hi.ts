@@ -109,7 +109,7 @@
     </message>
     <message id="edit">
         <source>Edit</source>
-        <translation>बदलें</translation>
+        <translation>बदलाव करें</translation>
     </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
@@ -381,7 +381,7 @@
     </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
-        <translation>प्लेलिस्ट बदलें</translation>
+        <translation>प्लेलिस्ट में बदलाव करें</translation>
     </message>
     <message id="string_default">
         <source>Default</source>

@@ -37,7 +37,7 @@
     </message>
     <message id="automatic">
         <source>Automatic</source>
-        <translation>Otomatis</translation>
+        <translation>Pembaruan Otomatis</translation>
     </message>
     <message id="cancel">
         <source>Cancel</source>

@@ -309,7 +309,7 @@
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
-        <translation>Parë së fundmi</translation>
+        <translation>Të parë së fundmi</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
