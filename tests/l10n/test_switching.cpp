@@ -121,7 +121,8 @@ TEST_F(Switching, InterfaceFollowsTheBloc)
     ASSERT_TRUE(QCoro::waitFor(storage.initCoreStorage()));
     LocalizationBloc bloc(storage);
 
-    translator().follow(bloc, QStringLiteral("de"));
+    translator().setStartLanguage(QStringLiteral("de"));
+    translator().follow(bloc);
     EXPECT_EQ(translator().languageCode(), u"de");
     EXPECT_EQ(tr("home"), u"Startseite");
 

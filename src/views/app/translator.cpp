@@ -143,6 +143,7 @@ QString installInterfaceLanguage(QQmlEngine& engine)
 {
     const QString code = determineStartLanguage(service<StorageRepository>());
     Translator* translator = Translator::instance();
+    translator->setStartLanguage(code);
     translator->attachEngine(&engine);
     translator->setLanguage(l10n::interfaceLanguage(QString(), code));
     return code;

@@ -50,6 +50,12 @@ public:
     // Keeps the interface in the language of the bloc's state: its choice of
     // this run, else `initialCode` (the code chosen at start).
     void follow(LocalizationBloc& bloc, const QString& initialCode);
+    // The same with the code chosen at start by installInterfaceLanguage.
+    void follow(LocalizationBloc& bloc) { follow(bloc, m_startLanguage); }
+
+    // The code chosen at start (stored or from the system), as stored.
+    QString startLanguage() const { return m_startLanguage; }
+    void setStartLanguage(const QString& code) { m_startLanguage = code; }
 
     // The shown language, lower case ("pt_br"); empty before the first setLanguage.
     QString languageCode() const { return m_code; }
@@ -68,6 +74,7 @@ private:
     void applyState(const LocalizationState& state, const QString& initialCode);
 
     QString m_code;
+    QString m_startLanguage;
     QLocale m_locale;
     std::vector<std::unique_ptr<QTranslator>> m_installed;
     QList<QPointer<QQmlEngine>> m_engines;
