@@ -1,5 +1,6 @@
 #include "main/services.h"
 #include "repositories/data_encode/data_encode_repository.h"
+#include "repositories/player/player_repository.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
@@ -25,6 +26,8 @@ void registerServices()
         return std::make_shared<PlaylistRepository>(service<StorageRepository>(), service<UtilRepository>(),
                                                     service<DataEncodeRepository>());
     });
+    r.registerLazy<PlayerRepository>(
+        [] { return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>()); });
 }
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)

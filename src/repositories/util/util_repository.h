@@ -1,11 +1,26 @@
 #pragma once
 #include <QCoroTask>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
 namespace nv {
 
 class StorageRepository;
+
+// A date-time pattern of the guide and the clock, in the usual pattern
+// letters ("hh:mm a", "MMM dd . HH:mm"). format() writes a local time with the
+// default locale's month names and AM/PM texts.
+class DateTimePattern {
+public:
+    explicit DateTimePattern(QString pattern);
+    const QString& pattern() const { return m_pattern; }
+    QString format(const QDateTime& local) const;
+
+private:
+    QString m_pattern;
+    QString m_qtFormat;  // the same pattern in Qt's letters
+};
 
 // Small helpers shared by several screens and repositories. The device
 // identity lives here: computed once, kept in the core store under
@@ -34,6 +49,20 @@ public:
 
     // The parental PIN: the stored one or the default.
     QString getLockCode() const;
+
+    // --- guide times and texts ---------------------------------------------
+    static inline const QString TIME_FORMAT_KEY = QStringLiteral("time-format");
+    // "HH:mm" with the stored "24-hour" clock, else "hh:mm a"; with the date
+    // "MMM dd . " in front. Reads the setting on every call.
+    DateTimePattern getTimeFormat(bool visiableDate = false) const;
+    // Epoch seconds as decimal text, shown as a local time without the date;
+    // "" when the text is not a number.
+    QString getProgramTime(const QString& epochSeconds) const;
+    // "00 : 59", "01 : 02 : 05": minutes and seconds, hours only when there are any.
+    static QString getTimeStrFromSeconds(qint64 seconds);
+    // Standard base64 holding UTF-8. A text that is not both (a provider's
+    // plain title, the fallback "Unknown") is shown as it is.
+    static QString decodeBase64(const QString& text);
 
 private:
     StorageRepository& m_storage;

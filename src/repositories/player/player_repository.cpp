@@ -1,0 +1,212 @@
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/utils/logging.h"
+#include <QCoroTimer>
+#include <QDateTime>
+#include <QUrl>
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+// Completes on the next turn of the event loop: the list operations are
+// asynchronous for their callers, who may let other handlers run meanwhile.
+QCoro::Task<> nextTurn()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
+
+// A user name, password or id placed in an address: characters that would
+// end the path segment or the query value are percent-encoded, everything an
+// ordinary account uses stays as it is.
+QString segment(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
+
+}  // namespace
+
+PlayerRepository::PlayerRepository(StorageRepository& storage, UtilRepository& util)
+    : m_storage(storage), m_util(util)
+{
+}
+
+QString PlayerRepository::favoritesKey(ContentsType type)
+{
+    switch (type) {
+    case ContentsType::movie: return QStringLiteral("favorite-movies");
+    case ContentsType::episod: return QStringLiteral("favorite-episods");
+    case ContentsType::series: return QStringLiteral("favorite-series");
+    case ContentsType::channel: return QStringLiteral("favorite-channels");
+    default: return {};
+    }
+}
+
+QString PlayerRepository::watchedKey(ContentsType type)
+{
+    switch (type) {
+    case ContentsType::movie: return QStringLiteral("watched-movies");
+    case ContentsType::episod: return QStringLiteral("watched-episods");
+    case ContentsType::series: return QStringLiteral("watched-series");
+    case ContentsType::channel: return QStringLiteral("watched-channels");
+    default: return {};
+    }
+}
+
+bool PlayerRepository::entryBelongsTo(QStringView entry, QStringView id)
+{
+    if (entry.isEmpty())
+        return false;
+    const qsizetype dash = entry.indexOf(QLatin1Char('-'));
+    return (dash < 0 ? entry : entry.left(dash)) == id;
+}
+
+double PlayerRepository::entryFraction(QStringView entry)
+{
+    const qsizetype dash = entry.lastIndexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return 0.0;
+    bool ok = false;
+    const double f = entry.mid(dash + 1).toDouble(&ok);
+    return ok && std::isfinite(f) ? f : 0.0;
+}
+
+QString PlayerRepository::fractionText(double fraction)
+{
+    // A player that never learnt the duration divides by zero; keep such a
+    // value out of the list rather than storing "nan".
+    if (!std::isfinite(fraction))
+        fraction = 0.0;
+    return QString::number(std::clamp(fraction, 0.0, 1.0), 'f', 2);
+}
+
+bool PlayerRepository::rewrite(const QString& key, const QString& id, const std::function<void(QStringList&)>& change)
+{
+    if (key.isEmpty() || id.isEmpty())
+        return false;
+    if (!m_storage.hasDataStore()) {
+        qCWarning(lcContent) << "personal list" << key << "changed without an open data store";
+        return false;
+    }
+    // An empty text splits into one empty element, which stays in the text:
+    // the stored forms (",12", "5,") depend on it.
+    QStringList items = m_storage.getStringData(key).split(QLatin1Char(','));
+    change(items);
+    m_storage.saveStringData(key, items.join(QLatin1Char(',')));
+    return true;
+}
+
+QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id)
+{
+    const bool ok = rewrite(favoritesKey(type), id, [&](QStringList& items) {
+        const qsizetype at = items.indexOf(id);
+        if (at >= 0)
+            items.removeAt(at);
+        else
+            items.append(id);
+    });
+    co_await nextTurn();
+    co_return ok;
+}
+
+QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id)
+{
+    const bool ok = rewrite(watchedKey(type), id, [&](QStringList& items) {
+        if (!items.contains(id))
+            items.prepend(id);
+    });
+    co_await nextTurn();
+    co_return ok;
+}
+
+QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QString id, double fraction)
+{
+    const QString key = type == ContentsType::episod ? CONTINUE_EPISODS_KEY : CONTINUE_MOVIES_KEY;
+    const bool ok = rewrite(key, id, [&](QStringList& items) {
+        const auto it = std::find_if(items.begin(), items.end(), [&](const QString& e) { return entryBelongsTo(e, id); });
+        if (it != items.end())
+            items.erase(it);
+        items.prepend(id + QLatin1Char('-') + fractionText(fraction));
+    });
+    co_await nextTurn();
+    co_return ok;
+}
+
+QCoro::Task<bool> PlayerRepository::removeFromContinueWatching(QString id)
+{
+    const bool ok = rewrite(CONTINUE_MOVIES_KEY, id, [&](QStringList& items) {
+        const auto it = std::find_if(items.begin(), items.end(), [&](const QString& e) { return entryBelongsTo(e, id); });
+        if (it != items.end())
+            items.erase(it);
+    });
+    co_await nextTurn();
+    co_return ok;
+}
+
+QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamId, const QString& extension) const
+{
+    const AppValues& app = appValues();
+    QString ext = kind == QLatin1String("live") || extension.isEmpty() ? QStringLiteral("ts") : extension;
+    return app.providerHost + QLatin1Char('/') + kind + QLatin1Char('/') + segment(app.providerUsername)
+           + QLatin1Char('/') + segment(app.providerPassword) + QLatin1Char('/') + segment(streamId)
+           + QLatin1Char('.') + segment(ext);
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const QString& startTimestamp,
+                                            const QString& stopTimestamp) const
+{
+    const AppValues& app = appValues();
+    const qint64 start = startTimestamp.toLongLong();
+    const qint64 stop = stopTimestamp.toLongLong();
+    // The guide added the provider's offset to its wall-clock times; taking it
+    // off again gives the provider's own start time, which timeshift expects.
+    const QString startText = QDateTime::fromSecsSinceEpoch(start - app.providerTimeOffset)
+                                  .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const qint64 minutes = (stop - start) / 60;  // truncated toward zero
+    return app.providerHost + QStringLiteral("/streaming/timeshift.php?username=") + segment(app.providerUsername)
+           + QStringLiteral("&password=") + segment(app.providerPassword) + QStringLiteral("&stream=")
+           + segment(streamId) + QStringLiteral("&start=") + startText + QStringLiteral("&duration=")
+           + QString::number(minutes);
+}
+
+std::optional<QColor> PlayerRepository::colorFromArgbText(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    // Colours are stored unsigned; a signed 32-bit form of the same bits is read alike.
+    if (!ok || value < INT32_MIN || value > qint64(UINT32_MAX))
+        return std::nullopt;
+    const auto argb = quint32(value & 0xFFFFFFFF);
+    return QColor::fromRgba(argb);  // QRgb is ARGB, most significant byte alpha
+}
+
+QColor PlayerRepository::getSubtitleColor(bool background) const
+{
+    const QString stored =
+        m_storage.getCoreData(background ? QStringLiteral("subtitle-background-color") : QStringLiteral("subtitle-color"));
+    if (auto c = colorFromArgbText(stored))
+        return *c;
+    return background ? QColor(0, 0, 0, 221) : QColor(255, 255, 255, 255);
+}
+
+double PlayerRepository::getSubtitleSize() const
+{
+    bool ok = false;
+    const double size = m_storage.getCoreData(QStringLiteral("subtitle-size")).trimmed().toDouble(&ok);
+    return ok && std::isfinite(size) && size > 0 ? size : 40.0;
+}
+
+bool PlayerRepository::getSubtitleEnabled() const
+{
+    const QString v = m_storage.getCoreData(QStringLiteral("subtitle-enabled"));
+    return v.isEmpty() || v == QLatin1String("1");
+}
+
+int PlayerRepository::getPicturePostion() const
+{
+    bool ok = false;
+    const int corner = m_storage.getCoreData(QStringLiteral("pip-position")).trimmed().toInt(&ok);
+    return ok && corner >= 0 && corner <= 3 ? corner : 0;
+}
+
+}  // namespace nv
