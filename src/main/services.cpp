@@ -7,6 +7,7 @@
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
 #include "app/translator.h"
+#include "views/widgets/player_qml_types.h"
 #include <QQmlApplicationEngine>
 
 namespace nv {
@@ -34,6 +35,7 @@ void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
     Q_UNUSED(shell);
     installInterfaceLanguage(engine);
+    registerPlayerQmlTypes();
 }
 
 }  // namespace nv
