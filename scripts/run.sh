@@ -12,6 +12,10 @@ server_pid=""
 if [ -z "${API_URL:-}" ] && [ -x "$bin/nuvarro-server" ]; then
   data="${XDG_DATA_HOME:-$HOME/.local/share}/NuvarroIPTVPlayer/server"
   mkdir -p "$data"
+  # Demo streams and pictures, generated once and cached.
+  ./scripts/make-media.sh "$PWD/build/media"
+  # The player's .env points at the bundled server on this port.
+  sed "s/:18733\//:$port\//g" assets/env.default > "$bin/.env"
   "$bin/nuvarro-server" --port "$port" --data "$data" --media "$PWD/build/media" &
   server_pid=$!
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT

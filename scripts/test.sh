@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh dev
+# The bundled server's media (tests start the server; generated once and cached).
+./scripts/make-media.sh "$PWD/build/media"
 # The key-value store is also checked under AddressSanitizer and UBSan.
 ./scripts/build.sh asan test_storage
 export QT_QPA_PLATFORM=xcb

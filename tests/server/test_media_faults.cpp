@@ -1,0 +1,131 @@
+// Streams and the fault switches tests rely on.
+#include "server_test_util.h"
+#include <QElapsedTimer>
+
+using nv::test::LocalServer;
+using namespace nv::test;
+
+TEST(Media, LiveStreamsRunAtRealTimeAndFilesServeRanges)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    const auto live = server.probeStream("/live/demo/demo1234/1.ts", 4.0);
+    EXPECT_EQ(live.status, 200);
+    EXPECT_FALSE(live.endedByServer);
+    EXPECT_LT(live.firstByteAt, 1.0);
+    EXPECT_EQ(live.head.at(0), 0x47);
+    EXPECT_EQ(live.head.at(188), 0x47);
+    // About two seconds up front, then real time: 4 s of reading gives ~6 s of a ~80 KB/s stream.
+    EXPECT_GT(live.bytes, 300000);
+    EXPECT_LT(live.bytes, 800000);
+
+    const auto whole = server.get("/media/movie.mkv");
+    ASSERT_EQ(whole.status, 200);
+    const auto part = server.get("/movie/demo/demo1234/10002.mkv", {{"Range", "bytes=1000-1999"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, whole.body.mid(1000, 1000));
+    EXPECT_EQ(part.header("Content-Range"), "bytes 1000-1999/" + QByteArray::number(whole.body.size()));
+    EXPECT_EQ(server.get("/movie/demo/demo1234/5.mkv").status, 404);  // not a movie id
+}
+
+TEST(Faults, StatusDelayAndHang)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_TRUE(server.addFault({.path = "/player_api.php", .action = "get_vod_streams", .mode = "status",
+        .code = 503, .times = 2}));
+    EXPECT_EQ(server.get(playerApi("get_vod_streams")).status, 503);
+    EXPECT_EQ(server.get(playerApi("get_live_streams")).status, 200);  // another action
+    EXPECT_EQ(server.get(playerApi("get_vod_streams")).status, 503);
+    EXPECT_EQ(server.get(playerApi("get_vod_streams")).status, 200);  // used up
+
+    ASSERT_TRUE(server.addFault({.path = "/api/authenticate", .mode = "delay", .ms = 700}));
+    QElapsedTimer timer;
+    timer.start();
+    server.postBackend("authenticate", authParams(deviceIdOf("slow")));
+    EXPECT_GE(timer.elapsed(), 690);
+
+    ASSERT_TRUE(server.addFault({.path = "/api/*", .mode = "hang"}));
+    timer.restart();
+    EXPECT_EQ(server.post("/api/playlists", "{}", "application/json", 1500).status, 0);  // client gives up
+    ASSERT_TRUE(server.clearFaults());
+    EXPECT_EQ(server.postBackend("authenticate", authParams(deviceIdOf("fast"))).status, 200);
+}
+
+TEST(Faults, TruncatedBodiesAndWrongTypes)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    const QByteArray full = server.get(playerApi("get_live_streams")).body;
+    ASSERT_TRUE(server.addFault({.action = "get_live_streams", .mode = "truncate", .times = 1}));
+    const auto cut = server.get(playerApi("get_live_streams"));
+    EXPECT_TRUE(cut.status == 0 || cut.body.size() < full.size());  // the connection closes half way
+
+    ASSERT_TRUE(server.addFault({.action = "get_live_streams", .mode = "types", .times = 1}));
+    const QJsonObject first = jsonOf(server.get(playerApi("get_live_streams"))).array().at(1).toObject();
+    EXPECT_TRUE(first.value("stream_id").isString());
+    EXPECT_TRUE(first.value("name").isDouble());
+    EXPECT_TRUE(first.value("tv_archive").isString());
+    EXPECT_TRUE(jsonOf(server.get(playerApi("get_live_streams"))).array().at(1).toObject().value("stream_id").isDouble());
+
+    ASSERT_TRUE(server.addFault({.path = "/movie/*", .mode = "truncate", .times = 1}));
+    const auto movie = server.get("/movie/demo/demo1234/10002.mkv");
+    EXPECT_LT(movie.body.size(), server.get("/media/movie.mkv").body.size());
+}
+
+TEST(Faults, StreamsStallOrDropAfterSomeSeconds)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_TRUE(server.addFault({.stream = "4", .mode = "stall", .after = 2}));
+    const auto stalled = server.probeStream("/live/demo/demo1234/4.ts", 8.0);
+    EXPECT_TRUE(stalled.stalled);
+    EXPECT_GT(stalled.bytes, 0);
+    EXPECT_LT(stalled.lastByteAt, 3.0);
+
+    ASSERT_TRUE(server.addFault({.stream = "5", .mode = "drop", .after = 2}));
+    const auto dropped = server.probeStream("/live/demo/demo1234/5.ts", 8.0);
+    EXPECT_TRUE(dropped.endedByServer);
+    EXPECT_GE(dropped.lastByteAt, 1.5);
+    EXPECT_LT(dropped.lastByteAt, 3.5);
+
+    // Other streams are untouched.
+    EXPECT_FALSE(server.probeStream("/live/demo/demo1234/6.ts", 2.5).endedByServer);
+}
+
+TEST(Faults, CommandLineSwitches)
+{
+    LocalServer server({.args = {"--fault", "path=/api/authenticate&mode=status&code=500"}});
+    ASSERT_TRUE(server.isRunning());
+    EXPECT_EQ(server.postBackend("authenticate", authParams(deviceIdOf("x"))).status, 500);
+    EXPECT_EQ(QJsonDocument::fromJson(server.get("/_control/faults").body).array().size(), 1);
+}
+
+TEST(Requests, RecordsWhatPlayersSentWithoutCredentials)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.probeStream("/live/demo/demo1234/7.ts", 0.5,
+        {{"User-Agent", "Nuvarro Test"}, {"http-user-agent", "Custom Agent"}});
+    const QJsonArray seen = server.requests("/live/*");
+    ASSERT_EQ(seen.size(), 1);
+    const QJsonObject r = seen.at(0).toObject();
+    EXPECT_EQ(r.value("path").toString(), "/live/***/***/7.ts");
+    EXPECT_EQ(r.value("headers").toObject().value("User-Agent").toString(), "Nuvarro Test");
+    EXPECT_EQ(r.value("headers").toObject().value("http-user-agent").toString(), "Custom Agent");
+
+    server.get(playerApi("get_vod_streams"));
+    const QString target = server.requests("/player_api.php").last().toObject().value("target").toString();
+    EXPECT_FALSE(target.contains("demo1234"));
+    EXPECT_TRUE(target.contains("action=get_vod_streams"));
+    ASSERT_TRUE(server.clearRequests());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST(Security, ForeignHostNamesAreRefused)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    EXPECT_EQ(server.get(playerApi(), {{"Host", "attacker.example"}}).status, 403);
+    EXPECT_EQ(server.get(playerApi(), {{"Host", "localhost:1234"}}).status, 200);
+}
