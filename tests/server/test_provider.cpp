@@ -326,7 +326,7 @@ TEST(Provider, GeneratedCatalogueFollowsSizeAndSeed)
         EXPECT_EQ(items.size(), QString(action) == "get_series" ? 750 : 3000) << action;
         // Same seed, same catalogue (addresses aside, which name each server's port).
         auto strip = [](const LocalServer& s, QByteArray body) {
-            return body.replace(QString::number(s.port()).toLatin1(), "PORT");
+            return body.replace("127.0.0.1:" + QByteArray::number(s.port()), "HOST");
         };
         EXPECT_EQ(strip(a, a.get(playerApi(action)).body), strip(b, b.get(playerApi(action)).body)) << action;
         EXPECT_NE(strip(a, a.get(playerApi(action)).body), strip(c, c.get(playerApi(action)).body)) << action;
