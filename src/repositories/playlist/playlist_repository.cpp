@@ -45,6 +45,8 @@ QString memberText(const QJsonValue& v)
 
 bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
 
+bool usable(const QUrl& url) { return url.isValid() && !url.scheme().isEmpty(); }
+
 }  // namespace
 
 PlaylistRepository::PlaylistRepository(StorageRepository& storage, UtilRepository& util,
@@ -65,7 +67,7 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, P
     const QString payload = m_codec.customEncode(orderedJson(params));
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("data"), payload}}).toJson(QJsonDocument::Compact);
     const QUrl url(appValues().apiUrl + path);
-    if (!url.isValid() || url.scheme().isEmpty()) {
+    if (!usable(url)) {
         qCWarning(lcPlaylist).noquote() << "no usable backend address for" << path;
         co_return std::nullopt;
     }
@@ -127,8 +129,12 @@ QCoro::Task<> PlaylistRepository::load(QPointer<SessionContext> context)
     if (present(tmdb))
         values.tmdbKey = memberText(tmdb);
 
-    const QJsonValue synced = object.value(QLatin1String("parent_synced"));
-    if ((present(synced) ? memberText(synced) : QStringLiteral("0")) != QLatin1String("1"))
+    // Absent counts as "0". (No conditional expressions with class-type
+    // operands in coroutines: GCC 12 may destroy their temporaries twice.)
+    QString synced = QStringLiteral("0");
+    if (present(object.value(QLatin1String("parent_synced"))))
+        synced = memberText(object.value(QLatin1String("parent_synced")));
+    if (synced != QLatin1String("1"))
         co_await updatePin(m_util.getLockCode());  // the outcome does not matter
 
     co_await loadData(context, false, object);

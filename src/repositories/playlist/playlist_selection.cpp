@@ -16,6 +16,18 @@ namespace {
 
 bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
 
+bool usable(const QUrl& url) { return url.isValid() && !url.scheme().isEmpty(); }
+
+// Seconds since 1970, sent as a number or as a text.
+qint64 timestampOf(const QJsonValue& v, bool* ok)
+{
+    if (v.isDouble()) {
+        *ok = true;
+        return qint64(v.toDouble());
+    }
+    return v.toString().trimmed().toLongLong(ok);
+}
+
 }  // namespace
 
 QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, QString id, bool navigate)
@@ -43,7 +55,11 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
             id = playlists.first().id;
     }
     auto it = std::find_if(playlists.cbegin(), playlists.cend(), [&](const PlayListModel& p) { return p.id == id; });
-    const PlayListModel playlist = it != playlists.cend() ? *it : playlists.first();
+    // (No conditional expressions with class-type operands in coroutines:
+    // GCC 12 may destroy their temporaries twice.)
+    PlayListModel playlist = playlists.first();
+    if (it != playlists.cend())
+        playlist = *it;
 
     m_storage.saveCoreData(RECENT_PLAYLIST_KEY, playlist.id);
     const bool opened = co_await m_storage.initDataStroage(playlist.id);
@@ -57,15 +73,20 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
         context->playlists()->selectPlayList(context, playlist.id, true);
 
     const QString agent = m_storage.getStringData(USER_AGENT_KEY);
-    AppConstants::USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
+    AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT;
+    if (!agent.isEmpty())
+        AppConstants::USER_AGENT = agent;
 
     const bool provider = co_await checkIsXtreme(context, playlist.url);
     if (stale())
         co_return false;
     appValues().isM3uPlaylist = !provider;
     qCInfo(lcPlaylist).noquote() << "playlist" << playlist.id << (provider ? "is a provider account" : "is an M3U playlist");
+    QString m3uUrl;
+    if (!provider)
+        m3uUrl = playlist.url;
     if (CatalogueLoader* catalogue = context->catalogue())
-        co_await catalogue->loadContents(provider ? QString() : playlist.url);
+        co_await catalogue->loadContents(m3uUrl);
     if (stale())
         co_return false;
 
@@ -158,7 +179,7 @@ QCoro::Task<bool> PlaylistRepository::login(QPointer<SessionContext> context)
 {
     const quint64 generation = m_generation;
     const QUrl url(appValues().playerApiUrl);
-    if (!url.isValid() || url.scheme().isEmpty())
+    if (!usable(url))
         co_return false;
     const HttpResponse response = co_await m_http.get(url);
     if (generation != m_generation)
@@ -182,16 +203,17 @@ QCoro::Task<bool> PlaylistRepository::login(QPointer<SessionContext> context)
     if (!local.isValid())
         co_return false;
     const QJsonValue stampValue = server.value(QLatin1String("timestamp_now"));
-    bool ok = stampValue.isDouble();
-    qint64 stamp = ok ? qint64(stampValue.toDouble()) : stampValue.toString().trimmed().toLongLong(&ok);
+    bool ok = true;
+    const qint64 stamp = timestampOf(stampValue, &ok);
     if (!ok)
         co_return false;
     appValues().providerTimeOffset = stamp - local.toSecsSinceEpoch();
 
     const QJsonValue expiry = userInfo.toObject().value(QLatin1String("exp_date"));
     if (present(expiry) && context && context->user()) {
-        const QString text = expiry.isString() ? expiry.toString()
-                                               : QString::number(qint64(expiry.toDouble()));
+        QString text = expiry.toString();
+        if (!expiry.isString())
+            text = QString::number(qint64(expiry.toDouble()));
         context->user()->updateExpired(text);
     }
     co_return true;

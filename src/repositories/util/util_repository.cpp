@@ -23,7 +23,9 @@ QCoro::Task<bool> UtilRepository::getDeviceId()
         appValues().deviceId = stored;
         co_return true;
     }
-    QString id = m_sources.adapterAddress ? m_sources.adapterAddress() : QString();
+    QString id;
+    if (m_sources.adapterAddress)
+        id = m_sources.adapterAddress();
     if (id.isEmpty() && m_sources.deviceIdentifier) {
         id = m_sources.deviceIdentifier();
         id.remove(QLatin1Char('{')).remove(QLatin1Char('}'));

@@ -1,0 +1,205 @@
+// Playlist selection and provider detection against the bundled server.
+#include "session_harness.h"
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace nv;
+using namespace nvt;
+
+namespace {
+
+class Selection : public ::testing::Test {
+protected:
+    void SetUp() override { Backend::instance().reset(); }
+    void TearDown() override { Backend::instance().reset(); }
+    Backend& backend() { return Backend::instance(); }
+    QString base() { return backend().baseUrl(); }
+    QString provider() { return base() + QStringLiteral("/get.php?username=demo&password=demo1234&type=m3u_plus"); }
+    QString m3u() { return base() + QStringLiteral("/m3u/demo.m3u"); }
+};
+
+}  // namespace
+
+TEST_F(Selection, ProviderOrM3uByEveryAddressForm)
+{
+    struct Case { const char* name; QString address; bool provider; };
+    const Case cases[] = {
+        {"query form", provider(), true},
+        {"query form, names in another order",
+         base() + QStringLiteral("/get.php?password=demo1234&type=m3u&username=demo"), true},
+        {"sub-folder", base() + QStringLiteral("/sub/get.php?username=demo&password=demo1234&type=m3u"), true},
+        {"/playlist/ form", base() + QStringLiteral("/playlist/demo/demo1234/m3u_plus"), true},
+        {"names not in lower case", base() + QStringLiteral("/get.php?UserName=demo&Password=demo1234"), false},
+        {"wrong password", base() + QStringLiteral("/get.php?username=demo&password=nope"), false},
+        {"plain M3U file", m3u(), false},
+        {"not an address", QStringLiteral("username= password="), false},
+    };
+    Installation app(backend().apiUrl());
+    for (const auto& c : cases) {
+        EXPECT_EQ(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, c.address)), c.provider) << c.name;
+        if (c.provider) {
+            EXPECT_EQ(appValues().providerUsername, QStringLiteral("demo")) << c.name;
+            EXPECT_EQ(appValues().providerPassword, QStringLiteral("demo1234")) << c.name;
+            EXPECT_TRUE(appValues().playerApiUrl.contains(QLatin1String("/player_api.php?username=demo&password=demo1234")))
+                << c.name;
+        }
+    }
+    // The sub-folder stays in the provider address, with two slashes.
+    QCoro::waitFor(app.repository.checkIsXtreme(
+        &app.context, base() + QStringLiteral("/sub/get.php?username=demo&password=demo1234")));
+    EXPECT_EQ(appValues().providerHost, base() + QStringLiteral("/sub/"));
+    EXPECT_EQ(appValues().playerApiUrl, base() + QStringLiteral("/sub//player_api.php?username=demo&password=demo1234"));
+    app.settle(100);
+}
+
+TEST_F(Selection, LoginReadsTimeOffsetAndExpiry)
+{
+    Installation app(backend().apiUrl());
+    ASSERT_TRUE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, provider())));
+    // The bundled provider's wall clock is in this machine's zone: no offset
+    // beyond the second that may tick between its two readings.
+    EXPECT_LE(std::abs(appValues().providerTimeOffset), 1);
+    ASSERT_TRUE(app.waitFor([&] { return app.user.state().status == UserProcessStatus::EXPIRE_UPDATED; }));
+    bool ok = false;
+    const qint64 expiry = app.user.state().expireAt.toLongLong(&ok);
+    EXPECT_TRUE(ok);
+    EXPECT_GT(expiry, QDateTime::currentSecsSinceEpoch());
+
+    // A provider whose answer lacks server_info is no provider.
+    backend().fault(QStringLiteral("mode=types&path=/player_api.php"));
+    EXPECT_FALSE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, provider())));
+}
+
+TEST_F(Selection, RecentOrFirstPlaylistIsSelected)
+{
+    struct Case { const char* name; const char* recent; int expected; };
+    const Case cases[] = {
+        {"no recent id", nullptr, 0},
+        {"recent id", "1", 1},
+        {"recent id that no longer exists", "4711", 0},
+    };
+    for (const auto& c : cases) {
+        Installation app(backend().apiUrl());
+        if (c.recent)
+            app.storage.saveCoreData(QStringLiteral("recent-playlist-id"), QString::fromUtf8(c.recent));
+        app.start();
+        ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; })) << c.name;
+        const PlayListModel expected = app.playlists.currentPlaylists().at(c.expected);
+        EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), expected.id) << c.name;
+        EXPECT_EQ(app.storage.getCoreData(QStringLiteral("recent-playlist-id")), expected.id) << c.name;
+        ASSERT_EQ(app.catalogue.finished.size(), 1) << c.name;
+        const bool isProvider = expected.id == QLatin1String("0");  // the demo account
+        EXPECT_EQ(appValues().isM3uPlaylist, !isProvider) << c.name;
+        EXPECT_EQ(app.catalogue.finished[0].m3uUrl, isProvider ? QString() : expected.url) << c.name;
+        if (!app.storage.currentDataStoreName().isEmpty())
+            EXPECT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(expected.id)) << c.name;
+    }
+}
+
+TEST_F(Selection, UserAgentComesFromThePlaylistsDataStore)
+{
+    Installation app(backend().apiUrl());
+    if (app.storage.currentDataStoreName().isEmpty() && QCoro::waitFor(app.storage.initDataStroage(QStringLiteral("x")))
+        && app.storage.currentDataStoreName().isEmpty())
+        GTEST_SKIP() << "needs the on-disk store (data stores kept between selections)";
+    app.playlists.updatePlayLists({playlist(QStringLiteral("7"), m3u()), playlist(QStringLiteral("8"), m3u())});
+    ASSERT_TRUE(QCoro::waitFor(app.storage.initDataStroage(QStringLiteral("7"))));
+    app.storage.saveStringData(QStringLiteral("user-agent"), QStringLiteral("MyBox/1.0"));
+    ASSERT_TRUE(QCoro::waitFor(app.repository.select(&app.context, QStringLiteral("7"), false)));
+    EXPECT_EQ(AppConstants::USER_AGENT, QStringLiteral("MyBox/1.0"));
+    ASSERT_TRUE(QCoro::waitFor(app.repository.select(&app.context, QStringLiteral("8"), false)));
+    EXPECT_EQ(AppConstants::USER_AGENT, AppConstants::USER_AGENT_DEFAULT);
+}
+
+TEST_F(Selection, ProviderDownAtStartIsLoadedAsM3u)
+{
+    backend().fault(QStringLiteral("mode=status&code=502&path=/player_api.php"));
+    Installation app(backend().apiUrl());
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    const PlayListModel demo = app.playlists.currentPlaylists().first();
+    ASSERT_EQ(app.playlists.currentSelectedPlaylistId(), demo.id);
+    EXPECT_TRUE(appValues().isM3uPlaylist);
+    ASSERT_EQ(app.catalogue.finished.size(), 1);
+    EXPECT_EQ(app.catalogue.finished[0].m3uUrl, demo.url);
+}
+
+TEST_F(Selection, EmptyListSelectsNothing)
+{
+    Installation app(backend().apiUrl());
+    EXPECT_TRUE(QCoro::waitFor(app.repository.select(&app.context, QString(), true)));
+    EXPECT_TRUE(app.catalogue.calls.isEmpty());
+    EXPECT_TRUE(app.storage.getCoreData(QStringLiteral("recent-playlist-id")).isEmpty());
+    EXPECT_EQ(app.homeRequests, 0);
+}
+
+// Newest selection wins: A's late login or catalogue never lands after B.
+TEST_F(Selection, TwoQuickSelectionsEndOnTheSecond)
+{
+    const PlayListModel a = playlist(QStringLiteral("21"), provider());
+    const PlayListModel b = playlist(QStringLiteral("22"), m3u());
+
+    // 1. A is still logging in (slow provider) when B is chosen.
+    {
+        backend().fault(QStringLiteral("mode=delay&ms=500&path=/player_api.php"));
+        Installation app(backend().apiUrl());
+        app.playlists.updatePlayLists({a, b});
+        app.playlists.selectPlayList(&app.context, a.id, false);
+        QTest::qWait(100);
+        app.playlists.selectPlayList(&app.context, b.id, false);
+        app.settle(1000);
+        EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), b.id);
+        for (const auto& s : app.states)
+            if (s.status == PlayListProcessStatus::SELECTED)
+                EXPECT_EQ(s.selectedPlaylistId.value_or(QString()), b.id);
+        ASSERT_EQ(app.catalogue.calls.size(), 1);
+        EXPECT_EQ(app.catalogue.calls[0].m3uUrl, b.url);
+        EXPECT_TRUE(appValues().isM3uPlaylist);
+        EXPECT_EQ(app.storage.getCoreData(QStringLiteral("recent-playlist-id")), b.id);
+        if (!app.storage.currentDataStoreName().isEmpty())
+            EXPECT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(b.id));
+        backend().reset();
+    }
+    // 2. A's catalogue is still loading when B is chosen; B is a provider
+    //    account this time, A an M3U list.
+    {
+        const PlayListModel m = playlist(QStringLiteral("31"), m3u());
+        const PlayListModel p = playlist(QStringLiteral("32"), provider());
+        Installation app(backend().apiUrl());
+        app.catalogue.delay = std::chrono::milliseconds(400);
+        app.playlists.updatePlayLists({m, p});
+        app.playlists.selectPlayList(&app.context, m.id, false);
+        ASSERT_TRUE(app.waitFor([&] { return app.catalogue.calls.size() == 1; }));
+        app.playlists.selectPlayList(&app.context, p.id, false);
+        ASSERT_TRUE(app.waitFor([&] { return app.catalogue.finished.size() == 1; }));
+        app.settle(600);
+        ASSERT_EQ(app.catalogue.calls.size(), 2);
+        EXPECT_TRUE(app.catalogue.calls[0].superseded);
+        ASSERT_EQ(app.catalogue.finished.size(), 1);
+        EXPECT_EQ(app.catalogue.finished[0].m3uUrl, QString());  // the provider's catalogue
+        EXPECT_FALSE(appValues().isM3uPlaylist);
+        EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), p.id);
+        int selected = 0;
+        for (const auto& s : app.states)
+            selected += s.status == PlayListProcessStatus::SELECTED;
+        EXPECT_EQ(selected, 1);
+    }
+}
+
+TEST_F(Selection, SupersededStartSelectionStillReachesHomeOnce)
+{
+    const PlayListModel a = playlist(QStringLiteral("41"), m3u());
+    const PlayListModel b = playlist(QStringLiteral("42"), m3u());
+    Installation app(backend().apiUrl());
+    app.catalogue.delay = std::chrono::milliseconds(300);
+    app.playlists.updatePlayLists({a, b});
+    app.repository.select(&app.context, a.id, true);
+    ASSERT_TRUE(app.waitFor([&] { return app.catalogue.calls.size() == 1; }));
+    app.playlists.selectPlayList(&app.context, b.id, false);
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    app.settle(600);
+    EXPECT_EQ(app.homeRequests, 1);
+    EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), b.id);
+    ASSERT_EQ(app.catalogue.finished.size(), 1);
+    EXPECT_EQ(app.catalogue.finished[0].m3uUrl, b.url);
+}

@@ -1,0 +1,330 @@
+// The backend session against the bundled server: authentication, retries
+// and the no-connection decision, stored playlists, the PIN sync, playlist
+// changes.
+#include "session_harness.h"
+#include <gtest/gtest.h>
+
+using namespace nv;
+using namespace nvt;
+
+namespace {
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override { Backend::instance().reset(); }
+    void TearDown() override { Backend::instance().reset(); }
+    Backend& backend() { return Backend::instance(); }
+};
+
+int authCount() { return Backend::instance().requests(QStringLiteral("/api/authenticate")).size(); }
+
+}  // namespace
+
+TEST_F(Session, FirstStartWithoutBackendTriesThreeTimesThenAsks)
+{
+    backend().fault(QStringLiteral("mode=status&code=503&path=/api/authenticate"));
+    Installation app(backend().apiUrl());
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.context.noConnectionVisible(); }));
+    EXPECT_EQ(authCount(), 3);
+    EXPECT_EQ(app.repository.retryCount(), 0);
+    EXPECT_EQ(app.context.noConnectionCount(), 1);
+    EXPECT_EQ(app.playlists.state().status, PlayListProcessStatus::INIT);
+
+    // Reload: a new series of three.
+    app.context.retryConnection();
+    EXPECT_FALSE(app.context.noConnectionVisible());
+    ASSERT_TRUE(app.waitFor([&] { return app.context.noConnectionCount() == 2; }));
+    EXPECT_EQ(authCount(), 6);
+
+    // The backend is back: the next reload gets through.
+    backend().control("DELETE", QStringLiteral("/_control/fault"));
+    app.context.retryConnection();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    EXPECT_EQ(authCount(), 7);
+    EXPECT_EQ(app.context.noConnectionCount(), 2);
+}
+
+TEST_F(Session, UnreachableAddressCountsAsNoConnection)
+{
+    Installation app(QStringLiteral("http://127.0.0.1:9/api/"));
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.context.noConnectionVisible(); }));
+    EXPECT_EQ(app.context.noConnectionCount(), 1);
+}
+
+TEST_F(Session, AuthenticationStoresIdentityAndPlaylists)
+{
+    Installation app(backend().apiUrl());
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    EXPECT_FALSE(appValues().macAddress.isEmpty());
+    EXPECT_FALSE(appValues().deviceKey.isEmpty());
+    EXPECT_EQ(app.storage.getCoreData(QStringLiteral("mac-address")), appValues().macAddress);
+    EXPECT_EQ(app.storage.getCoreData(QStringLiteral("device-key")), appValues().deviceKey);
+    EXPECT_EQ(appValues().latestVersion, QStringLiteral("1.0.0"));
+    const auto stored = QJsonDocument::fromJson(app.storage.getCoreData(QStringLiteral("playlists")).toUtf8());
+    ASSERT_TRUE(stored.isArray());
+    EXPECT_EQ(stored.array().size(), 2);
+    ASSERT_EQ(app.playlists.currentPlaylists().size(), 2);
+    EXPECT_TRUE(app.playlists.currentPlaylists().first().isDemo);
+    // INIT -> UPDATED -> SELECTED (the start selection reports before the catalogue loads).
+    ASSERT_GE(app.states.size(), 2);
+    EXPECT_EQ(app.states[0].status, PlayListProcessStatus::UPDATED);
+    EXPECT_EQ(app.states[1].status, PlayListProcessStatus::SELECTED);
+    // The device identity went out base64-encoded: the backend knows it by that text.
+    const QJsonObject device = backend()
+                                   .control("GET", QStringLiteral("/_control/device"),
+                                            QUrlQuery(QStringLiteral("id=")
+                                                      + QString::fromLatin1(appValues().deviceId.toUtf8().toBase64())))
+                                   .toObject();
+    EXPECT_TRUE(device.value(QLatin1String("known")).toBool());
+    EXPECT_EQ(device.value(QLatin1String("mac_address")).toString(), appValues().macAddress);
+}
+
+TEST_F(Session, StoredPlaylistsAreUsedOfflineWithoutNotice)
+{
+    QString deviceId;
+    QString mac;
+    QString key;
+    QString storedList;
+    {
+        Installation first(backend().apiUrl());
+        first.start();
+        ASSERT_TRUE(first.waitFor([&] { return first.homeRequests == 1; }));
+        deviceId = appValues().deviceId;
+        mac = appValues().macAddress;
+        key = appValues().deviceKey;
+        storedList = first.storage.getCoreData(QStringLiteral("playlists"));
+    }
+    backend().reset();
+    backend().fault(QStringLiteral("mode=status&code=500&path=/api/authenticate"));
+    Installation app(backend().apiUrl(), deviceId);
+    app.storage.saveCoreData(QStringLiteral("playlists"), storedList);
+    app.storage.saveCoreData(QStringLiteral("mac-address"), mac);
+    app.storage.saveCoreData(QStringLiteral("device-key"), key);
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    EXPECT_EQ(app.context.noConnectionCount(), 0);
+    EXPECT_EQ(authCount(), 1);
+    EXPECT_EQ(app.playlists.currentPlaylists().size(), 2);
+    EXPECT_EQ(appValues().macAddress, mac);
+    EXPECT_EQ(appValues().deviceKey, key);
+}
+
+TEST_F(Session, UnsyncedPinIsSentBeforeThePlaylistsLoad)
+{
+    struct Case { const char* stored; const char* sent; };
+    for (const Case c : {Case{nullptr, "6394"}, Case{"2580", "2580"}}) {
+        backend().reset();
+        backend().fault(QStringLiteral("mode=delay&ms=300&path=/api/parent-control/update"));
+        Installation app(backend().apiUrl());
+        if (c.stored)
+            app.storage.saveCoreData(QStringLiteral("lock-code"), QString::fromUtf8(c.stored));
+        qint64 updatedAt = 0;
+        QObject::connect(&app.playlists, &PlayListBloc::stateChanged, [&](const PlayListState& s) {
+            if (s.status == PlayListProcessStatus::UPDATED && !updatedAt)
+                updatedAt = QDateTime::currentMSecsSinceEpoch();
+        });
+        app.start();
+        ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+        const QJsonArray pins = backend().requests(QStringLiteral("/api/parent-control/update"));
+        ASSERT_EQ(pins.size(), 1) << c.sent;
+        EXPECT_GE(updatedAt, qint64(pins[0].toObject().value(QLatin1String("time_ms")).toDouble()) + 300) << c.sent;
+        EXPECT_TRUE(backend().pinMatches(appValues().macAddress, QString::fromUtf8(c.sent))) << c.sent;
+    }
+    // Already in sync: nothing is sent.
+    backend().reset();
+    backend().setAuthMember(QStringLiteral("parent_synced"), QStringLiteral("1"));
+    Installation app(backend().apiUrl());
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    EXPECT_EQ(backend().requests(QStringLiteral("/api/parent-control/update")).size(), 0);
+}
+
+TEST_F(Session, AnswerWithoutUsablePlaylistsLeavesTheStartWhereItIs)
+{
+    struct Case { const char* name; const char* urls; };  // nullptr: member removed
+    const Case cases[] = {
+        {"no urls", nullptr},
+        {"null urls", "null"},
+        {"empty urls", "[]"},
+        {"element without an address", R"([{"id":5,"name":"x"}])"},
+    };
+    for (const auto& c : cases) {
+        backend().reset();
+        if (c.urls)
+            backend().setAuthMember(QStringLiteral("urls"), QString::fromUtf8(c.urls));
+        else
+            backend().removeAuthMember(QStringLiteral("urls"));
+        Installation app(backend().apiUrl());
+        app.start();
+        app.settle(600);
+        EXPECT_EQ(app.homeRequests, 0) << c.name;
+        EXPECT_EQ(app.context.noConnectionCount(), 0) << c.name;
+        EXPECT_TRUE(app.catalogue.calls.isEmpty()) << c.name;
+        EXPECT_TRUE(app.playlists.currentPlaylists().isEmpty()) << c.name;
+        EXPECT_FALSE(app.playlists.state().selectedPlaylistId.has_value()) << c.name;
+        EXPECT_EQ(authCount(), 1) << c.name;
+    }
+}
+
+TEST_F(Session, AnswerWithoutApplicationInformationFallsBack)
+{
+    backend().removeAuthMember(QStringLiteral("windows"));
+    Installation app(backend().apiUrl());
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.context.noConnectionVisible(); }));
+    EXPECT_EQ(authCount(), 3);
+}
+
+TEST_F(Session, TmdbKeyFromTheBackendReplacesTheConfiguredOne)
+{
+    backend().setAuthMember(QStringLiteral("tmdbKey"), QStringLiteral("\"k-from-backend\""));
+    Installation app(backend().apiUrl());
+    appValues().tmdbKey = QStringLiteral("null");
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    EXPECT_EQ(appValues().tmdbKey, QStringLiteral("k-from-backend"));
+}
+
+namespace {
+
+// An installation that went through the start, with its playlists known.
+struct Started {
+    Installation app{Backend::instance().apiUrl()};
+    Started()
+    {
+        app.start();
+        EXPECT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    }
+    QString add(const QString& name, const QString& url)
+    {
+        const qsizetype before = app.playlists.currentPlaylists().size();
+        EXPECT_TRUE(QCoro::waitFor(app.repository.editPlaylist(&app.context, QString(), name, url)));
+        EXPECT_EQ(app.playlists.currentPlaylists().size(), before + 1);
+        return app.playlists.currentPlaylists().last().id;
+    }
+};
+
+}  // namespace
+
+TEST_F(Session, EditingPlaylists)
+{
+    Started s;
+    auto& app = s.app;
+    const QString m3u = backend().baseUrl() + QStringLiteral("/m3u/demo.m3u");
+    const QString id = s.add(QStringLiteral("Mine"), m3u);
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(app.playlists.currentPlaylists().last().name, QStringLiteral("Mine"));
+
+    // Edit replaces the record in place.
+    ASSERT_TRUE(QCoro::waitFor(app.repository.editPlaylist(&app.context, id, QStringLiteral("Renamed"), m3u)));
+    EXPECT_EQ(app.playlists.currentPlaylists().last().name, QStringLiteral("Renamed"));
+    EXPECT_EQ(app.playlists.currentPlaylists().size(), 3);
+
+    // Refused by the backend, or not in the list: false, list unchanged.
+    const auto before = app.playlists.currentPlaylists();
+    EXPECT_FALSE(QCoro::waitFor(app.repository.editPlaylist(&app.context, QStringLiteral("0"), QStringLiteral("x"), m3u)));
+    EXPECT_FALSE(QCoro::waitFor(app.repository.editPlaylist(&app.context, QStringLiteral("999999"), QStringLiteral("x"), m3u)));
+    EXPECT_EQ(app.playlists.currentPlaylists(), before);
+
+    // The current playlist is the selected one.
+    const auto current = app.repository.getCurrentPlaylst(&app.context);
+    ASSERT_TRUE(current.has_value());
+    EXPECT_EQ(current->id, app.playlists.currentSelectedPlaylistId());
+    app.settle();
+}
+
+TEST_F(Session, AddingTheFirstPlaylistSelectsIt)
+{
+    Started s;
+    auto& app = s.app;
+    app.playlists.updatePlayLists({});
+    const int loadsBefore = app.catalogue.calls.size();
+    const QString m3u = backend().baseUrl() + QStringLiteral("/m3u/demo.m3u");
+    ASSERT_TRUE(QCoro::waitFor(app.repository.editPlaylist(&app.context, QString(), QStringLiteral("First"), m3u)));
+    const QString id = app.playlists.currentPlaylists().value(0).id;
+    ASSERT_TRUE(app.waitFor([&] { return app.playlists.state().status == PlayListProcessStatus::SELECTED
+                                         && app.playlists.currentSelectedPlaylistId() == id; }));
+    ASSERT_EQ(app.catalogue.calls.size(), loadsBefore + 1);
+    EXPECT_EQ(app.catalogue.calls.last().m3uUrl, m3u);
+    EXPECT_TRUE(appValues().isM3uPlaylist);
+    EXPECT_EQ(app.storage.getCoreData(QStringLiteral("recent-playlist-id")), id);
+
+    // A second one is only added.
+    const int loads = app.catalogue.calls.size();
+    ASSERT_TRUE(QCoro::waitFor(app.repository.editPlaylist(&app.context, QString(), QStringLiteral("Second"), m3u)));
+    app.settle();
+    EXPECT_EQ(app.catalogue.calls.size(), loads);
+    EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), id);
+}
+
+TEST_F(Session, DeletingTheSelectedPlaylist)
+{
+    struct Case { const char* name; int count; int selected; int expected; };  // expected -1: catalogue cleared
+    const Case cases[] = {
+        {"first of three", 3, 0, 1},
+        {"last of three", 3, 2, 1},
+        {"middle of three", 3, 1, 0},
+        {"only one", 1, 0, -1},
+    };
+    for (const auto& c : cases) {
+        Started s;
+        auto& app = s.app;
+        const QString m3u = backend().baseUrl() + QStringLiteral("/m3u/demo.m3u");
+        QList<PlayListModel> mine;
+        for (int i = 0; i < c.count; ++i) {
+            s.add(QStringLiteral("P%1").arg(i), m3u);
+            mine.append(app.playlists.currentPlaylists().last());
+        }
+        app.playlists.updatePlayLists(mine);  // the demo account cannot be deleted: leave it out
+        app.playlists.selectPlayList(&app.context, mine[c.selected].id, true);
+        const int loads = app.catalogue.calls.size();
+        const int clears = app.catalogue.clears;
+
+        ASSERT_TRUE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, mine[c.selected].id))) << c.name;
+        QList<PlayListModel> rest = mine;
+        rest.removeAt(c.selected);
+        EXPECT_EQ(app.playlists.currentPlaylists(), rest) << c.name;
+        if (c.expected < 0) {
+            EXPECT_EQ(app.catalogue.clears, clears + 1) << c.name;
+            app.settle();
+            EXPECT_EQ(app.catalogue.calls.size(), loads) << c.name;
+        } else {
+            const QString next = mine[c.expected].id;
+            ASSERT_TRUE(app.waitFor([&] { return app.playlists.currentSelectedPlaylistId() == next; })) << c.name;
+            EXPECT_EQ(app.catalogue.calls.size(), loads + 1) << c.name;
+            EXPECT_EQ(app.storage.getCoreData(QStringLiteral("recent-playlist-id")), next) << c.name;
+        }
+        // Gone on the backend too: a second delete is refused.
+        EXPECT_FALSE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, mine[c.selected].id))) << c.name;
+        app.settle();
+    }
+}
+
+TEST_F(Session, DeletingAnotherPlaylistKeepsTheSelection)
+{
+    Started s;
+    auto& app = s.app;
+    const QString id = s.add(QStringLiteral("Other"), backend().baseUrl() + QStringLiteral("/m3u/demo.m3u"));
+    const QString selected = app.playlists.currentSelectedPlaylistId();
+    const int loads = app.catalogue.calls.size();
+    ASSERT_TRUE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, id)));
+    app.settle();
+    EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), selected);
+    EXPECT_EQ(app.catalogue.calls.size(), loads);
+    EXPECT_EQ(app.playlists.currentPlaylists().size(), 2);
+    // The demo account is refused by the backend.
+    EXPECT_FALSE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, QStringLiteral("0"))));
+    EXPECT_EQ(app.playlists.currentPlaylists().size(), 2);
+}
+
+TEST_F(Session, PinUpdateReportsTheOutcome)
+{
+    Started s;
+    EXPECT_TRUE(QCoro::waitFor(s.app.repository.updatePin(QStringLiteral("1357"))));
+    EXPECT_TRUE(backend().pinMatches(appValues().macAddress, QStringLiteral("1357")));
+    backend().fault(QStringLiteral("mode=status&code=500&path=/api/parent-control/update"));
+    EXPECT_FALSE(QCoro::waitFor(s.app.repository.updatePin(QStringLiteral("2468"))));
+}
