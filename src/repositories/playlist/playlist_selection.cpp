@@ -67,6 +67,7 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
         co_return false;
     if (!opened) {
         qCWarning(lcPlaylist) << "cannot open the data store of playlist" << playlist.id;
+        m_homePending = false;  // the start stays on the splash screen
         co_return true;
     }
     if (navigate)
