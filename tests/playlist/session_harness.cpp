@@ -1,8 +1,4 @@
 #include "session_harness.h"
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -10,89 +6,41 @@ using namespace nv;
 
 namespace nvt {
 
-namespace {
-
-struct ServerProcess {
-    QTemporaryDir data;
-    QProcess process;
-    QString base;
-    ~ServerProcess()
-    {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-};
-
-ServerProcess* g_server = nullptr;
-
-}  // namespace
-
 Backend& Backend::instance()
 {
     static Backend backend;
-    if (!g_server) {
-        g_server = new ServerProcess;
-        g_server->process.setProgram(QStringLiteral(NV_BIN_DIR "/nuvarro-server"));
-        g_server->process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control"),
-                                        QStringLiteral("--exit-with-parent"), QStringLiteral("--data"),
-                                        g_server->data.path()});
-        g_server->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        g_server->process.start();
-        if (!g_server->process.waitForStarted(10000))
-            qFatal("nuvarro-server did not start");
-        while (!g_server->process.canReadLine())
-            if (!g_server->process.waitForReadyRead(20000))
-                qFatal("nuvarro-server did not report its port");
-        const QString line = QString::fromUtf8(g_server->process.readLine()).trimmed();
-        g_server->base = QStringLiteral("http://") + line.section(QLatin1Char(' '), 1);
-        std::atexit([] { delete g_server; g_server = nullptr; });
-    }
     return backend;
 }
 
-QString Backend::baseUrl() const { return g_server->base; }
-
-QJsonValue Backend::control(const QByteArray& method, const QString& path, const QUrlQuery& query)
+nv::test::LocalServer& Backend::server()
 {
-    static QNetworkAccessManager nam;
-    QUrl url(baseUrl() + path);
-    url.setQuery(query);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    // An explicit empty body: the server would otherwise wait for one.
-    QNetworkReply* reply = nam.sendCustomRequest(request, method, QByteArray());
-    QCoro::waitFor(qCoro(reply).waitForFinished());
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    // One server for the whole program; media files are not needed here.
+    static nv::test::LocalServer* server = [] {
+        nv::test::LocalServer::Options options;
+        options.media = false;
+        auto* s = new nv::test::LocalServer(options);
+        if (!s->isRunning())
+            qFatal("the bundled server did not start: %s", s->log().constData());
+        std::atexit([] { delete server; });
+        return s;
+    }();
+    return *server;
 }
 
-void Backend::setAuthMember(const QString& name, const QString& json)
+QString Backend::baseUrl() const { return server().baseUrl(); }
+
+void Backend::reset()
 {
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("set"), name);
-    q.addQueryItem(QStringLiteral("value"), json);
-    control("POST", QStringLiteral("/_control/auth"), q);
+    server().clearFaults();
+    server().clearRequests();
+    server().clearAuthOverrides();
 }
 
-void Backend::removeAuthMember(const QString& name)
-{
-    control("POST", QStringLiteral("/_control/auth"), QUrlQuery(QStringLiteral("remove=") + name));
-}
-
-QJsonArray Backend::requests(const QString& path)
-{
-    return control("GET", QStringLiteral("/_control/requests"), QUrlQuery(QStringLiteral("path=") + path)).toArray();
-}
-
-bool Backend::pinMatches(const QString& mac, const QString& pin)
-{
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("mac"), mac);
-    q.addQueryItem(QStringLiteral("pin"), pin);
-    return control("GET", QStringLiteral("/_control/pin"), q).toObject().value(QLatin1String("match")).toBool();
-}
+void Backend::fault(const nv::test::LocalServer::Fault& fault) { EXPECT_TRUE(server().addFault(fault)); }
+void Backend::setAuthMember(const QString& name, const QString& json) { EXPECT_TRUE(server().setAuthMember(name, json)); }
+void Backend::removeAuthMember(const QString& name) { EXPECT_TRUE(server().removeAuthMember(name)); }
+QJsonArray Backend::requests(const QString& path) { return server().requests(path); }
+bool Backend::pinMatches(const QString& mac, const QString& pin) { return server().pinMatches(mac, pin); }
 
 QCoro::Task<> RecordingCatalogue::loadContents(const QString& m3uUrl)
 {

@@ -8,6 +8,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
+#include "support/local_server.h"
 #include <QCoroTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,17 +20,18 @@
 
 namespace nvt {
 
-// The bundled server with its control endpoints.
+// The bundled server, one for the whole test program.
 class Backend {
 public:
-    static Backend& instance();  // started on first use, stopped at exit
+    static Backend& instance();
+    static nv::test::LocalServer& server();
     QString baseUrl() const;     // "http://127.0.0.1:PORT"
     QString apiUrl() const { return baseUrl() + QStringLiteral("/api/"); }
 
-    // "/_control/..." helpers; every one waits for the answer.
-    QJsonValue control(const QByteArray& method, const QString& path, const QUrlQuery& query = {});
-    void reset() { control("POST", QStringLiteral("/_control/reset")); }
-    void fault(const QString& query) { control("POST", QStringLiteral("/_control/fault"), QUrlQuery(query)); }
+    void reset();  // no faults, requests or answer overrides
+    void fault(const nv::test::LocalServer::Fault& fault);
+    void clearFaults() { server().clearFaults(); }
+    void clearRequests() { server().clearRequests(); }
     void setAuthMember(const QString& name, const QString& json);
     void removeAuthMember(const QString& name);
     QJsonArray requests(const QString& path);

@@ -65,8 +65,22 @@ TEST_F(Selection, LoginReadsTimeOffsetAndExpiry)
     EXPECT_TRUE(ok);
     EXPECT_GT(expiry, QDateTime::currentSecsSinceEpoch());
 
+    // A provider whose wall clock runs in another zone: the offset brings
+    // its times back to this machine's clock.
+    {
+        nv::test::LocalServer::Options options;
+        options.media = false;
+        options.args = {QStringLiteral("--tz"), QStringLiteral("Asia/Kolkata")};
+        nv::test::LocalServer india(options);
+        ASSERT_TRUE(india.isRunning());
+        ASSERT_TRUE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, india.providerUrl())));
+        const QDateTime now = QDateTime::currentDateTime();
+        const int expected = now.offsetFromUtc() - QTimeZone("Asia/Kolkata").offsetFromUtc(now);
+        EXPECT_LE(std::abs(appValues().providerTimeOffset - expected), 1) << appValues().providerTimeOffset;
+    }
+
     // A provider whose answer lacks server_info is no provider.
-    backend().fault(QStringLiteral("mode=types&path=/player_api.php"));
+    backend().fault({.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("types")});
     EXPECT_FALSE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, provider())));
 }
 
@@ -113,7 +127,7 @@ TEST_F(Selection, UserAgentComesFromThePlaylistsDataStore)
 
 TEST_F(Selection, ProviderDownAtStartIsLoadedAsM3u)
 {
-    backend().fault(QStringLiteral("mode=status&code=502&path=/player_api.php"));
+    backend().fault({.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("status"), .code = 502});
     Installation app(backend().apiUrl());
     app.start();
     ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
@@ -141,7 +155,7 @@ TEST_F(Selection, TwoQuickSelectionsEndOnTheSecond)
 
     // 1. A is still logging in (slow provider) when B is chosen.
     {
-        backend().fault(QStringLiteral("mode=delay&ms=500&path=/player_api.php"));
+        backend().fault({.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("delay"), .ms = 500});
         Installation app(backend().apiUrl());
         app.playlists.updatePlayLists({a, b});
         app.playlists.selectPlayList(&app.context, a.id, false);

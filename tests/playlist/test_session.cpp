@@ -22,7 +22,7 @@ int authCount() { return Backend::instance().requests(QStringLiteral("/api/authe
 
 TEST_F(Session, FirstStartWithoutBackendTriesThreeTimesThenAsks)
 {
-    backend().fault(QStringLiteral("mode=status&code=503&path=/api/authenticate"));
+    backend().fault({.path = QStringLiteral("/api/authenticate"), .mode = QStringLiteral("status"), .code = 503});
     Installation app(backend().apiUrl());
     app.start();
     ASSERT_TRUE(app.waitFor([&] { return app.context.noConnectionVisible(); }));
@@ -38,7 +38,7 @@ TEST_F(Session, FirstStartWithoutBackendTriesThreeTimesThenAsks)
     EXPECT_EQ(authCount(), 6);
 
     // The backend is back: the next reload gets through.
-    backend().control("DELETE", QStringLiteral("/_control/fault"));
+    backend().clearFaults();
     app.context.retryConnection();
     ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
     EXPECT_EQ(authCount(), 7);
@@ -73,11 +73,8 @@ TEST_F(Session, AuthenticationStoresIdentityAndPlaylists)
     EXPECT_EQ(app.states[0].status, PlayListProcessStatus::UPDATED);
     EXPECT_EQ(app.states[1].status, PlayListProcessStatus::SELECTED);
     // The device identity went out base64-encoded: the backend knows it by that text.
-    const QJsonObject device = backend()
-                                   .control("GET", QStringLiteral("/_control/device"),
-                                            QUrlQuery(QStringLiteral("id=")
-                                                      + QString::fromLatin1(appValues().deviceId.toUtf8().toBase64())))
-                                   .toObject();
+    const QJsonObject device =
+        Backend::server().device(QString::fromLatin1(appValues().deviceId.toUtf8().toBase64())).toObject();
     EXPECT_TRUE(device.value(QLatin1String("known")).toBool());
     EXPECT_EQ(device.value(QLatin1String("mac_address")).toString(), appValues().macAddress);
 }
@@ -98,7 +95,7 @@ TEST_F(Session, StoredPlaylistsAreUsedOfflineWithoutNotice)
         storedList = first.storage.getCoreData(QStringLiteral("playlists"));
     }
     backend().reset();
-    backend().fault(QStringLiteral("mode=status&code=500&path=/api/authenticate"));
+    backend().fault({.path = QStringLiteral("/api/authenticate"), .mode = QStringLiteral("status"), .code = 500});
     Installation app(backend().apiUrl(), deviceId);
     app.storage.saveCoreData(QStringLiteral("playlists"), storedList);
     app.storage.saveCoreData(QStringLiteral("mac-address"), mac);
@@ -117,7 +114,7 @@ TEST_F(Session, UnsyncedPinIsSentBeforeThePlaylistsLoad)
     struct Case { const char* stored; const char* sent; };
     for (const Case c : {Case{nullptr, "6394"}, Case{"2580", "2580"}}) {
         backend().reset();
-        backend().fault(QStringLiteral("mode=delay&ms=300&path=/api/parent-control/update"));
+        backend().fault({.path = QStringLiteral("/api/parent-control/update"), .mode = QStringLiteral("delay"), .ms = 300});
         Installation app(backend().apiUrl());
         if (c.stored)
             app.storage.saveCoreData(QStringLiteral("lock-code"), QString::fromUtf8(c.stored));
@@ -325,6 +322,6 @@ TEST_F(Session, PinUpdateReportsTheOutcome)
     Started s;
     EXPECT_TRUE(QCoro::waitFor(s.app.repository.updatePin(QStringLiteral("1357"))));
     EXPECT_TRUE(backend().pinMatches(appValues().macAddress, QStringLiteral("1357")));
-    backend().fault(QStringLiteral("mode=status&code=500&path=/api/parent-control/update"));
+    backend().fault({.path = QStringLiteral("/api/parent-control/update"), .mode = QStringLiteral("status"), .code = 500});
     EXPECT_FALSE(QCoro::waitFor(s.app.repository.updatePin(QStringLiteral("2468"))));
 }
