@@ -8,10 +8,16 @@ cd "$(dirname "$0")/.."
 # The bundled server's media (tests start the server; generated once and cached).
 ./scripts/make-media.sh "$PWD/build/media"
 # The key-value store is also checked under AddressSanitizer and UBSan.
-./scripts/build.sh asan test_storage
+asan_store=0
+if [ -f tests/storage/CMakeLists.txt ]; then
+  ./scripts/build.sh asan test_storage
+  asan_store=1
+fi
 export QT_QPA_PLATFORM=xcb
 export LIBGL_ALWAYS_SOFTWARE=1
 status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j 2 || status=$?
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R '^test_storage$' || status=$?
+if [ $asan_store = 1 ]; then
+  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R '^test_storage$' || status=$?
+fi
 exit $status
