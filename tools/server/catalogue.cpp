@@ -245,18 +245,8 @@ std::shared_ptr<const std::string> Catalogue::listJson(List list, const std::str
         if (auto it = m_filled.find({key, base}); it != m_filled.end())
             return it->second;
     }
-    std::string tmpl;
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_templates.find(key);
-        if (it != m_templates.end())
-            tmpl = it->second;
-    }
-    if (tmpl.empty()) {
-        tmpl = buildList(list);
-        std::lock_guard lock(m_mutex);
-        m_templates.emplace(key, tmpl);
-    }
+    std::call_once(m_once[size_t(key)], [&] { m_templates[size_t(key)] = buildList(list); });
+    const std::string& tmpl = m_templates[size_t(key)];
     // The lists escape "/" as panels do, so the address is escaped the same way.
     std::string escapedBase;
     for (char c : base) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -106,7 +107,9 @@ private:
     std::vector<Category> m_live, m_vod, m_seriesCats;
 
     mutable std::mutex m_mutex;
-    mutable std::map<int, std::string> m_templates;  // List -> JSON with "@@BASE@@"
+    // List -> JSON with "@@BASE@@", built once; concurrent first callers wait for it.
+    mutable std::array<std::once_flag, 6> m_once;
+    mutable std::array<std::string, 6> m_templates;
     mutable std::map<std::pair<int, std::string>, std::shared_ptr<const std::string>> m_filled;
 };
 

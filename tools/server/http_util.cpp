@@ -129,6 +129,18 @@ void sendText(httplib::Response& res, const std::string& body, int status, const
     sendBody(res, body, status, type);
 }
 
+void sendSharedJson(httplib::Response& res, std::shared_ptr<const std::string> body)
+{
+    if (currentFault(FaultRule::Mode::Types) || currentFault(FaultRule::Mode::Truncate))
+        return sendJson(res, *body);
+    res.status = 200;
+    const size_t size = body->size();
+    res.set_content_provider(size, "application/json",
+        [body = std::move(body)](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(body->data() + offset, std::min<size_t>(length, 1 << 20));
+        });
+}
+
 std::string param(const httplib::Request& req, const char* name)
 {
     return req.has_param(name) ? req.get_param_value(name) : std::string();

@@ -1,5 +1,6 @@
 #pragma once
 #include <httplib.h>
+#include <memory>
 #include <string>
 
 namespace nvs {
@@ -30,6 +31,8 @@ std::string normalisePath(const std::string& path);
 // "truncate" fault switches matched by the request being handled.
 void sendJson(httplib::Response& res, std::string body, int status = 200);
 void sendText(httplib::Response& res, const std::string& body, int status = 200, const char* type = "text/plain");
+// A large shared body (catalogue lists), sent without copying it.
+void sendSharedJson(httplib::Response& res, std::shared_ptr<const std::string> body);
 void sendBody(httplib::Response& res, std::string body, int status, const char* type);
 
 std::string param(const httplib::Request& req, const char* name);

@@ -132,6 +132,15 @@ int main(int argc, char** argv)
     std::printf("listening 127.0.0.1:%d\n", port);
     std::fflush(stdout);
 
+    // A benchmark-sized catalogue takes seconds to write out: do it before the first request asks.
+    if (ctx.options.catalogueSize > 0) {
+        std::thread([&ctx, port] {
+            using L = nvs::Catalogue::List;
+            for (L list : {L::VodStreams, L::LiveStreams, L::Series})
+                ctx.catalogue->listJson(list, "http://127.0.0.1:" + std::to_string(port));
+        }).detach();
+    }
+
     std::thread([&server, stopSignals] {
         int sig = 0;
         sigwait(&stopSignals, &sig);

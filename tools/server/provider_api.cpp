@@ -159,18 +159,18 @@ void playerApi(Context& ctx, const httplib::Request& req, httplib::Response& res
         {"get_vod_categories", L::VodCategories}, {"get_series_categories", L::SeriesCategories},
         {"get_live_streams", L::LiveStreams}, {"get_vod_streams", L::VodStreams}, {"get_series", L::Series}};
     if (const auto it = lists.find(action); it != lists.end()) {
-        std::string body;
+        std::shared_ptr<const std::string> body;
         if (acc->type == Account::Type::Panel) {
             const std::string* f = ctx.fixtures->file("provider/real/" + acc->panel + "/" + action + ".json");
-            body = f ? *f : "[]";
+            body = std::make_shared<const std::string>(f ? *f : "[]");
         } else {
-            body = *ctx.catalogue->listJson(it->second, baseUrl(req));
+            body = ctx.catalogue->listJson(it->second, baseUrl(req));
         }
         const std::string category = param(req, "category_id");
         if (!category.empty() && it->second != L::LiveCategories && it->second != L::VodCategories
             && it->second != L::SeriesCategories)
-            body = filterByCategory(body, category);
-        return sendJson(res, std::move(body));
+            return sendJson(res, filterByCategory(*body, category));
+        return sendSharedJson(res, std::move(body));
     }
     detailAction(ctx, *acc, action, req, res);
 }
