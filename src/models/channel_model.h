@@ -1,0 +1,65 @@
+#pragma once
+#include "models/program_model.h"
+#include "models/record_arena.h"
+#include "models/text.h"
+#include <QList>
+#include <memory>
+
+class QJsonObject;
+
+namespace nv {
+
+class JsonFields;
+
+// One live channel. Texts never change; liked, watched, programs and
+// currentProgram are changed in place on the UI thread.
+class ChannelModel {
+public:
+    struct Fields {
+        Text id, name, icon, extension, categoryId, m3uUrl;
+        bool tvArchived = false;
+        bool liked = false;
+        bool watched = false;
+    };
+    explicit ChannelModel(const Fields& f) : m_f(f) {}
+
+    // Null when a value has the wrong JSON type.
+    static std::shared_ptr<ChannelModel> fromJson(const JsonFields& json, RecordArena& arena);
+    static std::shared_ptr<ChannelModel> fromJson(const QJsonObject& json);
+    struct Values {
+        QString id, name, icon, extension = QStringLiteral("ts"), categoryId, m3uUrl;
+        bool tvArchived = false;
+        bool liked = false;
+        bool watched = false;
+    };
+    static std::shared_ptr<ChannelModel> create(const Values& v);
+
+    Text id() const { return m_f.id; }
+    Text name() const { return m_f.name; }
+    Text icon() const { return m_f.icon; }
+    Text extension() const { return m_f.extension; }
+    Text categoryId() const { return m_f.categoryId; }
+    Text m3uUrl() const { return m_f.m3uUrl; }
+    bool tvArchived() const { return m_f.tvArchived; }
+
+    bool liked() const { return m_f.liked; }
+    void setLiked(bool v) { m_f.liked = v; }
+    bool watched() const { return m_f.watched; }
+    void setWatched(bool v) { m_f.watched = v; }
+
+    // Filled by the live channels screen; empty and null until then.
+    const QList<ProgramPtr>& programs() const { return m_programs; }
+    void setPrograms(QList<ProgramPtr> p) { m_programs = std::move(p); }
+    const ProgramPtr& currentProgram() const { return m_currentProgram; }
+    void setCurrentProgram(ProgramPtr p) { m_currentProgram = std::move(p); }
+
+private:
+    Fields m_f;
+    QList<ProgramPtr> m_programs;
+    ProgramPtr m_currentProgram;
+};
+
+using ChannelPtr = std::shared_ptr<ChannelModel>;
+using ChannelList = QList<ChannelPtr>;
+
+}  // namespace nv

@@ -1,0 +1,238 @@
+#include "models/json_list_reader.h"
+#include <charconv>
+#include <cstring>
+#include <deque>
+#include <simdjson.h>
+
+namespace nv {
+
+using namespace simdjson;
+
+struct JsonListReader::Impl {
+    ondemand::parser parser;
+    JsonFields fields;
+    std::string keyScratch;
+};
+
+JsonListReader::JsonListReader() : d(std::make_unique<Impl>()) {}
+JsonListReader::~JsonListReader() = default;
+
+void padForJson(QByteArray& text)
+{
+    const qsizetype n = text.size();
+    text.append(QByteArray(SIMDJSON_PADDING, '\0'));
+    text.truncate(n);  // keeps the capacity, and with it the zeroed padding
+}
+
+namespace {
+
+// The key text of a member as written (between its quotes). Keys with escapes
+// are decoded into `scratch` for the few escapes that can spell a plain key.
+std::string_view memberKey(ondemand::field& field, std::string& scratch, bool& ok)
+{
+    const char* raw = field.key().raw();
+    const char* q = static_cast<const char*>(std::memchr(raw, '"', 1 << 20));
+    const char* bs = static_cast<const char*>(std::memchr(raw, '\\', size_t(q ? q - raw : 0)));
+    ok = q != nullptr;
+    if (!q)
+        return {};
+    if (!bs)
+        return {raw, size_t(q - raw)};
+    // Rare: an escaped key. Decode it; an escaped quote ends the simple scan
+    // above too early, so walk again with escapes in mind.
+    scratch.clear();
+    for (const char* p = raw;; ++p) {
+        if (*p == '"')
+            break;
+        if (*p != '\\') {
+            scratch += *p;
+            continue;
+        }
+        ++p;
+        switch (*p) {
+        case 'u': {
+            unsigned cp = 0;
+            std::from_chars(p + 1, p + 5, cp, 16);
+            scratch += cp < 0x80 ? char(cp) : '\x01';  // only ASCII can spell a wanted key
+            p += 4;
+            break;
+        }
+        case 'n': scratch += '\n'; break;
+        case 't': scratch += '\t'; break;
+        case 'r': scratch += '\r'; break;
+        case 'b': scratch += '\b'; break;
+        case 'f': scratch += '\f'; break;
+        case '\0': ok = false; return {};
+        default: scratch += *p; break;
+        }
+    }
+    return scratch;
+}
+
+bool readValue(ondemand::value v, JsonValue& out)
+{
+    ondemand::json_type t;
+    if (v.type().get(t))
+        return false;
+    switch (t) {
+    case ondemand::json_type::string: {
+        std::string_view s;
+        if (v.get_string().get(s))
+            return false;
+        out = JsonValue::string(s);
+        return true;
+    }
+    case ondemand::json_type::number: {
+        ondemand::number n;
+        if (v.get_number().get(n)) {
+            // Whole numbers beyond 64 bits: keep them as a real, as script JSON decoders do.
+            std::string_view tok = v.raw_json_token();
+            while (!tok.empty() && (tok.back() == ' ' || tok.back() == '\n' || tok.back() == '\r' || tok.back() == '\t'))
+                tok.remove_suffix(1);
+            double d = 0;
+            auto r = std::from_chars(tok.data(), tok.data() + tok.size(), d);
+            if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)
+                return false;
+            out = JsonValue::realNumber(d);
+            return true;
+        }
+        switch (n.get_number_type()) {
+        case ondemand::number_type::signed_integer: out = JsonValue::number(n.get_int64()); break;
+        case ondemand::number_type::unsigned_integer: out = JsonValue::unsignedNumber(n.get_uint64()); break;
+        case ondemand::number_type::floating_point_number: out = JsonValue::realNumber(n.get_double()); break;
+        }
+        return true;
+    }
+    case ondemand::json_type::boolean: {
+        bool b = false;
+        if (v.get_bool().get(b))
+            return false;
+        out = JsonValue::flag(b);
+        return true;
+    }
+    case ondemand::json_type::null: {
+        bool isNull = false;
+        if (v.is_null().get(isNull) || !isNull)
+            return false;
+        out = JsonValue::null();
+        return true;
+    }
+    case ondemand::json_type::array:
+    case ondemand::json_type::object: {
+        std::string_view raw;
+        if (t == ondemand::json_type::array) {
+            ondemand::array a;
+            if (v.get_array().get(a) || a.raw_json().get(raw))
+                return false;
+        } else {
+            ondemand::object o;
+            if (v.get_object().get(o) || o.raw_json().get(raw))
+                return false;
+        }
+        out = JsonValue();
+        out.type = t == ondemand::json_type::array ? JsonValue::Type::Array : JsonValue::Type::Object;
+        out.text = raw;
+        return true;
+    }
+    }
+    return false;
+}
+
+// Collects the wanted members of one object; false on malformed JSON.
+bool readMembers(ondemand::object obj, std::span<const std::string_view> keys, JsonFields& fields,
+                 std::string& scratch, std::deque<std::string>* ownedKeys)
+{
+    fields.clear();
+    for (auto member : obj) {
+        ondemand::field field;
+        if (std::move(member).get(field))
+            return false;
+        bool ok = true;
+        const std::string_view key = memberKey(field, scratch, ok);
+        if (!ok)
+            return false;
+        std::string_view canonical;
+        if (keys.empty()) {
+            ownedKeys->emplace_back(key);
+            canonical = ownedKeys->back();
+        } else {
+            for (std::string_view k : keys) {
+                if (k == key) {
+                    canonical = k;
+                    break;
+                }
+            }
+            if (canonical.empty())
+                continue;  // not needed: On-Demand skips the value
+        }
+        JsonValue v;
+        if (!readValue(field.value(), v))
+            return false;
+        fields.set(canonical, v);
+    }
+    return true;
+}
+
+}  // namespace
+
+JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span<const std::string_view> keys,
+                                                     FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count)
+{
+    if (count)
+        *count = 0;
+    padForJson(text);
+    ondemand::document doc;
+    if (d->parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity())))
+            .get(doc))
+        return Result::Malformed;
+    ondemand::json_type t;
+    if (doc.type().get(t))
+        return Result::Malformed;
+    if (t != ondemand::json_type::array)
+        return Result::NotAnArray;
+    ondemand::array arr;
+    if (doc.get_array().get(arr))
+        return Result::Malformed;
+    qsizetype n = 0;
+    std::deque<std::string> ownedKeys;
+    for (auto element : arr) {
+        ownedKeys.clear();
+        ondemand::object obj;
+        if (element.get_object().get(obj))
+            return Result::Malformed;
+        if (!readMembers(obj, keys, d->fields, d->keyScratch, &ownedKeys))
+            return Result::Malformed;
+        ++n;
+        if (count)
+            *count = n;
+        if (!onObject(d->fields))
+            return Result::Rejected;
+    }
+    // Anything after the array makes the document invalid.
+    const char* rest = nullptr;
+    if (!doc.current_location().get(rest))
+        return Result::Malformed;
+    return Result::Ok;
+}
+
+JsonListReader::Result JsonListReader::readObject(QByteArray& text, std::span<const std::string_view> keys,
+                                                  FunctionRef<bool(const JsonFields&)> onObject)
+{
+    padForJson(text);
+    ondemand::document doc;
+    if (d->parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity())))
+            .get(doc))
+        return Result::Malformed;
+    ondemand::object obj;
+    if (doc.get_object().get(obj))
+        return Result::Malformed;
+    std::deque<std::string> ownedKeys;
+    if (!readMembers(obj, keys, d->fields, d->keyScratch, &ownedKeys))
+        return Result::Malformed;
+    const char* rest = nullptr;
+    if (!doc.current_location().get(rest))
+        return Result::Malformed;
+    return onObject(d->fields) ? Result::Ok : Result::Rejected;
+}
+
+}  // namespace nv
