@@ -1,0 +1,377 @@
+#include "repositories/content/m3u_parser.h"
+#include "models/json_value.h"
+#include "repositories/content/provider_lists.h"
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+namespace nv {
+
+namespace {
+
+using sv = std::string_view;
+
+constexpr sv kMarker = "#EXTINF:";
+
+const char* findMarker(const char* p, const char* end)
+{
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '#', size_t(end - p)));
+        if (!p)
+            return nullptr;
+        if (size_t(end - p) >= kMarker.size() && std::memcmp(p, kMarker.data(), kMarker.size()) == 0)
+            return p;
+        ++p;
+    }
+    return nullptr;
+}
+
+const char* lineEnd(const char* p, const char* end)
+{
+    const void* nl = std::memchr(p, '\n', size_t(end - p));
+    return nl ? static_cast<const char*>(nl) : end;
+}
+
+// "http:" or "https:" anywhere in the line.
+bool hasHttp(sv line)
+{
+    size_t at = 0;
+    while ((at = line.find("http", at)) != sv::npos) {
+        const sv rest = line.substr(at + 4);
+        if (rest.starts_with(':') || rest.starts_with("s:"))
+            return true;
+        at += 4;
+    }
+    return false;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+sv trimmed(sv s)
+{
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The value of name="..." at the first occurrence of the attribute in the
+// line; a value whose closing quote is missing is no value.
+bool attribute(sv line, sv prefix, sv& value)
+{
+    const size_t at = line.find(prefix);
+    if (at == sv::npos)
+        return false;
+    const size_t begin = at + prefix.size();
+    const size_t close = line.find('"', begin);
+    if (close == sv::npos)
+        return false;
+    value = line.substr(begin, close - begin);
+    return true;
+}
+
+// Length of the text up to the first line terminator a script regex's "."
+// refuses: CR, LF, U+2028 and U+2029.
+size_t untilTerminator(sv s)
+{
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\r' || c == '\n')
+            return i;
+        if (c == '\xE2' && i + 2 < s.size() && s[i + 1] == '\x80' && (s[i + 2] == '\xA8' || s[i + 2] == '\xA9'))
+            return i;
+    }
+    return s.size();
+}
+
+// The text after group-title="...", up to the end of the line: the first
+// occurrence whose closing quote is followed by a comma and some text.
+bool textAfterGroup(sv line, sv& value)
+{
+    constexpr sv prefix = "group-title=\"";
+    size_t at = 0;
+    while ((at = line.find(prefix, at)) != sv::npos) {
+        const size_t close = line.find('"', at + prefix.size());
+        if (close == sv::npos)
+            return false;
+        if (close + 1 < line.size() && line[close + 1] == ',') {
+            const sv rest = line.substr(close + 2);
+            const size_t n = untilTerminator(rest);
+            if (n > 0) {
+                value = rest.substr(0, n);
+                return true;
+            }
+        }
+        at += 1;
+    }
+    return false;
+}
+
+// The entry's title: after the first comma outside quoted values, to the end
+// of the line without its carriage return.
+sv titleAfterComma(sv line)
+{
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ',' && !quoted) {
+            sv title = line.substr(i + 1);
+            if (title.ends_with('\r'))
+                title.remove_suffix(1);
+            return title;
+        }
+    }
+    return {};
+}
+
+// Group cut at its first comma, without double quotes (channels and series).
+sv cutGroup(sv group, RecordArena& arena)
+{
+    const size_t comma = group.find(',');
+    if (comma != sv::npos)
+        group = group.substr(0, comma);
+    if (group.find('"') == sv::npos)
+        return group;
+    char* out = arena.allocateText(group.size());
+    size_t n = 0;
+    for (char c : group)
+        if (c != '"')
+            out[n++] = c;
+    return {out, n};
+}
+
+bool isMovieAddress(sv url)
+{
+    // "/movies" and "==movie==" are covered by "/movie" and "=movie".
+    return url.find("/movie") != sv::npos || url.find("vod") != sv::npos || url.find("=movie") != sv::npos;
+}
+
+// First "S" followed by two digits in the name.
+size_t seasonMark(sv name)
+{
+    for (size_t i = 0; i + 2 < name.size(); ++i)
+        if (name[i] == 'S' && name[i + 1] >= '0' && name[i + 1] <= '9' && name[i + 2] >= '0' && name[i + 2] <= '9')
+            return i;
+    return sv::npos;
+}
+
+class Builder {
+public:
+    Builder(const QByteArray& text, const PersonalLists& lists) : m_lists(lists), m_arena(RecordArena::create())
+    {
+        m_arena->adopt(text);
+    }
+
+    void entry(const char* b, const char* e, int64_t number);
+    CatalogueLists finish();
+
+private:
+    void channel(sv name, sv logo, sv group, sv url, int64_t number, sv id);
+    void movie(sv name, sv logo, sv group, sv url, int64_t number, sv id);
+    void episode(sv name, sv logo, sv group, sv url, int64_t number, sv id);
+    void addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id);
+
+    const PersonalLists& m_lists;
+    std::shared_ptr<RecordArena> m_arena;
+    CatalogueLists m_out;
+    std::unordered_set<sv> m_movieCats, m_seriesCats, m_channelCats;
+    JsonFields m_map;
+    std::string m_seriesId, m_episodeKey;
+    ContentPtr m_lastSeries;
+};
+
+void Builder::entry(const char* b, const char* e, int64_t number)
+{
+    const char* attrEnd = static_cast<const char*>(std::memchr(b, '\n', size_t(e - b)));
+    if (!attrEnd)
+        return;  // one line only
+    const sv attr(b, size_t(attrEnd - b));
+
+    const char* l2 = attrEnd + 1;
+    const char* l2End = lineEnd(l2, e);
+    sv url(l2, size_t(l2End - l2));
+    if (!hasHttp(url)) {
+        url = {};
+        for (const char* p = l2End; p < e;) {
+            const char* lb = p + 1;
+            const char* le = lineEnd(lb, e);
+            const sv line(lb, size_t(le - lb));
+            if (hasHttp(line))
+                url = line;
+            p = le;
+        }
+        if (url.empty())
+            return;
+    }
+    url = trimmed(url);
+
+    sv name;
+    if (!attribute(attr, "tvg-name=\"", name) || name.empty()) {
+        if (!textAfterGroup(attr, name))
+            name = titleAfterComma(attr);
+    }
+    sv logo;
+    attribute(attr, "tvg-logo=\"", logo);
+    sv group;
+    if (!attribute(attr, "group-title=\"", group) || group.empty())
+        group = "Uncategorized";
+
+    char idBuf[24];
+    const sv id(idBuf, size_t(std::to_chars(idBuf, idBuf + sizeof idBuf, number).ptr - idBuf));
+    if (isMovieAddress(url))
+        movie(name, logo, group, url, number, id);
+    else if (url.find("/series/") != sv::npos)
+        episode(name, logo, group, url, number, id);
+    else
+        channel(name, logo, group, url, number, id);
+}
+
+void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id)
+{
+    if (!seen.insert(id).second)
+        return;
+    m_map.clear();
+    m_map.setString("id", id);
+    m_map.setString("title", id);
+    if (auto c = CategoryModel::fromJson(m_map, *m_arena))
+        list.append(std::move(c));
+}
+
+void Builder::channel(sv name, sv logo, sv group, sv url, int64_t number, sv id)
+{
+    group = cutGroup(group, *m_arena);
+    addCategory(m_out.channelCategories, m_channelCats, group);
+    m_map.clear();
+    m_map.set("stream_id", JsonValue::number(number));
+    m_map.setString("name", name);
+    m_map.setString("stream_icon", logo);
+    m_map.setString("category_id", group);
+    m_map.setString("m3u_url", url);
+    m_map.set("liked", JsonValue::flag(m_lists.favoriteChannels.contains(id)));
+    m_map.set("watched", JsonValue::flag(m_lists.watchedChannels.contains(id)));
+    if (auto c = ChannelModel::fromJson(m_map, *m_arena))
+        m_out.channels.append(std::move(c));
+}
+
+void Builder::movie(sv name, sv logo, sv group, sv url, int64_t number, sv id)
+{
+    addCategory(m_out.movieCategories, m_movieCats, group);
+    m_map.clear();
+    m_map.set("id", JsonValue::number(number));
+    m_map.setString("category_id", group);
+    m_map.setString("title", name);
+    m_map.setString("icon", logo);
+    m_map.setString("m3u_url", url);
+    m_map.set("liked", JsonValue::flag(m_lists.favoriteMovies.contains(id)));
+    m_map.set("watched", JsonValue::flag(m_lists.watchedMovies.contains(id)));
+    if (auto m = ContentModel::fromJson(m_map, *m_arena))
+        m_out.movies.append(std::move(m));
+}
+
+void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
+{
+    group = cutGroup(group, *m_arena);
+    const size_t mark = seasonMark(name);
+    if (mark == sv::npos)
+        return;  // no season: not an episode we can place
+    const sv title = name.substr(0, mark);
+    const int season = (name[mark + 1] - '0') * 10 + (name[mark + 2] - '0');
+    m_seriesId.clear();
+    for (char c : title)
+        if (c != ' ' && c != '-')
+            m_seriesId += c;
+
+    const bool sameSeries = m_lastSeries && m_lastSeries->id() == sv(m_seriesId);
+    Text seriesId = sameSeries ? m_lastSeries->id() : m_arena->intern(m_seriesId);
+    if (!sameSeries && m_seriesId.size() == title.size())
+        seriesId = m_arena->intern(title);  // nothing removed: use the playlist's own bytes
+
+    m_map.clear();
+    m_map.set("id", JsonValue::string(seriesId.view()));
+    m_map.setString("category_id", group);
+    m_map.setString("title", title);
+    m_map.set("liked", JsonValue::flag(m_lists.favoriteSeries.contains(seriesId.view())));
+    m_map.set("watched", JsonValue::flag(m_lists.watchedSeries.contains(seriesId.view())));
+    ContentPtr series = sameSeries ? nullptr : ContentModel::fromJson(m_map, *m_arena);
+    if (!sameSeries && !series)
+        return;
+
+    char seasonText[4];
+    const sv seasonNumber(seasonText, size_t(std::to_chars(seasonText, seasonText + sizeof seasonText, season).ptr - seasonText));
+    // A season record is only needed when the season changes within the series.
+    const bool newSeason = !sameSeries || m_lastSeries->seasons().isEmpty()
+        || m_lastSeries->seasons().last()->seasonNumber() != seasonNumber;
+    SeasonPtr seasonRecord;
+    if (newSeason) {
+        std::string seasonTitle = "Season ";
+        seasonTitle += seasonNumber;
+        m_map.clear();
+        m_map.setString("name", seasonTitle);
+        m_map.set("season_number", JsonValue::number(season));
+        seasonRecord = SeasonModel::fromJson(m_map, *m_arena);
+        if (!seasonRecord)
+            return;
+    }
+
+    m_episodeKey.assign(seriesId.view());
+    m_episodeKey += '-';
+    m_episodeKey += id;
+    m_map.clear();
+    m_map.set("id", JsonValue::number(number));
+    m_map.set("series_id", JsonValue::string(seriesId.view()));
+    m_map.setString("title", name);
+    m_map.setString("movie_image", logo);
+    m_map.set("season", JsonValue::number(season));
+    m_map.setString("m3u_url", url);
+    m_map.set("liked", JsonValue::flag(m_lists.favoriteEpisods.contains(m_episodeKey)));
+    m_map.set("watched", JsonValue::flag(m_lists.watchedEpisods.contains(m_episodeKey)));
+    EpisodPtr episodeRecord = EpisodModel::fromJson(m_map, *m_arena);
+    if (!episodeRecord)
+        return;
+
+    addCategory(m_out.seriesCategories, m_seriesCats, group);
+    // Only consecutive entries are grouped into one series.
+    if (!sameSeries) {
+        m_out.series.append(series);
+        m_lastSeries = series;
+    }
+    if (seasonRecord)
+        m_lastSeries->appendSeason(std::move(seasonRecord));
+    m_lastSeries->appendEpisod(std::move(episodeRecord));
+}
+
+CatalogueLists Builder::finish()
+{
+    if (!m_out.movieCategories.isEmpty())
+        provider::prependSpecialCategories(m_out.movieCategories, ContentsType::movie, *m_arena);
+    if (!m_out.seriesCategories.isEmpty())
+        provider::prependSpecialCategories(m_out.seriesCategories, ContentsType::series, *m_arena);
+    if (!m_out.channelCategories.isEmpty())
+        provider::prependSpecialCategories(m_out.channelCategories, ContentsType::channel, *m_arena);
+    return std::move(m_out);
+}
+
+}  // namespace
+
+CatalogueLists parseM3U(const QByteArray& text, const PersonalLists& lists)
+{
+    const char* begin = text.constData();
+    const char* end = begin + text.size();
+    if (sv(begin, size_t(text.size())).find("tvg-") == sv::npos)
+        return {};
+    Builder builder(text, lists);
+    const char* marker = findMarker(begin, end);
+    int64_t number = 0;
+    while (marker) {
+        const char* b = marker + kMarker.size();
+        const char* next = findMarker(b, end);
+        builder.entry(b, next ? next : end, number++);
+        marker = next;
+    }
+    return builder.finish();
+}
+
+}  // namespace nv
