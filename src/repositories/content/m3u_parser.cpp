@@ -33,6 +33,8 @@ const char* lineEnd(const char* p, const char* end)
     return nl ? static_cast<const char*>(nl) : end;
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
 // "http:" or "https:" anywhere in the line.
 bool hasHttp(sv line)
 {
@@ -46,7 +48,18 @@ bool hasHttp(sv line)
     return false;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// A line that can carry the stream address: it names an http(s) address and
+// is not a directive. Player option lines such as
+// "#EXTVLCOPT:http-referrer=http://..." mention addresses too, and taking
+// them would leave the entry unplayable.
+bool isAddressLine(sv line)
+{
+    size_t i = 0;
+    while (i < line.size() && isSpace(line[i]))
+        ++i;
+    return (i == line.size() || line[i] != '#') && hasHttp(line);
+}
 
 sv trimmed(sv s)
 {
@@ -193,13 +206,13 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     const char* l2 = attrEnd + 1;
     const char* l2End = lineEnd(l2, e);
     sv url(l2, size_t(l2End - l2));
-    if (!hasHttp(url)) {
+    if (!isAddressLine(url)) {
         url = {};
         for (const char* p = l2End; p < e;) {
             const char* lb = p + 1;
             const char* le = lineEnd(lb, e);
             const sv line(lb, size_t(le - lb));
-            if (hasHttp(line))
+            if (isAddressLine(line))
                 url = line;
             p = le;
         }
