@@ -3,6 +3,7 @@
 // library and runs the event loop until the window goes away.
 #include "main/app_main.h"
 #include "qt_window_shell.h"
+#include "shared/platform/signals.h"
 #include <QGuiApplication>
 #include <QIcon>
 #include <csignal>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("nuvarro-iptv-player"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Nuvarro/assets/images/app_icon.png")));
 
+    // SIGTERM/SIGINT quit the event loop, so pending store writes are flushed.
+    nv::platform::quitOnTerminationSignals();
     QtWindowShell shell;
     const int status = QCoro::waitFor(nv::startApplication(shell));
     if (status != 0)

@@ -1,6 +1,9 @@
 #pragma once
 #include "shared/utils/enums.h"
 #include <QCoroTask>
+#include <QFuture>
+#include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,6 +27,10 @@ public:
     QCoro::Task<bool> initCoreStorage();
     // Opens (or reuses) the playlist's data store and makes it current.
     QCoro::Task<bool> initDataStroage(const QString& playlistId);
+    // "oru-" + id for ids made of letters, digits, "-" and "_". Any other
+    // character is written as %XX per UTF-8 byte, so that no id can point
+    // outside the storage directory or at another store; names that would be
+    // too long for a file name become "oru-~" + the SHA-256 of the name.
     static QString setBoxName(const QString& playlistId);
 
     QString getCoreData(const QString& key, const QString& defaultValue = QString()) const;
@@ -33,6 +40,10 @@ public:
 
     QString getStringData(const QString& key) const;
     void saveStringData(const QString& key, const QString& value);
+    // Catalogue caches are large UTF-8 texts: these skip the QString round trip.
+    QByteArray getStringDataUtf8(const QString& key) const;
+    void saveStringDataUtf8(const QString& key, const QByteArray& utf8);
+    void deleteStringData(const QString& key);
     QStringList getListData(const QString& key) const;
     void saveListData(const QString& key, const QStringList& values);
 
@@ -42,13 +53,30 @@ public:
 
     bool hasDataStore() const;
     QString currentDataStoreName() const;
+    // The open stores (tests and tools); null when not open.
+    KvStore* coreStore() const { return m_core.get(); }
+    KvStore* dataStore() const { return m_data.get(); }
 
-    // Waits until every pending write of both stores is on disk.
+    // Waits until every pending write of every open store is on disk.
+    // Runs by itself when the application quits.
     void flush();
 
 private:
+    struct OpenStore {
+        std::shared_ptr<KvStore> store;
+        QFuture<bool> opening;
+    };
+    QCoro::Task<std::shared_ptr<KvStore>> openStore(const QString& name);
+    KvStore* data(const char* operation) const;
+
     std::shared_ptr<KvStore> m_core;
     std::shared_ptr<KvStore> m_data;
+    QString m_dataName;
+    quint64 m_dataRequest = 0;
+    // Every store opened so far, by file name: a replaced data store stays
+    // open, and opening it again returns it.
+    QHash<QString, OpenStore> m_stores;
+    std::unique_ptr<QObject> m_context;
 };
 
 }  // namespace nv
