@@ -325,3 +325,23 @@ TEST_F(Session, PinUpdateReportsTheOutcome)
     backend().fault({.path = QStringLiteral("/api/parent-control/update"), .mode = QStringLiteral("status"), .code = 500});
     EXPECT_FALSE(QCoro::waitFor(s.app.repository.updatePin(QStringLiteral("2468"))));
 }
+
+TEST_F(Session, StartNeedsADeviceIdentity)
+{
+    {
+        Installation app(backend().apiUrl());
+        app.storage.saveCoreData(QStringLiteral("device-id"), QString());  // identity sources give nothing
+        appValues().deviceId.clear();
+        QString failure;
+        QObject::connect(&app.context, &SessionContext::startFailed, [&](const QString& m) { failure = m; });
+        EXPECT_FALSE(QCoro::waitFor(app.repository.start(&app.context)));
+        EXPECT_EQ(failure, UtilRepository::noIdentityMessage());
+        app.settle(200);
+        EXPECT_EQ(authCount(), 0);
+    }
+    // With an identity the session starts and the start does not wait for it.
+    Installation app(backend().apiUrl());
+    EXPECT_TRUE(QCoro::waitFor(app.repository.start(&app.context)));
+    EXPECT_EQ(app.homeRequests, 0);
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+}

@@ -21,6 +21,8 @@ TEST(RedactUrl, HidesCredentialsInEveryAddressForm)
         {"https://api.x.org/3/movie/1/credits?api_key=KEY", "https://api.x.org/3/movie/1/credits?api_key=***"},
         {"http://h:25461/playlist/bob/secret/m3u_plus", "http://h:25461/playlist/***/***/m3u_plus"},
         {"http://h/playlist/bob/secret", "http://h/playlist/***/***"},
+        {"Error transferring http://h/p/player_api.php?username=bob&password=pw - server replied: Not Found",
+         "Error transferring http://h/p/player_api.php?username=***&password=*** - server replied: Not Found"},
         {"http://h/plain.m3u", "http://h/plain.m3u"},
     };
     for (const auto& c : cases)

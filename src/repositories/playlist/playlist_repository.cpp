@@ -87,6 +87,17 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, P
 
 // ---------------------------------------------------------------- session
 
+QCoro::Task<bool> PlaylistRepository::start(QPointer<SessionContext> context)
+{
+    if (!co_await m_util.getDeviceId()) {
+        if (context)
+            context->reportStartFailure(UtilRepository::noIdentityMessage());
+        co_return false;
+    }
+    load(context);  // the splash screen does not wait
+    co_return true;
+}
+
 QCoro::Task<> PlaylistRepository::load(QPointer<SessionContext> context)
 {
     const Params params{{QStringLiteral("app_device_id"), encodedDeviceId()},

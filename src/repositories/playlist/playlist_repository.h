@@ -39,6 +39,10 @@ public:
     ~PlaylistRepository();
 
     // --- backend session ---------------------------------------------------
+    // The splash screen's start: the device identity, then `load` (not
+    // waited for). False, with context->startFailed, when the device has no
+    // identity at all.
+    QCoro::Task<bool> start(QPointer<SessionContext> context);
     // Authenticates the device, applies the answer and loads the playlists;
     // on failure falls back to the stored playlists or retries.
     QCoro::Task<> load(QPointer<SessionContext> context);

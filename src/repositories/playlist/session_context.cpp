@@ -20,6 +20,11 @@ void SessionContext::requestHome()
     emit homeRequested();
 }
 
+void SessionContext::reportStartFailure(const QString& message)
+{
+    emit startFailed(message);
+}
+
 void SessionContext::retryConnection()
 {
     if (!m_retry)

@@ -55,7 +55,9 @@ public:
 //    (noConnectionVisible); its Reload button calls retryConnection(), which
 //    starts a new series of attempts;
 //  - homeRequested: the start selection has finished loading; the whole
-//    screen stack is replaced by the home screen.
+//    screen stack is replaced by the home screen;
+//  - startFailed: the start cannot go on (no device identity); the message
+//    says why and what to do.
 // UI thread only.
 class SessionContext : public QObject {
     Q_OBJECT
@@ -78,6 +80,8 @@ public:
     void showNoConnection(std::function<void()> retry);
     // Called by the selection: leave the splash screen for the home screen.
     void requestHome();
+    // Called by the start: it cannot go on.
+    void reportStartFailure(const QString& message);
 
     // The notice's Reload button: closes the notice and runs its retry action.
     Q_INVOKABLE void retryConnection();
@@ -85,6 +89,7 @@ public:
 signals:
     void noConnectionChanged();
     void homeRequested();
+    void startFailed(const QString& message);
 
 private:
     PlaylistStateHolder* m_playlists;

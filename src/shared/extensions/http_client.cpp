@@ -56,8 +56,9 @@ QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply)
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     out.body = reply->readAll();
     if (!out.ok())
+        // Qt's error texts quote the address, credentials included.
         qCWarning(lcNet).noquote() << "request failed" << redactUrl(reply->url()) << out.status
-                                   << out.errorString;
+                                   << redactUrl(out.errorString);
     co_return out;
 }
 

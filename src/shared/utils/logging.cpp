@@ -14,7 +14,7 @@ namespace nv {
 QString redactUrl(const QString& url)
 {
     static const QRegularExpression query(
-        QStringLiteral("([?&](?:username|password|api_key|apikey|token|key)=)[^&#]*"),
+        QStringLiteral("([?&](?:username|password|api_key|apikey|token|key)=)[^&#\\s]*"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression userInfo(QStringLiteral("(://)[^/@\\s]+@"));
     static const QRegularExpression streamPath(
