@@ -2,7 +2,9 @@
 #include "repositories/storage/kv_format.h"
 #include "repositories/storage/kv_store.h"
 #include "storage_test_util.h"
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -425,4 +427,18 @@ TEST_F(KvStoreTest, LargeValuesSurviveRewritesOfSmallOnes)
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(s.value(QStringLiteral("s%1").arg(i), QString()), QString::number(i));
     EXPECT_EQ(s.value(QStringLiteral("big"), QString()), QStringLiteral("small now"));
+}
+
+// Saves reach the file by themselves once the owner's event loop runs: no
+// flush needed, and nothing written by the caller waits for the disk.
+TEST_F(KvStoreTest, SavesReachTheFileFromTheEventLoop)
+{
+    KvStore s;
+    ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+    s.put(QStringLiteral("k"), QStringLiteral("v"));
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo(path()).size() == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(QFileInfo(path()).size(), kv::putFrameLength(1, 1));
 }

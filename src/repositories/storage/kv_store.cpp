@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QtEndian>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cerrno>
@@ -96,6 +97,22 @@ QString saveDamagedBytes(const QString& mainPath, const char* data, qsizetype si
     }
     qCWarning(lcStore) << "cannot keep the damaged bytes of" << mainPath << ":" << errnoText();
     return {};
+}
+
+// Frames in the file, from the length fields alone: sizes the table up front.
+qsizetype countFrames(const QByteArray& image)
+{
+    qsizetype n = 0;
+    qsizetype at = 0;
+    const auto* p = reinterpret_cast<const uchar*>(image.constData());
+    while (at + 4 <= image.size()) {
+        const qsizetype len = qFromLittleEndian<quint32>(p + at);
+        if (len < kv::kMinFrameLength)
+            break;
+        at += len;
+        ++n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -200,6 +217,7 @@ bool KvStore::openFile(const QString& path)
     }
 
     m_entries.clear();
+    m_entries.reserve(countFrames(m_fileImage));
     qsizetype liveBytes = 0;
     const kv::ScanResult scan = kv::scanFrames(
         std::string_view(m_fileImage.constData(), size_t(fileSize)), [&](const kv::FrameView& f) {
@@ -353,28 +371,33 @@ bool KvStore::write(const QString& key, std::optional<QByteArray> utf8)
     if (p.madeObsolete)
         ++m_obsolete;
 
-    // Link this write to the previous pending write of the key, so that a
-    // failure of that one can be repaired without searching.
-    auto last = m_lastPending.find(key);
-    if (last != m_lastPending.end()) {
-        if (Pending* prev = pendingById(*last))
-            prev->next = p.id;
-        *last = p.id;
-    } else {
-        m_lastPending.insert(key, p.id);
-    }
     m_pending.push_back(std::move(p));
-    m_writer->append(m_nextWriteId, std::move(frame));
+    scheduleKick(m_writer->append(m_nextWriteId, std::move(frame)));
     maybeCompact();
     return true;
 }
 
-KvStore::Pending* KvStore::pendingById(quint64 id)
+void KvStore::scheduleKick(size_t queued)
 {
-    if (m_pending.empty() || id < m_pending.front().id)
-        return nullptr;
-    const quint64 index = id - m_pending.front().id;
-    return index < m_pending.size() ? &m_pending[size_t(index)] : nullptr;
+    // The writer is woken once the owner returns to its event loop, so a
+    // burst of saves is written with a few system calls; a long burst (or an
+    // owner without an event loop) wakes it every few thousand frames.
+    constexpr size_t kWakeEvery = 4096;
+    if (queued >= kWakeEvery) {
+        m_writer->kick();
+        return;
+    }
+    if (m_kickQueued)
+        return;
+    m_kickQueued = true;
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this] {
+            m_kickQueued = false;
+            if (m_writer)
+                m_writer->kick();
+        },
+        Qt::QueuedConnection);
 }
 
 void KvStore::releaseFileImage(const Entry& replaced)
@@ -426,7 +449,6 @@ void KvStore::clear()
     m_fileImage.clear();
     m_fileImageDead = 0;
     m_obsolete = 0;
-    m_lastPending.clear();
     ++m_epoch;  // failures of writes made before now no longer restore anything
     m_writer->clear();
 }
@@ -457,7 +479,6 @@ void KvStore::close()
     m_entries.clear();
     m_fileImage.clear();
     m_pending.clear();
-    m_lastPending.clear();
 }
 
 void KvStore::processReports()
@@ -465,27 +486,39 @@ void KvStore::processReports()
     if (!m_writer)
         return;
     const kv::KvWriter::Report report = m_writer->takeReport();
+    // Failures are rare: only then index the writes still in flight by key,
+    // to find the next write of a failed key in one step.
+    QHash<QString, std::deque<size_t>> later;
+    size_t popped = 0;
+    if (!report.failed.empty()) {
+        for (size_t i = 0; i < m_pending.size(); ++i)
+            later[m_pending[i].key].push_back(i);
+    }
     size_t nextFailure = 0;
     while (!m_pending.empty() && m_pending.front().id <= report.doneUpTo) {
         Pending& p = m_pending.front();
         if (nextFailure < report.failed.size() && report.failed[nextFailure] == p.id) {
             ++nextFailure;
             ++m_failuresSeen;
-            rollback(p);
+            std::deque<size_t>& same = later[p.key];
+            same.pop_front();  // p itself
+            rollback(p, same.empty() ? nullptr : &m_pending[same.front() - popped]);
+        } else if (!later.isEmpty()) {
+            auto it = later.find(p.key);
+            if (it != later.end() && !it->empty())
+                it->pop_front();
         }
-        auto last = m_lastPending.find(p.key);
-        if (last != m_lastPending.end() && *last == p.id)
-            m_lastPending.erase(last);
         m_pending.pop_front();
+        ++popped;
     }
 }
 
-void KvStore::rollback(Pending& failed)
+void KvStore::rollback(Pending& failed, Pending* later)
 {
     qCWarning(lcStore) << "the write of" << failed.key << "did not reach" << m_mainPath << "- undone";
     if (failed.epoch != m_epoch)
         return;  // the store was cleared after it
-    if (Pending* later = pendingById(failed.next)) {
+    if (later && later->epoch == m_epoch) {
         // A later write of the key is still in flight: memory keeps its value,
         // and should that one fail too, it falls back to what the file holds.
         // Counting: the later frame now replaces whatever the file holds.

@@ -29,6 +29,9 @@ class KvWriter;
 // UI thread). open() may run on a worker thread before the owner touches the
 // store. Each open store has one writer thread that appends frames in the
 // order the owner made them, so put() and remove() never wait for the disk.
+// The writer is woken when the owner returns to its event loop (or every few
+// thousand frames), so a burst of saves becomes a few large appends; flush()
+// and close() write everything at once.
 //
 // Failed writes: memory changes at once, so a read after a write sees the
 // new value. When the writer later fails to append a frame (disk full, I/O
@@ -109,15 +112,14 @@ private:
         QString key;
         std::optional<Entry> previous;
         quint64 epoch = 0;
-        quint64 next = 0;            // id of the next pending write of the same key, 0 if none
         bool madeObsolete = false;
     };
 
     bool write(const QString& key, std::optional<QByteArray> utf8);
     void maybeCompact();
+    void scheduleKick(size_t queued);
     void processReports();
-    void rollback(Pending& failed);
-    Pending* pendingById(quint64 id);
+    void rollback(Pending& failed, Pending* later);
     void releaseFileImage(const Entry& replaced);
     void unlock();
 
@@ -137,8 +139,7 @@ private:
     qint64 m_obsolete = 0;
     quint64 m_failuresSeen = 0;
     std::deque<Pending> m_pending;   // writes the writer has not reported on, oldest first (ids consecutive)
-    QHash<QString, quint64> m_lastPending;  // key -> id of its newest pending write
-    bool m_flushOk = true;
+    bool m_kickQueued = false;       // a wake-up of the writer is waiting in the event queue
 
     std::unique_ptr<QObject> m_context;  // lives on the owner thread; receives the writer's reports
     std::shared_ptr<kv::KvWriter> m_writer;  // shared with flushAsync() only

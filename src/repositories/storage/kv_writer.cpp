@@ -50,16 +50,19 @@ KvWriter::~KvWriter()
     ::close(m_fd);
 }
 
-void KvWriter::append(quint64 id, QByteArray frame)
+size_t KvWriter::append(quint64 id, QByteArray frame)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        Op op;
-        op.kind = Op::Append;
-        op.id = id;
-        op.frame = std::move(frame);
-        m_queue.push_back(std::move(op));
-    }
+    std::lock_guard lock(m_mutex);
+    Op op;
+    op.kind = Op::Append;
+    op.id = id;
+    op.frame = std::move(frame);
+    m_queue.push_back(std::move(op));
+    return m_queue.size();
+}
+
+void KvWriter::kick()
+{
     m_cv.notify_one();
 }
 

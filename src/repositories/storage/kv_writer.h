@@ -37,7 +37,12 @@ public:
     KvWriter(int fd, qint64 fileSize, QString mainPath, QString compactionPath, std::function<void()> wake);
     ~KvWriter();  // drains the queue, then stops
 
-    void append(quint64 id, QByteArray frame);
+    // Queues a frame without waking the writer (see kick()); returns the
+    // number of frames now waiting.
+    size_t append(quint64 id, QByteArray frame);
+    // Wakes the writer for what append() queued. The owner batches: a burst
+    // of saves costs one wake-up, not one per frame.
+    void kick();
     // Replaces the file by one holding `live` (in order). Skipped when any
     // append failed that the owner had not yet seen when it built `live`
     // (`failuresSeen`): the list could then hold a value that never reached the file.
