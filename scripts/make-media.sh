@@ -6,7 +6,7 @@
 # holds a complete set of this version. Usage: scripts/make-media.sh OUTDIR
 set -euo pipefail
 out="${1:?usage: make-media.sh OUTDIR}"
-version=1
+version=2
 stamp="$out/.complete-v$version"
 [ -f "$stamp" ] && exit 0
 
@@ -48,21 +48,23 @@ video() {  # video <seconds> <pattern> <label>
   echo "-f lavfi -i $2=size=640x360:rate=25:duration=$1"
 }
 
-# Live: 10 s loops with a key frame every second, looped by the server.
+# Live: 10 s loops with a key frame every second, looped by the server. One
+# audio frame per PES lets the server find the exact end of the audio, so
+# that its loops continue the time stamps without a gap or an overlap.
 live() {  # live <name> <pattern> <tone>
   ff $(video 10 "$2" LIVE) -f lavfi -i "sine=frequency=$3:sample_rate=48000:duration=10" \
     -vf "$(label "$1")" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 25 -keyint_min 25 -sc_threshold 0 \
-    -b:v 500k -c:a aac -b:a 64k -ac 2 -f mpegts "$work/$1.ts"
+    -b:v 500k -c:a aac -b:a 64k -ac 2 -pes_payload_size 0 -f mpegts "$work/$1.ts"
 }
 # Each ffmpeg run spends most of its time starting up: run them side by side.
 live live-a testsrc2 440 &
 live live-b smptebars 523 &
 
-# HLS: five 2-second segments served as a sliding live window.
+# HLS: five 2-second segments served as a sliding live window (re-timed per pass).
 mkdir -p "$work/hls"
 ff $(video 10 testsrc2 HLS) -f lavfi -i "sine=frequency=392:sample_rate=48000:duration=10" \
   -vf "$(label HLS)" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 50 -keyint_min 50 -sc_threshold 0 \
-  -b:v 500k -c:a aac -b:a 64k -ac 2 -f hls -hls_time 2 -hls_list_size 0 \
+  -b:v 500k -c:a aac -b:a 64k -ac 2 -pes_payload_size 0 -f hls -hls_time 2 -hls_list_size 0 \
   -hls_segment_filename "$work/hls/seg%d.ts" "$work/hls/index.m3u8" &
 wait
 

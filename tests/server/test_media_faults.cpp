@@ -28,6 +28,42 @@ TEST(Media, LiveStreamsRunAtRealTimeAndFilesServeRanges)
     EXPECT_EQ(server.get("/movie/demo/demo1234/5.mkv").status, 404);  // not a movie id
 }
 
+namespace {
+
+// The first PTS (90 kHz) in an MPEG-TS body, or -1.
+qint64 firstPts(const QByteArray& ts)
+{
+    for (qsizetype at = 0; at + 188 <= ts.size(); at += 188) {
+        const auto* p = reinterpret_cast<const unsigned char*>(ts.constData() + at);
+        if (!(p[1] & 0x40))
+            continue;
+        qsizetype pes = 4;
+        if ((p[3] >> 4) & 2)
+            pes += 1 + p[4];
+        if (pes + 14 > 188 || p[pes] != 0 || p[pes + 1] != 0 || p[pes + 2] != 1 || !(p[pes + 7] & 0x80))
+            continue;
+        const unsigned char* t = p + pes + 9;
+        return (qint64(t[0] & 0x0e) << 29) | (qint64(t[1]) << 22) | (qint64(t[2] & 0xfe) << 14) | (qint64(t[3]) << 7)
+            | (qint64(t[4]) >> 1);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(Media, HlsWindowAdvancesWithContinuousTimeStamps)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    const QStringList uris = QString::fromUtf8(server.get("/hls/live.m3u8").body).split('\n').filter(".ts?n=");
+    ASSERT_EQ(uris.size(), 3);
+    // The same segment one pass (five segments, ten seconds) later carries time stamps ten seconds later.
+    const qint64 first = firstPts(server.get("/hls/seg/0.ts?n=0").body);
+    const qint64 later = firstPts(server.get("/hls/seg/0.ts?n=5").body);
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR(double(later - first) / 90000.0, 10.0, 0.1);
+}
+
 TEST(Faults, StatusDelayAndHang)
 {
     LocalServer server;

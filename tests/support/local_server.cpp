@@ -71,11 +71,11 @@ QString LocalServer::mediaDir() { return QDir::cleanPath(QStringLiteral(NV_BIN_D
 
 bool LocalServer::ensureMedia()
 {
-    if (QFileInfo::exists(mediaDir() + QStringLiteral("/.complete-v1")))
-        return true;
-    const int rc = QProcess::execute(QStringLiteral("bash"),
-        {QStringLiteral(NV_SOURCE_DIR "/scripts/make-media.sh"), mediaDir()});
-    return rc == 0;
+    // The script returns at once when the set is complete and current; ask once per process.
+    static const bool ready = QProcess::execute(QStringLiteral("bash"),
+                                  {QStringLiteral(NV_SOURCE_DIR "/scripts/make-media.sh"), mediaDir()})
+        == 0;
+    return ready;
 }
 
 bool LocalServer::start()

@@ -67,6 +67,39 @@ size_t pesOffset(const unsigned char* p)
     return at;
 }
 
+// Shifts PCR, PTS and DTS of one packet by `shift` (90 kHz) and, given the
+// per-PID counters, renumbers its continuity counter.
+void retime(unsigned char* p, int64_t shift, std::map<int, int>* counters)
+{
+    const int pid = ((p[1] & 0x1f) << 8) | p[2];
+    const int afc = (p[3] >> 4) & 3;
+    if (counters && (afc & 1)) {
+        int& cc = (*counters)[pid];
+        p[3] = static_cast<unsigned char>((p[3] & 0xf0) | (cc & 0x0f));
+        cc = (cc + 1) & 0x0f;
+    }
+    if (!shift)
+        return;
+    if ((afc & 2) && p[4] >= 7 && (p[5] & 0x10)) {
+        // PCR: a 33-bit base in the leading bits of six bytes.
+        int64_t base = (int64_t(p[6]) << 25) | (int64_t(p[7]) << 17) | (int64_t(p[8]) << 9) | (int64_t(p[9]) << 1)
+            | (p[10] >> 7);
+        base = (base + shift) & (kPtsWrap - 1);
+        p[6] = static_cast<unsigned char>(base >> 25);
+        p[7] = static_cast<unsigned char>(base >> 17);
+        p[8] = static_cast<unsigned char>(base >> 9);
+        p[9] = static_cast<unsigned char>(base >> 1);
+        p[10] = static_cast<unsigned char>((p[10] & 0x7f) | ((base & 1) << 7));
+    }
+    if (const size_t pes = pesOffset(p)) {
+        const int flags = p[pes + 7] >> 6;
+        if (flags & 2)
+            writeTimestamp(p + pes + 9, readTimestamp(p + pes + 9) + shift);
+        if (flags == 3)
+            writeTimestamp(p + pes + 14, readTimestamp(p + pes + 14) + shift);
+    }
+}
+
 }  // namespace
 
 // A TS file in memory with what it takes to loop it seamlessly: each pass
@@ -74,6 +107,8 @@ size_t pesOffset(const unsigned char* p)
 // counters, so players see one endless stream rather than a reset.
 struct MediaLibrary::Loop {
     std::string data;
+    std::vector<size_t> starts;  // where each file begins in data, and the end
+    std::map<int, int64_t> payloadPackets;  // per PID: packets that advance its continuity counter
     int64_t durationTicks = 0;  // 90 kHz
     double bytesPerSecond = 0;
 };
@@ -95,13 +130,26 @@ std::shared_ptr<const MediaLibrary::Loop> MediaLibrary::loop(const std::string& 
     if (auto it = m_loops.find(name); it != m_loops.end())
         return it->second;
     auto loop = std::make_shared<Loop>();
-    std::ifstream in(std::filesystem::path(m_dir) / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    loop->data = text.str();
-    loop->data.resize(loop->data.size() / kPacket * kPacket);
-    // The loop lasts until the end of the longest stream: the first time
-    // stamp of any stream to the last of each stream plus its step.
+    // "hls" is the five segments back to back; anything else one file.
+    std::vector<std::string> files;
+    if (name == "hls") {
+        for (int i = 0; i < 5; ++i)
+            files.push_back("hls/seg" + std::to_string(i) + ".ts");
+    } else {
+        files.push_back(name);
+    }
+    for (const std::string& file : files) {
+        std::ifstream in(std::filesystem::path(m_dir) / file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string part = text.str();
+        part.resize(part.size() / kPacket * kPacket);
+        loop->starts.push_back(loop->data.size());
+        loop->data += part;
+    }
+    loop->starts.push_back(loop->data.size());
+    // The loop lasts from the first time stamp of any stream to the end of
+    // the stream that ends last (its last time stamp plus one step).
     struct Span {
         int64_t first = -1, last = -1, count = 0;
     };
@@ -110,10 +158,12 @@ std::shared_ptr<const MediaLibrary::Loop> MediaLibrary::loop(const std::string& 
     const auto* bytes = reinterpret_cast<const unsigned char*>(loop->data.data());
     for (size_t at = 0; at + kPacket <= loop->data.size(); at += kPacket) {
         const unsigned char* p = bytes + at;
+        const int pid = ((p[1] & 0x1f) << 8) | p[2];
+        if ((p[3] >> 4) & 1)
+            ++loop->payloadPackets[pid];
         const size_t pes = pesOffset(p);
         if (!pes || !(p[pes + 7] & 0x80))
             continue;
-        const int pid = ((p[1] & 0x1f) << 8) | p[2];
         const int64_t pts = readTimestamp(p + pes + 9);
         Span& sp = spans[pid];
         sp.first = sp.first < 0 ? pts : std::min(sp.first, pts);
@@ -230,34 +280,7 @@ void MediaLibrary::serveLive(httplib::Response& res, const std::string& name, in
                 unsigned char p[kPacket];
                 std::memcpy(p, data.data() + state->pos, kPacket);
                 state->pos += kPacket;
-                const int64_t shift = state->pass * source->durationTicks;
-                const int pid = ((p[1] & 0x1f) << 8) | p[2];
-                const int afc = (p[3] >> 4) & 3;
-                if (afc & 1) {
-                    int& cc = state->cc[pid];
-                    p[3] = static_cast<unsigned char>((p[3] & 0xf0) | (cc & 0x0f));
-                    cc = (cc + 1) & 0x0f;
-                }
-                if (shift) {
-                    if ((afc & 2) && p[4] >= 7 && (p[5] & 0x10)) {
-                        // PCR: 33-bit base in the first bits of six bytes.
-                        int64_t base = (int64_t(p[6]) << 25) | (int64_t(p[7]) << 17) | (int64_t(p[8]) << 9)
-                            | (int64_t(p[9]) << 1) | (p[10] >> 7);
-                        base = (base + shift) & (kPtsWrap - 1);
-                        p[6] = static_cast<unsigned char>(base >> 25);
-                        p[7] = static_cast<unsigned char>(base >> 17);
-                        p[8] = static_cast<unsigned char>(base >> 9);
-                        p[9] = static_cast<unsigned char>(base >> 1);
-                        p[10] = static_cast<unsigned char>((p[10] & 0x7f) | ((base & 1) << 7));
-                    }
-                    if (const size_t pes = pesOffset(p)) {
-                        const int flags = p[pes + 7] >> 6;
-                        if (flags & 2)
-                            writeTimestamp(p + pes + 9, readTimestamp(p + pes + 9) + shift);
-                        if (flags == 3)
-                            writeTimestamp(p + pes + 14, readTimestamp(p + pes + 14) + shift);
-                    }
-                }
+                retime(p, state->pass * source->durationTicks, &state->cc);
                 chunk.append(reinterpret_cast<const char*>(p), kPacket);
             }
             state->sent += double(chunk.size());
@@ -274,15 +297,35 @@ std::string MediaLibrary::hlsPlaylist(const std::string& segmentPrefix) const
     const int64_t first = now / 2 - kWindow + 1;
     std::string out = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n";
     out += "#EXT-X-MEDIA-SEQUENCE:" + std::to_string(first) + "\n";
-    // Segments 5, 10, ... follow a wrap of the loop and start a new discontinuity.
-    out += "#EXT-X-DISCONTINUITY-SEQUENCE:" + std::to_string(first / kSegments) + "\n";
     for (int64_t seq = first; seq < first + kWindow; ++seq) {
-        if (seq % kSegments == 0 && seq != first)
-            out += "#EXT-X-DISCONTINUITY\n";
         out += "#EXTINF:2.000,\n" + segmentPrefix + std::to_string(seq % kSegments) + ".ts?n=" + std::to_string(seq)
             + "\n";
     }
     return out;
+}
+
+void MediaLibrary::serveHlsSegment(httplib::Response& res, int index, int64_t sequence) const
+{
+    auto source = loop("hls");
+    if (source->starts.size() != 6 || source->durationTicks <= 0 || index < 0 || index > 4)
+        return sendText(res, "media not generated (scripts/make-media.sh)", 404);
+    // Time stamps grow with the pass and wrap at 33 bits like any long-running channel.
+    const int64_t pass = sequence >= 0 && sequence % 5 == index ? sequence / 5 : 0;
+    std::string body = source->data.substr(source->starts[size_t(index)],
+        source->starts[size_t(index) + 1] - source->starts[size_t(index)]);
+    auto* bytes = reinterpret_cast<unsigned char*>(body.data());
+    for (size_t at = 0; at + kPacket <= body.size(); at += kPacket) {
+        unsigned char* p = bytes + at;
+        retime(p, pass * source->durationTicks, nullptr);
+        // Segments are read back to back: continue the counters across passes.
+        const int pid = ((p[1] & 0x1f) << 8) | p[2];
+        if ((p[3] >> 4) & 1) {
+            const auto it = source->payloadPackets.find(pid);
+            const int64_t step = it == source->payloadPackets.end() ? 0 : it->second;
+            p[3] = static_cast<unsigned char>((p[3] & 0xf0) | ((p[3] + pass * step) & 0x0f));
+        }
+    }
+    sendBody(res, std::move(body), 200, "video/mp2t");
 }
 
 std::string MediaLibrary::pictureFor(const std::string& kind, const std::string& key)

@@ -25,6 +25,10 @@ public:
     void serveLive(httplib::Response& res, const std::string& name, int limitSeconds = 0) const;
     // A live HLS playlist over the five segments, advancing with the clock.
     std::string hlsPlaylist(const std::string& segmentPrefix) const;
+    // Segment `index` (0-4) as the playlist's sequence number `sequence` names
+    // it: later passes over the five segments carry later time stamps, so the
+    // window plays as one continuous stream.
+    void serveHlsSegment(httplib::Response& res, int index, int64_t sequence) const;
 
     // The generated picture for a kind (poster, backdrop, episode, logo, face)
     // and any key, e.g. "images/poster-3.jpg".

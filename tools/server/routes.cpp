@@ -65,7 +65,8 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
         sendText(res, ctx.media->hlsPlaylist(baseUrl(req) + "/hls/seg/"), 200, "application/vnd.apple.mpegurl");
     });
     server.Get(R"(/hls/seg/([0-4])\.ts)", [&ctx](const httplib::Request& req, httplib::Response& res) {
-        ctx.media->serveFile(req, res, "hls/seg" + std::string(req.matches[1]) + ".ts");
+        const std::string n = param(req, "n");
+        ctx.media->serveHlsSegment(res, std::stoi(req.matches[1]), n.empty() ? -1 : toId(n));
     });
     // The generated files themselves, for player tests that need no catalogue.
     server.Get(R"(/media/(live-a\.ts|live-b\.ts|movie\.mkv|movie\.mp4|episode\.mkv))",
