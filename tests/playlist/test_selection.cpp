@@ -105,17 +105,13 @@ TEST_F(Selection, RecentOrFirstPlaylistIsSelected)
         const bool isProvider = expected.id == QLatin1String("0");  // the demo account
         EXPECT_EQ(appValues().isM3uPlaylist, !isProvider) << c.name;
         EXPECT_EQ(app.catalogue.finished[0].m3uUrl, isProvider ? QString() : expected.url) << c.name;
-        if (!app.storage.currentDataStoreName().isEmpty())
-            EXPECT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(expected.id)) << c.name;
+        EXPECT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(expected.id)) << c.name;
     }
 }
 
 TEST_F(Selection, UserAgentComesFromThePlaylistsDataStore)
 {
     Installation app(backend().apiUrl());
-    if (app.storage.currentDataStoreName().isEmpty() && QCoro::waitFor(app.storage.initDataStroage(QStringLiteral("x")))
-        && app.storage.currentDataStoreName().isEmpty())
-        GTEST_SKIP() << "needs the on-disk store (data stores kept between selections)";
     app.playlists.updatePlayLists({playlist(QStringLiteral("7"), m3u()), playlist(QStringLiteral("8"), m3u())});
     ASSERT_TRUE(QCoro::waitFor(app.storage.initDataStroage(QStringLiteral("7"))));
     app.storage.saveStringData(QStringLiteral("user-agent"), QStringLiteral("MyBox/1.0"));
@@ -168,10 +164,10 @@ TEST_F(Selection, TwoQuickSelectionsEndOnTheSecond)
                 EXPECT_EQ(s.selectedPlaylistId.value_or(QString()), b.id);
         ASSERT_EQ(app.catalogue.calls.size(), 1);
         EXPECT_EQ(app.catalogue.calls[0].m3uUrl, b.url);
+        EXPECT_EQ(app.catalogue.calls[0].dataStore, StorageRepository::setBoxName(b.id));
         EXPECT_TRUE(appValues().isM3uPlaylist);
         EXPECT_EQ(app.storage.getCoreData(QStringLiteral("recent-playlist-id")), b.id);
-        if (!app.storage.currentDataStoreName().isEmpty())
-            EXPECT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(b.id));
+        EXPECT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(b.id));
         backend().reset();
     }
     // 2. A's catalogue is still loading when B is chosen; B is a provider
@@ -191,6 +187,7 @@ TEST_F(Selection, TwoQuickSelectionsEndOnTheSecond)
         EXPECT_TRUE(app.catalogue.calls[0].superseded);
         ASSERT_EQ(app.catalogue.finished.size(), 1);
         EXPECT_EQ(app.catalogue.finished[0].m3uUrl, QString());  // the provider's catalogue
+        EXPECT_EQ(app.catalogue.finished[0].dataStore, StorageRepository::setBoxName(p.id));
         EXPECT_FALSE(appValues().isM3uPlaylist);
         EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), p.id);
         int selected = 0;
