@@ -34,7 +34,7 @@ void BM_M3uMemory(benchmark::State& state)
         {
             QByteArray text = readFile(NV_BENCH_M3U);
             fileSize = text.size();
-            lists = parseM3U(text);
+            lists = parseM3uText(text);
         }
         malloc_trim(0);
         const long after = residentBytes();
@@ -61,7 +61,7 @@ void BM_M3uRecords(benchmark::State& state)
     size_t episodes = 0;
     for (auto _ : state) {
         QByteArray text = readFile(NV_BENCH_M3U);
-        CatalogueLists lists = parseM3U(text);
+        CatalogueLists lists = parseM3uText(text);
         state.PauseTiming();
         episodes = 0;
         for (const auto& s : lists.series)
