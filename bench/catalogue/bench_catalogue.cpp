@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -34,7 +35,7 @@ void BM_M3uMemory(benchmark::State& state)
         {
             QByteArray text = readFile(NV_BENCH_M3U);
             fileSize = text.size();
-            lists = parseM3U(text);
+            lists = parseM3uText(text);
         }
         malloc_trim(0);
         const long after = residentBytes();
@@ -61,7 +62,7 @@ void BM_M3uRecords(benchmark::State& state)
     size_t episodes = 0;
     for (auto _ : state) {
         QByteArray text = readFile(NV_BENCH_M3U);
-        CatalogueLists lists = parseM3U(text);
+        CatalogueLists lists = parseM3uText(text);
         state.PauseTiming();
         episodes = 0;
         for (const auto& s : lists.series)
@@ -126,14 +127,39 @@ void BM_JsonRecords(benchmark::State& state)
 }
 BENCHMARK(BM_JsonRecords)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The same work with Qt's JSON: parse, then read the members the records keep.
 void BM_JsonQJsonDocument(benchmark::State& state)
 {
+    static const QString movieKeys[] = {QStringLiteral("stream_id"), QStringLiteral("category_id"), QStringLiteral("name"),
+                                        QStringLiteral("stream_icon"), QStringLiteral("rating"),
+                                        QStringLiteral("container_extension"), QStringLiteral("added"),
+                                        QStringLiteral("trailer"), QStringLiteral("tmdb")};
+    static const QString channelKeys[] = {QStringLiteral("stream_id"), QStringLiteral("name"), QStringLiteral("stream_icon"),
+                                          QStringLiteral("container_extension"), QStringLiteral("tv_archive"),
+                                          QStringLiteral("category_id"), QStringLiteral("stream_type")};
     for (auto _ : state) {
         QByteArray vod = readFile(NV_BENCH_VOD);
         QByteArray live = readFile(NV_BENCH_LIVE);
-        QJsonDocument a = QJsonDocument::fromJson(vod);
-        QJsonDocument b = QJsonDocument::fromJson(live);
-        benchmark::DoNotOptimize(a.array().size() + b.array().size());
+        QList<QStringList> movies, channels;
+        for (const QJsonValue v : QJsonDocument::fromJson(vod).array()) {
+            const QJsonObject o = v.toObject();
+            QStringList fields;
+            for (const QString& k : movieKeys)
+                fields.append(o.value(k).toVariant().toString());
+            movies.append(fields);
+        }
+        for (const QJsonValue v : QJsonDocument::fromJson(live).array()) {
+            const QJsonObject o = v.toObject();
+            QStringList fields;
+            for (const QString& k : channelKeys)
+                fields.append(o.value(k).toVariant().toString());
+            channels.append(fields);
+        }
+        benchmark::DoNotOptimize(movies.size() + channels.size());
+        state.PauseTiming();
+        movies.clear();
+        channels.clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_JsonQJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2);

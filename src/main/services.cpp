@@ -1,4 +1,5 @@
 #include "main/services.h"
+#include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/playlist/playlist_repository.h"
@@ -29,6 +30,7 @@ void registerServices()
     });
     r.registerLazy<PlayerRepository>(
         [] { return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>()); });
+    r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(service<StorageRepository>()); });
 }
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)

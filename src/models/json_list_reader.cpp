@@ -178,41 +178,54 @@ bool readMembers(ondemand::object obj, std::span<const std::string_view> keys, J
 JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span<const std::string_view> keys,
                                                      FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count)
 {
-    if (count)
-        *count = 0;
+    qsizetype n = 0;
+    auto finish = [&](Result r) {
+        if (count)
+            *count = r == Result::Ok || r == Result::Rejected ? n : -1;
+        return r;
+    };
     padForJson(text);
     ondemand::document doc;
     if (d->parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity())))
             .get(doc))
-        return Result::Malformed;
+        return finish(Result::Malformed);
     ondemand::json_type t;
     if (doc.type().get(t))
-        return Result::Malformed;
+        return finish(Result::Malformed);
     if (t != ondemand::json_type::array)
-        return Result::NotAnArray;
+        return finish(Result::NotAnArray);
     ondemand::array arr;
     if (doc.get_array().get(arr))
-        return Result::Malformed;
-    qsizetype n = 0;
+        return finish(Result::Malformed);
     std::deque<std::string> ownedKeys;
+    bool rejected = false;
     for (auto element : arr) {
-        ownedKeys.clear();
-        ondemand::object obj;
-        if (element.get_object().get(obj))
-            return Result::Malformed;
-        if (!readMembers(obj, keys, d->fields, d->keyScratch, &ownedKeys))
-            return Result::Malformed;
+        ondemand::value value;
+        if (std::move(element).get(value))
+            return finish(Result::Malformed);
         ++n;
-        if (count)
-            *count = n;
+        // Once an element is refused the rest is only walked, so that the
+        // caller still learns whether the text was a whole JSON array.
+        if (rejected)
+            continue;
+        ondemand::object obj;
+        if (auto err = value.get_object().get(obj)) {
+            if (err != INCORRECT_TYPE)
+                return finish(Result::Malformed);
+            rejected = true;  // an element that is not an object
+            continue;
+        }
+        ownedKeys.clear();
+        if (!readMembers(obj, keys, d->fields, d->keyScratch, &ownedKeys))
+            return finish(Result::Malformed);
         if (!onObject(d->fields))
-            return Result::Rejected;
+            rejected = true;
     }
     // Anything after the array makes the document invalid.
     const char* rest = nullptr;
     if (!doc.current_location().get(rest))
-        return Result::Malformed;
-    return Result::Ok;
+        return finish(Result::Malformed);
+    return finish(rejected ? Result::Rejected : Result::Ok);
 }
 
 JsonListReader::Result JsonListReader::readObject(QByteArray& text, std::span<const std::string_view> keys,

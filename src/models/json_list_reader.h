@@ -34,8 +34,10 @@ public:
 
     enum class Result { Ok, NotAnArray, Malformed, Rejected };
     // `text` gets padding appended past its end (its size does not change).
-    // An element that is not an object gives Malformed; a callback that returns
-    // false stops the walk with Rejected. `count` receives the number of elements seen.
+    // An element that is not an object, or a callback that returns false,
+    // gives Rejected: no more callbacks, but the rest of the array is still
+    // walked. `count` receives the number of elements of a well-formed array
+    // (Ok or Rejected), -1 otherwise.
     Result forEachObject(QByteArray& text, std::span<const std::string_view> keys,
                          FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count = nullptr);
     // Reads one JSON object into fields (all members when `keys` is empty).

@@ -80,7 +80,7 @@ class M3uEntries : public ::testing::TestWithParam<Case> {};
 TEST_P(M3uEntries, Table)
 {
     const Case& c = GetParam();
-    const CatalogueLists l = parseM3U(QByteArray(c.playlist));
+    const CatalogueLists l = parseM3uText(QByteArray(c.playlist));
     EXPECT_EQ(channels(l), c.channels) << c.what;
     EXPECT_EQ(movies(l), c.movies) << c.what;
     EXPECT_EQ(series(l), c.series) << c.what;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(M3uParser, SpecialCategoriesOnlyForListsWithItems)
 {
-    const CatalogueLists l = parseM3U(QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"G1\"\nhttp://a/1\n"
+    const CatalogueLists l = parseM3uText(QByteArray("#EXTINF:-1 tvg-name=\"A\" group-title=\"G1\"\nhttp://a/1\n"
                                                  "#EXTINF:-1 tvg-name=\"B\" group-title=\"G2\"\nhttp://a/2\n"
                                                  "#EXTINF:-1 tvg-name=\"C\" group-title=\"G1\"\nhttp://a/3\n"
                                                  "#EXTINF:-1 tvg-name=\"M\" group-title=\"V\"\nhttp://a/movie/3\n"));
@@ -167,7 +167,7 @@ TEST(M3uParser, PersonalListsMarkRecords)
     p.watchedSeries = IdSet({QStringLiteral("Show")});
     p.favoriteEpisods = IdSet({QStringLiteral("Show-3")});
     p.watchedEpisods = IdSet({QStringLiteral("Show-2")});
-    const CatalogueLists l = parseM3U(QByteArray("#EXTINF:-1 tvg-name=\"A\"\nhttp://a/1\n"
+    const CatalogueLists l = parseM3uText(QByteArray("#EXTINF:-1 tvg-name=\"A\"\nhttp://a/1\n"
                                                  "#EXTINF:-1 tvg-name=\"M\"\nhttp://a/movie/1\n"
                                                  "#EXTINF:-1 tvg-name=\"Show S01E01\"\nhttp://a/series/1\n"
                                                  "#EXTINF:-1 tvg-name=\"Show S01E02\"\nhttp://a/series/2\n"),
@@ -194,7 +194,7 @@ TEST(M3uParser, RecordsKeepThePlaylistAlive)
     ChannelPtr kept;
     {
         QByteArray text("#EXTINF:-1 tvg-name=\"Kept\" tvg-logo=\"http://l/k.png\"\nhttp://a/1\n");
-        kept = parseM3U(text).channels.value(0);
+        kept = parseM3uText(text).channels.value(0);
     }
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->name().view(), "Kept");
@@ -203,8 +203,8 @@ TEST(M3uParser, RecordsKeepThePlaylistAlive)
 
 TEST(M3uFixtures, CrlfReadsLikeLf)
 {
-    const CatalogueLists lf = parseM3U(readData(QStringLiteral("m3u/real-small.m3u")));
-    const CatalogueLists crlf = parseM3U(readData(QStringLiteral("m3u/real-small-crlf.m3u")));
+    const CatalogueLists lf = parseM3uText(readData(QStringLiteral("m3u/real-small.m3u")));
+    const CatalogueLists crlf = parseM3uText(readData(QStringLiteral("m3u/real-small-crlf.m3u")));
     EXPECT_EQ(lf.channels.size(), 630);
     EXPECT_EQ(lf.channelCategories.size(), 19);
     EXPECT_EQ(channels(lf), channels(crlf));
@@ -231,7 +231,7 @@ class M3uOddFiles : public ::testing::TestWithParam<FileCase> {};
 TEST_P(M3uOddFiles, Table)
 {
     const FileCase& c = GetParam();
-    const CatalogueLists l = parseM3U(readData(QStringLiteral("m3u/cases/") + QString::fromUtf8(c.file)));
+    const CatalogueLists l = parseM3uText(readData(QStringLiteral("m3u/cases/") + QString::fromUtf8(c.file)));
     EXPECT_EQ(l.channels.size(), c.channels) << c.file;
     EXPECT_TRUE(l.movies.isEmpty() && l.series.isEmpty()) << c.file;
     if (c.sample[0]) {

@@ -33,6 +33,7 @@ struct Case {
     const char* json;
     JsonListReader::Result result;
     const char* ids;  // joined with "|"
+    int count = -2;   // elements of a well-formed array, -1 otherwise; -2: not checked
 };
 
 class ListWalk : public ::testing::TestWithParam<Case> {};
@@ -46,6 +47,8 @@ TEST_P(ListWalk, Table)
         joined += (joined.empty() ? "" : "|") + id;
     if (GetParam().result == JsonListReader::Result::Ok)
         EXPECT_EQ(joined, GetParam().ids) << GetParam().json;
+    if (GetParam().count != -2)
+        EXPECT_EQ(w.count, GetParam().count) << GetParam().json;
 }
 
 using R = JsonListReader::Result;
@@ -57,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{R"([{"id":[1,2]}])", R::Ok, "[1,2]"}, Case{R"([{"id":{"a":null}}])", R::Ok, "{\"a\":null}"},
                       Case{R"([{"id":123456789012345678901234567890}])", R::Ok, "1.2345678901234568e+29"},
                       Case{R"([{"id":18446744073709551615}])", R::Ok, "18446744073709551615"},
-                      Case{R"({"id":1})", R::NotAnArray, ""}, Case{R"("text")", R::NotAnArray, ""},
-                      Case{R"([1,2])", R::Malformed, ""}, Case{R"([{"id":1},)", R::Malformed, ""},
+                      Case{R"({"id":1})", R::NotAnArray, "", -1}, Case{R"("text")", R::NotAnArray, ""},
+                      Case{R"([1,2])", R::Rejected, "", 2}, Case{R"([{"id":1},2,{"id":3}])", R::Rejected, "", 3},
+                      Case{R"([{"id":1},2,{"id":3])", R::Malformed, "", -1}, Case{"[]", R::Ok, "", 0}, Case{R"([{"id":1},)", R::Malformed, ""},
                       Case{R"([{"id":1}] x)", R::Malformed, ""}, Case{R"([{"id":tru}])", R::Malformed, ""},
                       Case{"", R::Malformed, ""}, Case{R"([{"id":"unterminated}])", R::Malformed, ""}));
 
@@ -72,6 +76,7 @@ TEST(ListWalk, CallbackCanStopTheWalk)
     qsizetype count = 0;
     EXPECT_EQ(reader.forEachObject(text, keys, stopAtTwo, &count), R::Rejected);
     EXPECT_EQ(seen, 2);
+    EXPECT_EQ(count, 3) << "the whole array is still counted";
     EXPECT_EQ(text.size(), qsizetype(std::strlen(R"([{"id":1},{"id":2},{"id":3}])"))) << "padding is not part of the text";
 }
 

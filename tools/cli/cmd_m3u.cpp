@@ -78,7 +78,7 @@ int runM3u(const QStringList& args)
         std::fprintf(stderr, "nuvarro-cli m3u: cannot read %s\n", qPrintable(args.first()));
         return 1;
     }
-    const CatalogueLists lists = parseM3U(file.readAll());
+    const CatalogueLists lists = parseM3uText(file.readAll());
 
     JsonOut j;
     auto category = [&](const CategoryModel& c) {

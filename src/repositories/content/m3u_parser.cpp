@@ -369,7 +369,7 @@ CatalogueLists Builder::finish()
 
 }  // namespace
 
-CatalogueLists parseM3U(const QByteArray& text, const PersonalLists& lists)
+CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists)
 {
     const char* begin = text.constData();
     const char* end = begin + text.size();

@@ -11,6 +11,6 @@ namespace nv {
 // by name. A malformed entry is skipped on its own; the rest survive.
 // The records keep `text` alive and point into it, so no entry text is copied.
 // Pure and thread-safe (run it on a worker for large playlists).
-CatalogueLists parseM3U(const QByteArray& text, const PersonalLists& lists = {});
+CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists = {});
 
 }  // namespace nv

@@ -47,20 +47,28 @@ double ResumeMap::fractionOf(std::string_view id) const
     return it == m_fractions.end() ? 0.0 : it->second;
 }
 
+namespace {
+
+// A personal list as stored: ids joined by commas; empty elements are ignored.
+QStringList storedList(const StorageRepository& storage, const char* key)
+{
+    return storage.getStringData(QLatin1String(key)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
 PersonalLists PersonalLists::read(const StorageRepository& storage)
 {
     PersonalLists p;
-    p.favoriteMovies = IdSet(storage.getFavoriteContents(ContentsType::movie));
-    p.favoriteSeries = IdSet(storage.getFavoriteContents(ContentsType::series));
-    p.favoriteEpisods = IdSet(storage.getFavoriteContents(ContentsType::episod));
-    p.favoriteChannels = IdSet(storage.getFavoriteContents(ContentsType::channel));
-    p.watchedMovies = IdSet(storage.getWatchedContents(ContentsType::movie));
-    p.watchedSeries = IdSet(storage.getWatchedContents(ContentsType::series));
-    p.watchedEpisods = IdSet(storage.getWatchedContents(ContentsType::episod));
-    p.watchedChannels = IdSet(storage.getWatchedContents(ContentsType::channel));
-    const QString resume = storage.getStringData(QStringLiteral("continue-watch-movies"));
-    if (!resume.isEmpty())
-        p.continueMovies = ResumeMap(resume.split(QLatin1Char(',')));
+    p.favoriteMovies = IdSet(storedList(storage, "favorite-movies"));
+    p.favoriteSeries = IdSet(storedList(storage, "favorite-series"));
+    p.favoriteEpisods = IdSet(storedList(storage, "favorite-episods"));
+    p.favoriteChannels = IdSet(storedList(storage, "favorite-channels"));
+    p.watchedMovies = IdSet(storedList(storage, "watched-movies"));
+    p.watchedSeries = IdSet(storedList(storage, "watched-series"));
+    p.watchedEpisods = IdSet(storedList(storage, "watched-episods"));
+    p.watchedChannels = IdSet(storedList(storage, "watched-channels"));
+    p.continueMovies = ResumeMap(storedList(storage, "continue-watch-movies"));
     return p;
 }
 

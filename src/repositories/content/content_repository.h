@@ -1,0 +1,55 @@
+#pragma once
+#include "repositories/content/catalogue_lists.h"
+#include "shared/extensions/http_client.h"
+#include "shared/utils/enums.h"
+#include <QCoroTask>
+#include <QString>
+
+namespace nv {
+
+class StorageRepository;
+
+// The catalogue source: the six lists of the active playlist, from the
+// provider's player API or an M3U playlist, cached as raw text in the
+// playlist's data store. Every operation completes later and never fails:
+// errors become empty lists, logged with credentials redacted.
+//
+// A catalogue load calls, one after the other, getCategories(movie),
+// getCategories(series), getCategories(channel), getContents(movie),
+// getContents(series), getChannels(). getCategories(movie) starts a load: it
+// decides once whether the cache is stale (then every list of the load is
+// downloaded again).
+//
+// Runs on the UI thread; JSON and M3U texts are turned into records on a
+// worker thread, and the results come back to the UI thread.
+class ContentRepository {
+public:
+    explicit ContentRepository(StorageRepository& storage);
+    ~ContentRepository();
+
+    QCoro::Task<CategoryList> getCategories(ContentsType type);
+    QCoro::Task<ContentList> getContents(ContentsType type);
+    QCoro::Task<ChannelList> getChannels();
+    // The six lists of an M3U playlist; all empty when the playlist cannot be had.
+    QCoro::Task<CatalogueLists> parseM3U(QString address);
+
+    // Empties the seven cached texts of the active playlist.
+    void clearLocalContentsData();
+
+    // Decides whether this load reads the cache (see the class comment);
+    // getCategories(movie) calls it.
+    void beginCatalogueLoad();
+    bool cacheIsStale() const { return m_stale; }
+
+    HttpClient& http() { return m_http; }
+
+private:
+    // Caches a downloaded list unless it was empty (the next load asks again).
+    void storeIfNonEmpty(const QString& key, qsizetype elements, const QString& text);
+
+    StorageRepository& m_storage;
+    HttpClient m_http;
+    bool m_stale = true;
+};
+
+}  // namespace nv

@@ -1,0 +1,330 @@
+// ContentRepository against the bundled server: the six lists in their order,
+// the cache and its freshness, failures per list, personal lists, M3U playlists.
+#include "repositories/content/content_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_values.h"
+#include "support/local_server.h"
+#include <QCoroTask>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+using namespace nv;
+
+namespace {
+
+const QStringList kCacheKeys{QStringLiteral("saved-movie-categories"), QStringLiteral("saved-series-categories"),
+                             QStringLiteral("saved-channel-categories"), QStringLiteral("saved-movies"),
+                             QStringLiteral("saved-series"), QStringLiteral("saved-channels")};
+
+std::string ids(const CategoryList& list)
+{
+    std::string out;
+    for (const auto& c : list)
+        out += (out.empty() ? "" : ",") + std::string(c->id().view());
+    return out;
+}
+
+class ContentRepositoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.isRunning()) << m_server.log().toStdString();
+        ASSERT_TRUE(m_dir.isValid());
+        appValues().storagePath = m_dir.path();
+        ASSERT_TRUE(QCoro::waitFor(m_storage.initCoreStorage()));
+        ASSERT_TRUE(QCoro::waitFor(m_storage.initDataStroage(QStringLiteral("catalogue"))));
+        useAccount(QString::fromLatin1(test::LocalServer::kDemoUser), QString::fromLatin1(test::LocalServer::kDemoPassword));
+        m_server.clearRequests();
+    }
+
+    void useAccount(const QString& user, const QString& password)
+    {
+        appValues().playerApiUrl = m_server.baseUrl() + QStringLiteral("/player_api.php?username=%1&password=%2").arg(user, password);
+    }
+
+    // One catalogue load in the order the content state uses.
+    CatalogueLists load()
+    {
+        CatalogueLists l;
+        l.movieCategories = QCoro::waitFor(m_repo.getCategories(ContentsType::movie));
+        l.seriesCategories = QCoro::waitFor(m_repo.getCategories(ContentsType::series));
+        l.channelCategories = QCoro::waitFor(m_repo.getCategories(ContentsType::channel));
+        l.movies = QCoro::waitFor(m_repo.getContents(ContentsType::movie));
+        l.series = QCoro::waitFor(m_repo.getContents(ContentsType::series));
+        l.channels = QCoro::waitFor(m_repo.getChannels());
+        return l;
+    }
+
+    qsizetype apiRequests() const { return m_server.requests(QStringLiteral("/player_api.php")).size(); }
+    QString stored(const QString& key) const { return m_storage.getStringData(key); }
+    void setUpdateDate(qint64 secondsAgo)
+    {
+        m_storage.saveCoreData(QStringLiteral("saved-content-update-date"),
+                               QDateTime::currentDateTime().addSecs(-secondsAgo).toString(QStringLiteral("yyyy-MM-dd HH")));
+    }
+
+    test::LocalServer m_server;
+    QTemporaryDir m_dir;
+    StorageRepository m_storage;
+    ContentRepository m_repo{m_storage};
+};
+
+TEST_F(ContentRepositoryTest, FirstLoadAsksForEverythingAndCachesIt)
+{
+    const CatalogueLists l = load();
+    EXPECT_EQ(apiRequests(), 6);
+    EXPECT_EQ(ids(l.movieCategories).substr(0, 31), "continue-watching,all,favorites");
+    EXPECT_EQ(ids(l.seriesCategories).substr(0, 20), "recent,all,favorites");
+    EXPECT_EQ(ids(l.channelCategories).substr(0, 20), "recent,all,favorites");
+    EXPECT_EQ(l.movieCategories.size(), 3 + 7);
+    EXPECT_EQ(l.seriesCategories.size(), 3 + 4);
+    EXPECT_EQ(l.channelCategories.size(), 3 + 7);
+    EXPECT_EQ(l.movies.size(), 40);
+    EXPECT_EQ(l.series.size(), 12);
+    EXPECT_EQ(l.channels.size(), 30);
+    EXPECT_EQ(l.movies[0]->id(), QStringLiteral("10000"));
+    EXPECT_EQ(l.movies[0]->tmdb().view(), "550");
+    EXPECT_EQ(l.channels[0]->name().view(), " NEWS ") << "equals signs are removed from channel names";
+    for (const QString& key : kCacheKeys)
+        EXPECT_TRUE(stored(key).startsWith(QLatin1Char('['))) << key.toStdString();
+    EXPECT_FALSE(m_storage.getCoreData(QStringLiteral("saved-content-update-date")).isEmpty());
+    EXPECT_TRUE(m_repo.cacheIsStale());
+}
+
+TEST_F(ContentRepositoryTest, FreshCacheIsReadWithoutRequests)
+{
+    load();
+    struct Case {
+        const char* period;
+        qint64 hoursAgo;
+        bool requests;
+    };
+    for (const Case c : {Case{"1", 23, false}, Case{"1", 24, true}, Case{"", 23, false}, Case{"2", 47, false},
+                         Case{"2", 48, true}, Case{"0", 0, true}, Case{"0", -2, false}, Case{"1", -30, false}}) {
+        m_storage.saveCoreData(QStringLiteral("content-update-period"), QString::fromLatin1(c.period));
+        setUpdateDate(c.hoursAgo * 3600);
+        const QString before = m_storage.getCoreData(QStringLiteral("saved-content-update-date"));
+        m_server.clearRequests();
+        const CatalogueLists l = load();
+        EXPECT_EQ(apiRequests(), c.requests ? 6 : 0) << "period " << c.period << ", " << c.hoursAgo << " h ago";
+        EXPECT_EQ(l.movies.size(), 40);
+        EXPECT_EQ(l.channels.size(), 30);
+        EXPECT_EQ(l.channelCategories.size(), 10);
+        const QString after = m_storage.getCoreData(QStringLiteral("saved-content-update-date"));
+        if (c.requests)
+            EXPECT_EQ(after, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+        else
+            EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(ContentRepositoryTest, AnEmptyCachedListIsAskedForAgain)
+{
+    load();
+    m_storage.saveStringData(QStringLiteral("saved-series"), QString());
+    m_server.clearRequests();
+    const CatalogueLists l = load();
+    const QJsonArray requests = m_server.requests(QStringLiteral("/player_api.php"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].toObject().value(QStringLiteral("target")).toString().contains(QStringLiteral("action=get_series")));
+    EXPECT_EQ(l.series.size(), 12);
+    EXPECT_EQ(l.movies.size(), 40);
+}
+
+TEST_F(ContentRepositoryTest, EmptyAnswersAreNotCached)
+{
+    useAccount(QStringLiteral("eternal"), QStringLiteral("eternal"));  // a real panel with no movies and no series
+    const CatalogueLists l = load();
+    EXPECT_TRUE(l.series.isEmpty());
+    EXPECT_TRUE(l.movies.isEmpty());
+    EXPECT_EQ(ids(l.seriesCategories), "recent,all,favorites");
+    EXPECT_EQ(l.channels.size(), 8);
+    EXPECT_TRUE(stored(QStringLiteral("saved-series")).isEmpty());
+    EXPECT_TRUE(stored(QStringLiteral("saved-series-categories")).isEmpty());
+    EXPECT_FALSE(stored(QStringLiteral("saved-channels")).isEmpty());
+    m_server.clearRequests();
+    load();
+    EXPECT_EQ(apiRequests(), 3) << "the movies, the series and the series categories were empty: asked for again";
+}
+
+struct PanelCase {
+    const char* panel;
+    int movies, series, channels;
+};
+class RealPanels : public ContentRepositoryTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(RealPanels, LoadWhatTheRulesAllow)
+{
+    const PanelCase& c = GetParam();
+    useAccount(QString::fromLatin1(c.panel), QString::fromLatin1(c.panel));
+    const CatalogueLists l = load();
+    EXPECT_EQ(l.movies.size(), c.movies);
+    EXPECT_EQ(l.series.size(), c.series);
+    EXPECT_EQ(l.channels.size(), c.channels);
+    EXPECT_GE(l.channelCategories.size(), 3);
+}
+INSTANTIATE_TEST_SUITE_P(Panels, RealPanels,
+                         ::testing::Values(PanelCase{"eternal", 0, 0, 8}, PanelCase{"hellraiser", 1, 4, 7},
+                                           PanelCase{"iris", 4, 4, 17}, PanelCase{"tnt", 10, 7, 8}));
+
+TEST_F(ContentRepositoryTest, OneFailingListLeavesTheOthersAndItsCache)
+{
+    load();
+    const QString cachedChannels = stored(QStringLiteral("saved-channels"));
+    m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+    ASSERT_TRUE(m_server.addFault({.action = QStringLiteral("get_live_streams"), .mode = QStringLiteral("status"), .code = 500}));
+    ASSERT_TRUE(m_server.addFault({.action = QStringLiteral("get_vod_categories"), .mode = QStringLiteral("truncate")}));
+    const CatalogueLists l = load();
+    EXPECT_TRUE(l.channels.isEmpty());
+    EXPECT_TRUE(l.movieCategories.isEmpty()) << "a failed category list has no special categories either";
+    EXPECT_EQ(l.movies.size(), 40);
+    EXPECT_EQ(l.channelCategories.size(), 10);
+    EXPECT_EQ(stored(QStringLiteral("saved-channels")), cachedChannels);
+}
+
+TEST_F(ContentRepositoryTest, UnreachableProviderGivesEmptyLists)
+{
+    m_server.stop();
+    const CatalogueLists l = load();
+    EXPECT_TRUE(l.movieCategories.isEmpty() && l.seriesCategories.isEmpty() && l.channelCategories.isEmpty());
+    EXPECT_TRUE(l.movies.isEmpty() && l.series.isEmpty() && l.channels.isEmpty());
+    for (const QString& key : kCacheKeys)
+        EXPECT_TRUE(stored(key).isEmpty());
+}
+
+TEST_F(ContentRepositoryTest, ExpiredAccountAnswersAnObject)
+{
+    useAccount(QStringLiteral("expired"), QStringLiteral("expired"));
+    const CatalogueLists l = load();
+    EXPECT_TRUE(l.movieCategories.isEmpty());
+    EXPECT_TRUE(l.channels.isEmpty());
+    for (const QString& key : kCacheKeys)
+        EXPECT_TRUE(stored(key).isEmpty());
+}
+
+TEST_F(ContentRepositoryTest, NumbersSentAsTextsAndBack)
+{
+    ASSERT_TRUE(m_server.addFault({.mode = QStringLiteral("types")}));
+    const CatalogueLists l = load();
+    EXPECT_EQ(l.movieCategories.size(), 10);
+    EXPECT_EQ(l.channelCategories.size(), 10);
+    // Whatever the panel's types, ids come out as texts of their values.
+    for (const auto& c : l.channels)
+        EXPECT_FALSE(c->id().isEmpty());
+}
+
+TEST_F(ContentRepositoryTest, PersonalListsAreMerged)
+{
+    m_storage.saveStringData(QStringLiteral("favorite-movies"), QStringLiteral(",10001"));
+    m_storage.saveStringData(QStringLiteral("watched-movies"), QStringLiteral("10002,"));
+    m_storage.saveStringData(QStringLiteral("continue-watch-movies"), QStringLiteral("10003-0.45,10003-0.90,"));
+    m_storage.saveStringData(QStringLiteral("favorite-series"), QStringLiteral(",2"));
+    m_storage.saveStringData(QStringLiteral("watched-channels"), QStringLiteral("3,"));
+    m_storage.saveStringData(QStringLiteral("favorite-channels"), QStringLiteral(",3,4"));
+    const CatalogueLists l = load();
+    auto movie = [&](const char* id) {
+        for (const auto& m : l.movies)
+            if (m->id() == id)
+                return m;
+        return ContentPtr();
+    };
+    ASSERT_TRUE(movie("10001") && movie("10002") && movie("10003"));
+    EXPECT_TRUE(movie("10001")->liked());
+    EXPECT_FALSE(movie("10001")->watched());
+    EXPECT_TRUE(movie("10002")->watched());
+    EXPECT_DOUBLE_EQ(movie("10003")->progress(), 0.45);
+    EXPECT_EQ(movie("10000")->progress(), 0.0);
+    for (const auto& s : l.series)
+        EXPECT_EQ(s->liked(), s->id() == "2") << s->id().view();
+    for (const auto& c : l.channels) {
+        EXPECT_EQ(c->watched(), c->id() == "3");
+        EXPECT_EQ(c->liked(), c->id() == "3" || c->id() == "4");
+    }
+}
+
+TEST_F(ContentRepositoryTest, ClearLocalContentsDataEmptiesTheSevenTexts)
+{
+    load();
+    QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+    m_storage.saveStringData(QStringLiteral("favorite-movies"), QStringLiteral(",1"));
+    m_repo.clearLocalContentsData();
+    for (const QString& key : kCacheKeys)
+        EXPECT_TRUE(stored(key).isEmpty()) << key.toStdString();
+    EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("favorite-movies")), QStringLiteral(",1"));
+}
+
+TEST_F(ContentRepositoryTest, M3uIsDownloadedOnceAndParsed)
+{
+    const CatalogueLists first = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+    EXPECT_EQ(first.movies.size(), 40);
+    EXPECT_EQ(first.series.size(), 12);
+    EXPECT_FALSE(first.channels.isEmpty());
+    EXPECT_EQ(ids(first.seriesCategories).substr(0, 20), "recent,all,favorites");
+    EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).startsWith(QStringLiteral("#EXTM3U")));
+    EXPECT_EQ(m_server.requests(QStringLiteral("/m3u/demo.m3u")).size(), 1);
+
+    m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+    m_storage.saveStringData(QStringLiteral("favorite-channels"), QStringLiteral(",0"));
+    const CatalogueLists second = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+    EXPECT_EQ(m_server.requests(QStringLiteral("/m3u/demo.m3u")).size(), 1) << "the stored text is used, whatever the period";
+    EXPECT_EQ(second.channels.size(), first.channels.size());
+    EXPECT_TRUE(second.channels[0]->liked());
+}
+
+TEST_F(ContentRepositoryTest, M3uFailures)
+{
+    CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("missing.m3u"))));
+    EXPECT_TRUE(l.channels.isEmpty() && l.channelCategories.isEmpty());
+    EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).isEmpty());
+    l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("cases/ipytv__space_before_comma.m3u"))));
+    EXPECT_TRUE(l.channels.isEmpty()) << "no tvg- attribute: nothing is read";
+    EXPECT_FALSE(stored(QStringLiteral("saved-m3u-data")).isEmpty()) << "but the text is kept";
+    m_repo.clearLocalContentsData();
+    l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("real-small-crlf.m3u"))));
+    EXPECT_EQ(l.channels.size(), 630);
+}
+
+// A panel that serves its JSON as text/html: every list, channels included, is read.
+TEST(ContentRepositoryServedAsText, ChannelsAcceptAJsonArrayOfAnyContentType)
+{
+    QFile f(QStringLiteral(NV_TEST_DATA "/provider/real/tnt/get_live_streams.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string channels = f.readAll().toStdString();
+    httplib::Server panel;
+    panel.set_keep_alive_max_count(1);
+    panel.Get("/player_api.php", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string action = req.get_param_value("action");
+        if (action == "get_live_streams")
+            res.set_content(channels, "text/html; charset=UTF-8");
+        else if (action == "get_live_categories")
+            res.set_content(R"([{"category_id":"6","category_name":"EVENTS"}])", "text/html");
+        else
+            res.set_content("[]", "text/plain");
+    });
+    const int port = panel.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { panel.listen_after_bind(); });
+
+    QTemporaryDir dir;
+    appValues().storagePath = dir.path();
+    appValues().playerApiUrl = QStringLiteral("http://127.0.0.1:%1/player_api.php?username=u&password=p").arg(port);
+    StorageRepository storage;
+    ASSERT_TRUE(QCoro::waitFor(storage.initCoreStorage()));
+    ASSERT_TRUE(QCoro::waitFor(storage.initDataStroage(QStringLiteral("text"))));
+    ContentRepository repo(storage);
+    const CategoryList cats = QCoro::waitFor(repo.getCategories(ContentsType::channel));
+    const ChannelList list = QCoro::waitFor(repo.getChannels());
+    panel.stop();
+    serving.join();
+    EXPECT_EQ(ids(cats), "recent,all,favorites,6");
+    EXPECT_EQ(list.size(), 8);
+    EXPECT_FALSE(storage.getStringData(QStringLiteral("saved-channels")).isEmpty());
+}
+
+}  // namespace
