@@ -185,7 +185,8 @@ TEST_F(ContentBlocTest, ANewerLoadSupersedesARunningOne)
     const ContentState afterSecond = m_bloc.state();
     QCoro::waitFor(std::move(first));
     EXPECT_EQ(m_bloc.state(), afterSecond);
-    EXPECT_EQ(std::count(statuses().begin(), statuses().end(), S::LOADED), 1);
+    const std::vector<S> seen = statuses();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), S::LOADED), 1);
 
     // Emptying the catalogue stops a load that is still running.
     s_server->addFault({.action = QStringLiteral("get_live_streams"), .mode = QStringLiteral("delay"), .ms = 200, .times = 1});
