@@ -2,6 +2,11 @@
 #include "repositories/content/catalogue_lists.h"
 #include "shared/extensions/http_client.h"
 #include "shared/utils/enums.h"
+#include "models/cast_model.h"
+#include "models/cast_movie_model.h"
+#include "repositories/content/program_guide.h"
+#include "repositories/content/provider_details.h"
+#include "repositories/content/tmdb_credits.h"
 #include <QCoroTask>
 #include <QString>
 
@@ -40,6 +45,17 @@ public:
     // getCategories(movie) calls it.
     void beginCatalogueLoad();
     bool cacheIsStale() const { return m_stale; }
+
+    // --- details, cast and guide ---------------------------------------------
+    // The provider's detail answer of a movie (get_vod_info) or, for any other
+    // type, a series (get_series_info); empty on any failure.
+    QCoro::Task<ProviderDetails> getDetails(ContentsType type, QString id);
+    // The cast of a movie by its TMDB id, and the movies of a cast member.
+    QCoro::Task<CastList> getCasts(QString tmdb);
+    QCoro::Task<CastMovieList> getMoviesOfCast(QString id);
+    // The guide of a live channel; with isOnlyReply only archived programmes
+    // are listed (the on-air one is still found). Empty on any failure.
+    QCoro::Task<ProgramGuide> getPrograms(QString streamId, bool isOnlyReply = false);
 
     HttpClient& http() { return m_http; }
 

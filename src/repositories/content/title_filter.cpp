@@ -1,11 +1,45 @@
 #include "repositories/content/title_filter.h"
 #include <QStringDecoder>
-#include <algorithm>
 #include <numeric>
 
 namespace nv {
 
-QString TitleFilter::fold(QStringView text) { return text.toString().toCaseFolded(); }
+namespace {
+
+// Unicode simple case folding in place, one code point to one, so every
+// offset stays where it was. ASCII, most of any catalogue, takes the short way.
+void foldInPlace(QChar* p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                p[i] = QChar(char16_t(c + 32));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, p[i + 1].unicode()));
+            if (QChar::requiresSurrogates(folded)) {
+                p[i] = QChar(QChar::highSurrogate(folded));
+                p[i + 1] = QChar(QChar::lowSurrogate(folded));
+            }
+            ++i;
+            continue;
+        }
+        const char32_t folded = QChar::toCaseFolded(char32_t(c));
+        if (!QChar::requiresSurrogates(folded))
+            p[i] = QChar(char16_t(folded));
+    }
+}
+
+}  // namespace
+
+QString TitleFilter::fold(QStringView text)
+{
+    QString out = text.toString();
+    foldInPlace(out.data(), out.size());
+    return out;
+}
 
 void TitleFilter::clear()
 {
@@ -48,25 +82,7 @@ void TitleFilter::finish()
 {
     if (m_folded == m_text.size())
         return;
-    // Simple case folding maps one code point to one, so folding the new
-    // part as a whole keeps every offset. Should a folding ever change the
-    // length, fold title by title and rebuild the offsets.
-    const QString tail = QStringView(m_text).mid(m_folded).toString().toCaseFolded();
-    if (tail.size() == m_text.size() - m_folded) {
-        m_text.replace(m_folded, tail.size(), tail);
-    } else {
-        const size_t firstTitle =
-            size_t(std::upper_bound(m_starts.begin(), m_starts.end(), uint32_t(m_folded)) - m_starts.begin() - 1);
-        QString rebuilt = m_text.left(m_folded);
-        for (size_t i = firstTitle; i + 1 < m_starts.size(); ++i) {
-            const QStringView raw = QStringView(m_text).mid(m_starts[i], m_starts[i + 1] - m_starts[i] - 1);
-            m_starts[i] = uint32_t(rebuilt.size());
-            rebuilt += raw.toString().toCaseFolded();
-            rebuilt += QChar(0);
-        }
-        m_starts.back() = uint32_t(rebuilt.size());
-        m_text = std::move(rebuilt);
-    }
+    foldInPlace(m_text.data() + m_folded, m_text.size() - m_folded);
     m_folded = m_text.size();
 }
 

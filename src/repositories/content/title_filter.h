@@ -38,7 +38,8 @@ public:
     // next call that changes the filter.
     const Indices& filter(QStringView text);
 
-    // The comparison form of a text: Unicode simple case folding.
+    // The comparison form of a text: Unicode simple case folding, which keeps
+    // the length (ß stays ß, ς becomes σ).
     static QString fold(QStringView text);
 
 private:

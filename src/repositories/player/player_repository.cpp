@@ -1,4 +1,5 @@
 #include "repositories/player/player_repository.h"
+#include "models/program_model.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
@@ -71,6 +72,13 @@ double PlayerRepository::entryFraction(QStringView entry)
     return ok && std::isfinite(f) ? f : 0.0;
 }
 
+QString PlayerRepository::continueKey(ContentsType type)
+{
+    if (type == ContentsType::episod)
+        return CONTINUE_EPISODS_KEY;
+    return CONTINUE_MOVIES_KEY;
+}
+
 QString PlayerRepository::fractionText(double fraction)
 {
     // A player that never learnt the duration divides by zero; keep such a
@@ -121,8 +129,7 @@ QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id)
 
 QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QString id, double fraction)
 {
-    const QString key = type == ContentsType::episod ? CONTINUE_EPISODS_KEY : CONTINUE_MOVIES_KEY;
-    const bool ok = rewrite(key, id, [&](QStringList& items) {
+    const bool ok = rewrite(continueKey(type), id, [&](QStringList& items) {
         const auto it = std::find_if(items.begin(), items.end(), [&](const QString& e) { return entryBelongsTo(e, id); });
         if (it != items.end())
             items.erase(it);
@@ -167,6 +174,11 @@ QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const QStri
            + QStringLiteral("&password=") + segment(app.providerPassword) + QStringLiteral("&stream=")
            + segment(streamId) + QStringLiteral("&start=") + startText + QStringLiteral("&duration=")
            + QString::number(minutes);
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const ProgramModel& program) const
+{
+    return getProgramPlayUrl(streamId, program.startTimestamp(), program.stopTimestamp());
 }
 
 std::optional<QColor> PlayerRepository::colorFromArgbText(const QString& text)

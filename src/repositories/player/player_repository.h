@@ -13,6 +13,7 @@ namespace nv {
 
 class StorageRepository;
 class UtilRepository;
+class ProgramModel;
 
 // Personal lists (favourites, watched marks, resume positions) in the active
 // playlist's data store, the play addresses of streams and catch-up, and the
@@ -44,6 +45,8 @@ public:
     static QString watchedKey(ContentsType type);
     static inline const QString CONTINUE_MOVIES_KEY = QStringLiteral("continue-watch-movies");
     static inline const QString CONTINUE_EPISODS_KEY = QStringLiteral("continue-watch-episods");
+    // "continue-watch-episods" for episod, "continue-watch-movies" for any other type.
+    static QString continueKey(ContentsType type);
 
     // An entry of a personal list belongs to id when its part before the
     // first "-" equals id; an empty element never belongs to anything.
@@ -58,6 +61,7 @@ public:
     // provider account; kind "live" always plays ".ts".
     QString getPlayUrl(const QString& kind, const QString& streamId, const QString& extension) const;
     // The catch-up address of a past programme of the channel streamId.
+    QString getProgramPlayUrl(const QString& streamId, const ProgramModel& program) const;
     QString getProgramPlayUrl(const QString& streamId, const QString& startTimestamp,
                               const QString& stopTimestamp) const;
 
