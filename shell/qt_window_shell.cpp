@@ -33,6 +33,12 @@ void QtWindowShell::setMinimumSize(QSize logical)
         m_window->setMinimumSize(logical);
 }
 
+void QtWindowShell::setMaximumSize(QSize logical)
+{
+    if (m_window)
+        m_window->setMaximumSize(logical);
+}
+
 void QtWindowShell::setSize(QSize logical)
 {
     if (m_window)
@@ -71,8 +77,10 @@ void QtWindowShell::setAlwaysOnTop(bool on)
     if (!m_window)
         return;
     m_window->setFlag(Qt::WindowStaysOnTopHint, on);
+    // New flags may hide the window; QWindow::show() would also drop a
+    // maximised state, setVisible keeps it.
     if (m_shown)
-        m_window->show();
+        m_window->setVisible(true);
 }
 
 void QtWindowShell::maximize()
@@ -110,7 +118,7 @@ void QtWindowShell::show()
     if (m_pendingState & Qt::WindowMaximized)
         m_window->showMaximized();
     else
-        m_window->show();
+        m_window->setVisible(true);  // keeps a state set before (show() would reset it)
     m_pendingState = Qt::WindowNoState;
 }
 

@@ -14,6 +14,7 @@ public:
     void notifyRootReady() override;
 
     void setMinimumSize(QSize logical) override;
+    void setMaximumSize(QSize logical) override;
     void setSize(QSize logical) override;
     QSize size() const override;
     void center() override;

@@ -8,6 +8,7 @@
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
 #include "app/translator.h"
+#include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
 #include <QQmlApplicationEngine>
 
@@ -38,6 +39,7 @@ void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     Q_UNUSED(shell);
     installInterfaceLanguage(engine);
     registerPlayerQmlTypes();
+    PlayerControlBarController::setDefaultShell(&shell);
 }
 
 }  // namespace nv

@@ -76,6 +76,16 @@ QString mediaPath(Media media)
             return path;
         return {};
     }
+    case Media::Long: {
+        const QString path = base + QStringLiteral("/long.ts");
+        if (QFileInfo::exists(path)
+            || ffmpeg(path, lavfi(QStringLiteral("testsrc=size=160x120:rate=10:duration=40"))
+                                + lavfi(QStringLiteral("sine=frequency=440:duration=40")) + h264
+                                + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"),
+                                              QStringLiteral("mpegts")}))
+            return path;
+        return {};
+    }
     case Media::Tracks: {
         const QString path = base + QStringLiteral("/tracks.mkv");
         QStringList args = video + lavfi(QStringLiteral("sine=frequency=440:duration=3"))

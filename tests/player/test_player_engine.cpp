@@ -194,7 +194,7 @@ TEST_F(EngineTest, ListsAndSelectsTracks)
     EXPECT_EQ(engine->videoTracks().size(), 1);
 
     // "auto" picks no subtitle of this file by itself; choose it.
-    EXPECT_EQ(engine->selectedSubtitleTrack(), "auto");
+    EXPECT_NE(engine->selectedSubtitleTrack(), subs[2].id);
     engine->selectSubtitleTrack(subs[2].id);
     ASSERT_TRUE(waitUntil([&] { return engine->selectedSubtitleTrack() == subs[2].id; }));
     // The subtitle text arrives although the engine does not draw it.

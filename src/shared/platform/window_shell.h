@@ -23,6 +23,8 @@ public:
     virtual void notifyRootReady() = 0;
 
     virtual void setMinimumSize(QSize logical) = 0;
+    // Shells that cannot bound the size ignore it.
+    virtual void setMaximumSize(QSize logical) { Q_UNUSED(logical); }
     virtual void setSize(QSize logical) = 0;
     virtual QSize size() const = 0;
     virtual void center() = 0;
