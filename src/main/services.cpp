@@ -8,6 +8,10 @@
 #include "shared/config/service_registry.h"
 #include "app/translator.h"
 #include "views/widgets/player_qml_types.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/image_network_factory.h"
+#include "views/app/app_controller.h"
+#include "views/app/window_controller.h"
 #include <QQmlApplicationEngine>
 
 namespace nv {
@@ -33,9 +37,13 @@ void registerServices()
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
-    Q_UNUSED(shell);
     installInterfaceLanguage(engine);
     registerPlayerQmlTypes();
+    AppFonts::loadRoboto();
+    WindowController::setShell(&shell);
+    engine.setNetworkAccessManagerFactory(new ImageNetworkFactory(ImageNetworkFactory::defaultDirectory()));
+    if (!AppController::instance())
+        AppController::setInstance(new AppController(&service<StorageRepository>(), &engine));
 }
 
 }  // namespace nv

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The notice shown when the backend could not be reached three times in a
+// row and nothing is stored: reload (a new series of attempts) or exit.
+// It covers the window and swallows every click outside its buttons.
+Rectangle {
+    id: root
+
+    objectName: "noConnectView"
+    signal reloadClicked()
+    signal exitClicked()
+
+    color: AppColors.noticeDim
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 30
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "We are currently in the process of updating our server\nand will be back online shortly."
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.5
+            font: AppFonts.sized(AppFonts.BodyLarge, 20)
+            color: "white"
+        }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 400
+            height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 260
+            source: UiUtil.asset("image_connection.png")
+            sourceSize.width: 800
+            fillMode: Image.PreserveAspectFit
+            opacity: 0.7
+            smooth: true
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 30 - 20
+
+            NormalBtn {
+                objectName: "reloadButton"
+                text: qsTrId("reload").toUpperCase()
+                buttonWidth: 170
+                buttonHeight: 46
+                onClicked: root.reloadClicked()
+            }
+            NormalBtn {
+                objectName: "exitButton"
+                text: qsTrId("exit").toUpperCase()
+                buttonWidth: 170
+                buttonHeight: 46
+                onClicked: root.exitClicked()
+            }
+        }
+    }
+}
