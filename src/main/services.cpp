@@ -12,6 +12,7 @@
 #include "shared/widgets/image_network_factory.h"
 #include "views/app/app_controller.h"
 #include "views/app/window_controller.h"
+#include "views/dialogs/pin_code_controller.h"
 #include <QQmlApplicationEngine>
 
 namespace nv {
@@ -41,7 +42,9 @@ void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     registerPlayerQmlTypes();
     AppFonts::loadRoboto();
     WindowController::setShell(&shell);
-    engine.setNetworkAccessManagerFactory(new ImageNetworkFactory(ImageNetworkFactory::defaultDirectory()));
+    static ImageNetworkFactory images(ImageNetworkFactory::defaultDirectory());
+    engine.setNetworkAccessManagerFactory(&images);
+    PinCodeController::setLockCodeSource([] { return service<UtilRepository>().getLockCode(); });
     if (!AppController::instance())
         AppController::setInstance(new AppController(&service<StorageRepository>(), &engine));
 }

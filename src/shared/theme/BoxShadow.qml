@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import Qt5Compat.GraphicalEffects
 
 // The raised, embossed look of tiles: a dark shadow down-right and a light

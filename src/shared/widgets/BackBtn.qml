@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import QtQuick.Shapes
 
 // The back button of detail screens: a white arrow of size 30 that points
@@ -14,7 +15,7 @@ CustomTextButton {
         width: 30
         height: 30
         layer.enabled: true
-        layer.samples: 8
+        layer.samples: 4
         transform: Scale {
             origin.x: 15
             xScale: root.LayoutMirroring.enabled ? -1 : 1

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // A 50-pixel row with a title and a check mark; used by the choice panels.
 Item {

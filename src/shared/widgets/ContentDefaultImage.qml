@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The logo on translucent grey, standing in for a missing content picture.
 Rectangle {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // A round focusable button, at least 60 across: amber with a blue foreground
 // while the pointer is over it (or it has the keyboard focus), transparent

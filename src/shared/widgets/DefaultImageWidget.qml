@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // What stands in for a network picture while it loads (placeholder) or when
 // it failed (error picture), across the full width on a background colour.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // A focusable button with a white picture and a title beside it. Active: the
 // purple gradient, a white border, a slightly larger picture and no margin;

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The start-up animation, 200 high, centred in its parent.
 AnimatedImage {

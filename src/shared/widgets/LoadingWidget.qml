@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The busy spinner: a ring of white circles fading along the ring, one turn
 // every 1.2 seconds, centred in its parent.

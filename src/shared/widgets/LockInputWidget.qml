@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import QtQuick.Controls.Basic
 
 // The PIN field: at most four digits shown as dots, centred with wide

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import Qt5Compat.GraphicalEffects
 
 // A one-line label that, when it does not fit and `running` is set, scrolls

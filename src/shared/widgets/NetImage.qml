@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // A network picture (through the disk cache), with the placeholder while it
 // loads and the error picture when it fails or has no address.

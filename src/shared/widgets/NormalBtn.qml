@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The standard mouse button: the given size with 10 free on every side.
 // Grey with the base colour at rest, the purple gradient under the pointer;

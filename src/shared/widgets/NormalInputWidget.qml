@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import QtQuick.Controls.Basic
 
 // A labelled text field on a dark, rounded background; red border when the

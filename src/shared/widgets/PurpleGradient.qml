@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import Qt5Compat.GraphicalEffects
 
 // The diagonal purple gradient of active and hovered controls, clipped to

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import Qt5Compat.GraphicalEffects
 
 // A picture of the application ("assets/images/<name>") tinted in one colour,

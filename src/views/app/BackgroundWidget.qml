@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The frame almost every screen is drawn in: the background picture, the
 // cover picture, and a column with the title bar and the content.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import Qt5Compat.GraphicalEffects
 
 // The cover picture behind a page: a network picture at the top centre,

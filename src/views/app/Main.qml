@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import QtQuick.Controls.Basic
 
 // The root (`MyApp`): the frameless window, hidden until the start sequence

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // Bands along every edge and corner of the frameless window that resize it
 // through the window system; absent while maximised or in full screen.

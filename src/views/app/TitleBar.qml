@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The application's own title bar, 50 high: a drag area with the logo and
 // the product name (drag moves the window, a double click maximises or

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 import QtQuick.Shapes
 
 // One window button of the title bar with a drawn white glyph: "minimize",
@@ -27,7 +28,7 @@ Item {
         width: 12
         height: 12
         layer.enabled: true
-        layer.samples: 8
+        layer.samples: 4
 
         ShapePath {
             strokeColor: "white"

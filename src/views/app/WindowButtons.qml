@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // Minimise, maximise or restore, and close. Close sends the window's close
 // request, which the current screen answers with the exit confirmation.

@@ -1,5 +1,11 @@
 #include "app_controller.h"
+#include "blocs/playlist/playlist_bloc.h"
+#include "blocs/user/user_bloc.h"
+#include "repositories/playlist/playlist_repository.h"
+#include "repositories/playlist/session_context.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/service_registry.h"
 #include "shared/utils/logging.h"
 #include "shared/widgets/dialogs.h"
 #include <QCoreApplication>
@@ -19,6 +25,12 @@ AppController::AppController(StorageRepository* storage, QObject* parent)
     m_initialLanguage = chooseInitialLanguage(stored, QLocale::system());
     if (m_storage && stored != m_initialLanguage)
         m_storage->saveCoreData(kLanguageKey, m_initialLanguage);
+    // The state holders live for the whole run and are shared by every screen.
+    m_playListBloc = new PlayListBloc(nullptr, this);
+    m_userBloc = new UserBloc(this);
+    m_session = new SessionContext(m_playListBloc, m_userBloc, nullptr, this);
+    connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
+    connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
     connect(Dialogs::instance(), &Dialogs::closed, this, [this](int id) {
         // Whatever closed it (No, Yes, a click outside), the confirmation is gone.
         if (id != m_exitDialog)
@@ -127,12 +139,28 @@ void AppController::exitApp()
 
 void AppController::startSession()
 {
-    // Wired to the backend session once it is available.
+    // Runs on its own; the splash screen does not wait for it.
+    runSession();
 }
 
-void AppController::retryConnection() {}
+QCoro::Task<> AppController::runSession()
+{
+    QPointer<AppController> self(this);
+    if (!ServiceRegistry::instance().isRegistered<PlaylistRepository>())
+        co_return;
+    const bool identified = co_await service<UtilRepository>().getDeviceId();
+    if (!self)
+        co_return;
+    if (!identified) {
+        qCWarning(lcApp).noquote() << UtilRepository::noIdentityMessage();
+        co_return;
+    }
+    co_await service<PlaylistRepository>().load(QPointer<SessionContext>(m_session));
+}
 
-bool AppController::noConnection() const { return false; }
+void AppController::retryConnection() { m_session->retryConnection(); }
+
+bool AppController::noConnection() const { return m_session->noConnectionVisible(); }
 
 void AppController::clearSearch(bool resetChannelSelection) { Q_UNUSED(resetChannelSelection); }
 

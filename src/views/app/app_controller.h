@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoroTask>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,9 @@ class QJSEngine;
 namespace nv {
 
 class StorageRepository;
+class PlayListBloc;
+class UserBloc;
+class SessionContext;
 
 // The root of the screen tree (`MyApp`): chooses the language at first
 // start, owns the state holders for the whole run, switches between the
@@ -71,6 +75,10 @@ public:
     void clearSearch(bool resetChannelSelection);
     void clearCatalogueCache();
 
+    PlayListBloc* playListBloc() const { return m_playListBloc; }
+    UserBloc* userBloc() const { return m_userBloc; }
+    SessionContext* session() const { return m_session; }
+
     // Opens the exit confirmation, once: a second request while it is open
     // does nothing.
     Q_INVOKABLE void requestExit();
@@ -88,6 +96,7 @@ signals:
 
 private:
     void applyLanguage();
+    QCoro::Task<> runSession();
     StorageRepository* m_storage;
     QString m_initialLanguage;
     QString m_selected;
@@ -95,6 +104,9 @@ private:
     int m_generation = 0;
     std::function<void(const QString&)> m_applyLanguage;
     std::function<void(int)> m_exit;
+    PlayListBloc* m_playListBloc = nullptr;
+    UserBloc* m_userBloc = nullptr;
+    SessionContext* m_session = nullptr;
 };
 
 }  // namespace nv

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The framed dialog: a title line and the caller's panel in a dark box of
 // the caller's size, 10 below the centre line of the window.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // Draws whatever the dialog service opens, one popup per request, on top of
 // the window.

@@ -1,5 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 
 // The modal layer every dialog shares: dims the window, blocks the screen

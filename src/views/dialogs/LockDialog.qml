@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The PIN prompt in front of locked content, in the standard dialog frame.
 AlertDialogFrame {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The PIN prompt: the PIN field, a line for a wrong PIN and OK / Cancel.
 // The right PIN closes the prompt and then unlocks.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The busy indicator: a modal spinner; a click outside also closes it.
 DialogPopup {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // Floating notices: a pill for one second, horizontally centred; its bottom
 // edge the caller's padding above the window's bottom, or just below the

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The yes/no confirmation: title, description and the two buttons. Yes
 // closes and then confirms; No cancels and then closes. Left, Right and Tab

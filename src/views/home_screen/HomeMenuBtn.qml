@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // One menu entry: a round icon (purple with a purple ring when selected,
 // white on grey otherwise) and, while the menu is expanded, its title.

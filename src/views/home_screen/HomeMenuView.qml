@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The collapsible menu: round icons when collapsed (132 wide); under the
 // pointer, or while it holds the keyboard focus, it expands to 300 wide on

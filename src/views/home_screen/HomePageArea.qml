@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // Shows the page of the selected menu entry; a new instance each time an
 // entry is opened. Every page receives the home controller and its entry.

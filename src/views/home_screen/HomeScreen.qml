@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The main screen: the frame with the collapsible menu on the left and the
 // page of the selected area on the right. Escape asks to exit.

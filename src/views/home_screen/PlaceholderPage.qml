@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The page of an area whose screen is not available: its title only.
 FocusScope {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // "Label : value", selectable with the mouse.
 TextEdit {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The notice shown when the backend could not be reached three times in a
 // row and nothing is stored: reload (a new series of attempts) or exit.
@@ -36,9 +37,8 @@ Rectangle {
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 400
-            height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 260
+            height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 260
             source: UiUtil.asset("image_connection.png")
-            sourceSize.width: 800
             fillMode: Image.PreserveAspectFit
             opacity: 0.7
             smooth: true

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The first screen: the loading animation over the background, the device's
 // identity when it was known at the last start, and the no-connection

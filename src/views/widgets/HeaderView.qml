@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // A page title: large, white at 60 %, with the given spacing around it.
 Item {

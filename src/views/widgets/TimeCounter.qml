@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Nuvarro
 
 // The current local time, refreshed every 10 seconds while shown.
 Text {
