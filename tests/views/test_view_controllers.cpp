@@ -162,34 +162,9 @@ private slots:
         QCOMPARE(m_exitStatus, 0);
     }
 
-    void initialLanguage_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("system");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("stored wins") << "pt_br" << "de_DE" << "pt_br";
-        QTest::newRow("german system") << "" << "de_DE" << "de";
-        QTest::newRow("japanese unsupported") << "" << "ja_JP" << "en";
-        QTest::newRow("legacy iw is hebrew") << "" << "iw_IL" << "he";
-        QTest::newRow("legacy in is indonesian") << "" << "in_ID" << "id";
-        QTest::newRow("brazil") << "" << "pt_BR" << "pt_br";
-        QTest::newRow("portugal") << "" << "pt_PT" << "pt";
-        QTest::newRow("C locale") << "" << "C" << "en";
-    }
-
-    void initialLanguage()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, system);
-        QFETCH(QString, expected);
-        QCOMPARE(AppController::chooseInitialLanguage(stored, QLocale(system)), expected);
-    }
-
     void languageSwitchAndDirection()
     {
         auto* app = AppController::instance();
-        QStringList applied;
-        app->setLanguageApplier([&](const QString& code) { applied << code; });
         QSignalSpy changed(app, &AppController::languageChanged);
         app->setSelectedLanguage(QStringLiteral("AR"));
         QCOMPARE(app->languageCode(), QStringLiteral("ar"));
@@ -198,9 +173,9 @@ private slots:
         QVERIFY(app->rightToLeft());
         app->setSelectedLanguage(QStringLiteral("de"));
         QVERIFY(!app->rightToLeft());
+        QCOMPARE(qtTrId("settings"), QStringLiteral("Einstellungen"));
         QCOMPARE(changed.count(), 3);
-        QCOMPARE(applied.mid(1), (QStringList{"ar", "he", "de"}));
-        app->setLanguageApplier({});
+        app->setSelectedLanguage(QStringLiteral("en"));
     }
 
     void homeCoverDebounce()

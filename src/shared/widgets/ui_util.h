@@ -23,6 +23,10 @@ public:
     Q_INVOKABLE static bool isSvgFile(const QString& name);
     // True when the text parses as an address with a scheme and a host.
     Q_INVOKABLE static bool isValidURL(const QString& text);
+    // Adult content: the text, lower-cased, contains "adult", "xxx" or "porn".
+    Q_INVOKABLE static bool isAdult(const QString& text);
+    // The text of a category entry: the special categories by their text id.
+    Q_INVOKABLE static QString categoryTextId(const QString& categoryId);
     // Order and repetitions ignored.
     static bool isEqualLists(const QStringList& a, const QStringList& b);
     // The address of a picture of the application ("logo.png").

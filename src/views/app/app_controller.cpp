@@ -1,4 +1,5 @@
 #include "app_controller.h"
+#include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "repositories/playlist/playlist_repository.h"
@@ -8,6 +9,7 @@
 #include "shared/config/service_registry.h"
 #include "shared/utils/logging.h"
 #include "shared/widgets/dialogs.h"
+#include "views/app/translator.h"
 #include <QCoreApplication>
 #include <QQmlEngine>
 
@@ -15,16 +17,19 @@ namespace nv {
 
 namespace {
 QPointer<AppController> g_app;
-const QString kLanguageKey = QStringLiteral("language-code");
 }  // namespace
 
 AppController::AppController(StorageRepository* storage, QObject* parent)
     : QObject(parent), m_storage(storage), m_exit([](int status) { QCoreApplication::exit(status); })
 {
-    const QString stored = m_storage ? m_storage->getCoreData(kLanguageKey) : QString();
-    m_initialLanguage = chooseInitialLanguage(stored, QLocale::system());
-    if (m_storage && stored != m_initialLanguage)
-        m_storage->saveCoreData(kLanguageKey, m_initialLanguage);
+    // The language of this start was chosen (and stored) before the root was
+    // loaded; from now on the interface follows the bloc's choice.
+    Translator* translator = Translator::instance();
+    connect(translator, &Translator::languageChanged, this, &AppController::languageChanged);
+    if (m_storage) {
+        m_localizationBloc = new LocalizationBloc(*m_storage, this);
+        translator->follow(*m_localizationBloc);
+    }
     // The state holders live for the whole run and are shared by every screen.
     m_playListBloc = new PlayListBloc(nullptr, this);
     m_userBloc = new UserBloc(this);
@@ -53,70 +58,18 @@ AppController* AppController::create(QQmlEngine*, QJSEngine*)
     return g_app;
 }
 
-const QStringList& AppController::supportedLanguageCodes()
-{
-    static const QStringList codes = {
-        QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"),
-        QStringLiteral("th"), QStringLiteral("tr"), QStringLiteral("el"),    QStringLiteral("sk"),
-        QStringLiteral("da"), QStringLiteral("en"), QStringLiteral("it"),    QStringLiteral("sr"),
-        QStringLiteral("hi"), QStringLiteral("de"), QStringLiteral("he"),    QStringLiteral("pl"),
-        QStringLiteral("pt"), QStringLiteral("sq"), QStringLiteral("bg"),    QStringLiteral("uk"),
-        QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"),
-        QStringLiteral("zh")};
-    return codes;
-}
+QString AppController::initialLanguage() const { return Translator::instance()->startLanguage(); }
 
-QString AppController::chooseInitialLanguage(const QString& stored, const QLocale& system)
-{
-    if (!stored.trimmed().isEmpty())
-        return stored.trimmed();
-    if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
-        return QStringLiteral("en");
-    const QString name = system.name();  // canonical: "he_IL" also for "iw"
-    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
-    // A Brazilian system gets the Brazilian texts rather than Portugal's.
-    if (language == QLatin1String("pt") && system.territory() == QLocale::Brazil)
-        return QStringLiteral("pt_br");
-    for (const QString& code : supportedLanguageCodes())
-        if (code == language)
-            return code;
-    return QStringLiteral("en");
-}
+QString AppController::languageCode() const { return Translator::instance()->languageCode(); }
 
-bool AppController::isRightToLeft(const QString& code)
-{
-    const QString language = code.section(QLatin1Char('_'), 0, 0).toLower();
-    return language == QLatin1String("ar") || language == QLatin1String("he");
-}
-
-QString AppController::languageCode() const
-{
-    return (m_selected.isEmpty() ? m_initialLanguage : m_selected).toLower();
-}
+bool AppController::rightToLeft() const { return Translator::instance()->isRightToLeft(); }
 
 void AppController::setSelectedLanguage(const QString& code)
 {
-    const QString lower = code.toLower();
-    if (lower == m_selected)
-        return;
-    const QString before = languageCode();
-    m_selected = lower;
-    if (languageCode() != before) {
-        applyLanguage();
-        emit languageChanged();
-    }
-}
-
-void AppController::setLanguageApplier(std::function<void(const QString&)> apply)
-{
-    m_applyLanguage = std::move(apply);
-    applyLanguage();
-}
-
-void AppController::applyLanguage()
-{
-    if (m_applyLanguage)
-        m_applyLanguage(languageCode());
+    if (m_localizationBloc)
+        m_localizationBloc->selectLanguage(code);
+    else
+        Translator::instance()->setLanguage(code);
 }
 
 void AppController::setExitHandler(std::function<void(int)> handler) { m_exit = std::move(handler); }
@@ -165,6 +118,13 @@ bool AppController::noConnection() const { return m_session->noConnectionVisible
 void AppController::clearSearch(bool resetChannelSelection) { Q_UNUSED(resetChannelSelection); }
 
 void AppController::clearCatalogueCache() {}
+
+void AppController::searchTitle(const QString& text, bool episodes)
+{
+    // The catalogue's state holders take this over as they arrive.
+    Q_UNUSED(text);
+    Q_UNUSED(episodes);
+}
 
 void AppController::showSplash()
 {

@@ -14,6 +14,7 @@ namespace nv {
 
 class StorageRepository;
 class PlayListBloc;
+class LocalizationBloc;
 class UserBloc;
 class SessionContext;
 
@@ -42,26 +43,15 @@ public:
     static void setInstance(AppController* app);
     static AppController* create(QQmlEngine*, QJSEngine*);
 
-    // The 25 language codes in the order the interface offers them.
-    static const QStringList& supportedLanguageCodes();
-    // The first-start choice: the stored code when there is one, else the
-    // system locale's language when supported, else "en". Legacy codes
-    // ("iw", "in") arrive already mapped by QLocale.
-    static QString chooseInitialLanguage(const QString& stored, const QLocale& system);
-    static bool isRightToLeft(const QString& code);
-
-    QString initialLanguage() const { return m_initialLanguage; }
-    // The language in force: the user's choice of this run, else the initial one.
+    QString initialLanguage() const;
+    // The language in force: the user's choice of this run, else the one of this start.
     QString languageCode() const;
-    bool rightToLeft() const { return isRightToLeft(languageCode()); }
+    bool rightToLeft() const;
     bool exitConfirmationOpen() const { return m_exitDialog >= 0; }
     int screenGeneration() const { return m_generation; }
 
-    // The language the user chose in this run (lower case); applied at once.
-    void setSelectedLanguage(const QString& code);
-    // Installs the texts of a language (the translation service); the root
-    // calls it at start and on every change.
-    void setLanguageApplier(std::function<void(const QString&)> apply);
+    // The language the user chose (any case); the interface follows at once.
+    Q_INVOKABLE void setSelectedLanguage(const QString& code);
     // What Yes of the exit confirmation does (tests replace the process exit).
     void setExitHandler(std::function<void(int)> handler);
 
@@ -74,7 +64,11 @@ public:
     // (the Reload entry clears it).
     void clearSearch(bool resetChannelSelection);
     void clearCatalogueCache();
+    // The search box of the browsing screens: the catalogue's search, or the
+    // episodes' search of the open series.
+    Q_INVOKABLE void searchTitle(const QString& text, bool episodes);
 
+    LocalizationBloc* localizationBloc() const { return m_localizationBloc; }
     PlayListBloc* playListBloc() const { return m_playListBloc; }
     UserBloc* userBloc() const { return m_userBloc; }
     SessionContext* session() const { return m_session; }
@@ -95,15 +89,12 @@ signals:
     void screenRequested(nv::AppController::Screen screen);
 
 private:
-    void applyLanguage();
     QCoro::Task<> runSession();
     StorageRepository* m_storage;
-    QString m_initialLanguage;
-    QString m_selected;
     int m_exitDialog = -1;
     int m_generation = 0;
-    std::function<void(const QString&)> m_applyLanguage;
     std::function<void(int)> m_exit;
+    LocalizationBloc* m_localizationBloc = nullptr;
     PlayListBloc* m_playListBloc = nullptr;
     UserBloc* m_userBloc = nullptr;
     SessionContext* m_session = nullptr;

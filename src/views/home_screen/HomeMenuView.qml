@@ -3,7 +3,7 @@ import QtQuick
 import Nuvarro
 
 // The collapsible menu: round icons when collapsed (132 wide); under the
-// pointer, or while it holds the keyboard focus, it expands to 300 wide on
+// pointer, or while the keyboard moves through it, it expands to 300 wide on
 // a black panel and shows the titles. Up and Down move between entries,
 // Enter or Space opens one.
 FocusScope {
@@ -24,6 +24,7 @@ FocusScope {
     }
 
     function moveFocus(step: int) {
+        root.controller.menuExpanded = true
         for (let i = 0; i < repeater.count; ++i) {
             if (repeater.itemAt(i).activeFocus) {
                 repeater.itemAt((i + step + repeater.count) % repeater.count).forceActiveFocus()
@@ -35,9 +36,10 @@ FocusScope {
 
     HoverHandler {
         id: hover
-        onHoveredChanged: root.controller.menuExpanded = hovered || root.activeFocus
+        onHoveredChanged: root.controller.menuExpanded = hovered
     }
-    onActiveFocusChanged: controller.menuExpanded = activeFocus || hover.hovered
+    // Moving with the keyboard expands the menu; leaving it collapses it.
+    onActiveFocusChanged: if (!activeFocus && !hover.hovered) controller.menuExpanded = false
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)

@@ -12,7 +12,25 @@ Rectangle {
     signal reloadClicked()
     signal exitClicked()
 
+    property int highlighted: -1
+
     color: AppColors.noticeDim
+    onVisibleChanged: if (visible) forceActiveFocus()
+
+    // Without a mouse: Left, Right or Tab pick a button, Enter presses it.
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab) {
+            root.highlighted = root.highlighted === 0 ? 1 : 0
+            event.accepted = true
+        } else if ((key === Keyboard.Enter || key === Keyboard.Space) && root.highlighted >= 0) {
+            event.accepted = true
+            if (root.highlighted === 0)
+                root.reloadClicked()
+            else
+                root.exitClicked()
+        }
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -53,6 +71,7 @@ Rectangle {
                 text: qsTrId("reload").toUpperCase()
                 buttonWidth: 170
                 buttonHeight: 46
+                highlighted: root.highlighted === 0
                 onClicked: root.reloadClicked()
             }
             NormalBtn {
@@ -60,6 +79,7 @@ Rectangle {
                 text: qsTrId("exit").toUpperCase()
                 buttonWidth: 170
                 buttonHeight: 46
+                highlighted: root.highlighted === 1
                 onClicked: root.exitClicked()
             }
         }
