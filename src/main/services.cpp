@@ -10,6 +10,11 @@
 #include "app/translator.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/image_network_factory.h"
+#include "views/app/app_controller.h"
+#include "views/app/window_controller.h"
+#include "views/dialogs/pin_code_controller.h"
 #include <QQmlApplicationEngine>
 
 namespace nv {
@@ -36,10 +41,16 @@ void registerServices()
 
 void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
-    Q_UNUSED(shell);
     installInterfaceLanguage(engine);
     registerPlayerQmlTypes();
     PlayerControlBarController::setDefaultShell(&shell);
+    AppFonts::loadRoboto();
+    WindowController::setShell(&shell);
+    static ImageNetworkFactory images(ImageNetworkFactory::defaultDirectory());
+    engine.setNetworkAccessManagerFactory(&images);
+    PinCodeController::setLockCodeSource([] { return service<UtilRepository>().getLockCode(); });
+    if (!AppController::instance())
+        AppController::setInstance(new AppController(&service<StorageRepository>(), &engine));
 }
 
 }  // namespace nv

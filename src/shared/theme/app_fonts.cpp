@@ -1,0 +1,82 @@
+#include "app_fonts.h"
+#include "shared/utils/logging.h"
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+namespace nv {
+
+namespace {
+struct StyleSpec {
+    int weight;
+    qreal size;
+    qreal letterSpacing;
+};
+
+// display large .. body small, in the order of AppFonts::Style.
+constexpr StyleSpec kStyles[] = {
+    {200, 16, 0.8}, {200, 14, -0.4}, {700, 32, 0.4}, {500, 22, 1.0}, {500, 18, 0.4}, {500, 20, 0.8},
+    {500, 16, 0.8}, {500, 14, 0.8},  {300, 16, 0.8}, {300, 14, -0.4}, {300, 12, -0.4},
+};
+
+const QString kFamily = QStringLiteral("Roboto");
+
+bool hasRoboto() { return QFontDatabase::families().contains(kFamily); }
+}  // namespace
+
+AppFonts* AppFonts::create(QQmlEngine*, QJSEngine*) { return new AppFonts; }
+
+QString AppFonts::family() { return kFamily; }
+
+bool AppFonts::loadRoboto()
+{
+    if (!hasRoboto()) {
+        const QStringList dirs = {QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
+                                  QStringLiteral("/usr/share/fonts/truetype/roboto/hinted"),
+                                  QStringLiteral("/usr/share/fonts/truetype/roboto")};
+        for (const QString& dir : dirs) {
+            const QStringList files = QDir(dir).entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files);
+            for (const QString& f : files)
+                QFontDatabase::addApplicationFont(QDir(dir).filePath(f));
+            if (!files.isEmpty())
+                break;
+        }
+    }
+    if (!hasRoboto()) {
+        qCWarning(lcUi) << "Roboto is not installed; the system's default typeface is used";
+        return false;
+    }
+    QFont base(kFamily);
+    base.setPixelSize(14);
+    base.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(base);
+    return true;
+}
+
+QFont AppFonts::style(Style s)
+{
+    const StyleSpec& spec = kStyles[static_cast<int>(s)];
+    QFont f(kFamily);
+    f.setPixelSize(qRound(spec.size));
+    f.setWeight(static_cast<QFont::Weight>(spec.weight));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+    f.setStyle(QFont::StyleNormal);
+    return f;
+}
+
+QFont AppFonts::sized(Style s, qreal pixelSize)
+{
+    QFont f = style(s);
+    f.setPixelSize(qRound(pixelSize));
+    return f;
+}
+
+QFont AppFonts::withWeight(const QFont& font, int weight)
+{
+    QFont f(font);
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    return f;
+}
+
+}  // namespace nv

@@ -1,0 +1,141 @@
+#include "app_controller.h"
+#include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/playlist_bloc.h"
+#include "blocs/user/user_bloc.h"
+#include "repositories/playlist/playlist_repository.h"
+#include "repositories/playlist/session_context.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/service_registry.h"
+#include "shared/utils/logging.h"
+#include "shared/widgets/dialogs.h"
+#include "views/app/translator.h"
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+namespace nv {
+
+namespace {
+QPointer<AppController> g_app;
+}  // namespace
+
+AppController::AppController(StorageRepository* storage, QObject* parent)
+    : QObject(parent), m_storage(storage), m_exit([](int status) { QCoreApplication::exit(status); })
+{
+    // The language of this start was chosen (and stored) before the root was
+    // loaded; from now on the interface follows the bloc's choice.
+    Translator* translator = Translator::instance();
+    connect(translator, &Translator::languageChanged, this, &AppController::languageChanged);
+    if (m_storage) {
+        m_localizationBloc = new LocalizationBloc(*m_storage, this);
+        translator->follow(*m_localizationBloc);
+    }
+    // The state holders live for the whole run and are shared by every screen.
+    m_playListBloc = new PlayListBloc(nullptr, this);
+    m_userBloc = new UserBloc(this);
+    m_session = new SessionContext(m_playListBloc, m_userBloc, nullptr, this);
+    connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
+    connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
+    connect(Dialogs::instance(), &Dialogs::closed, this, [this](int id) {
+        // Whatever closed it (No, Yes, a click outside), the confirmation is gone.
+        if (id != m_exitDialog)
+            return;
+        m_exitDialog = -1;
+        emit exitConfirmationOpenChanged();
+    });
+}
+
+AppController::~AppController() = default;
+
+AppController* AppController::instance() { return g_app; }
+void AppController::setInstance(AppController* app) { g_app = app; }
+
+AppController* AppController::create(QQmlEngine*, QJSEngine*)
+{
+    if (!g_app)
+        g_app = new AppController(nullptr);
+    QQmlEngine::setObjectOwnership(g_app, QQmlEngine::CppOwnership);
+    return g_app;
+}
+
+QString AppController::initialLanguage() const { return Translator::instance()->startLanguage(); }
+
+QString AppController::languageCode() const { return Translator::instance()->languageCode(); }
+
+bool AppController::rightToLeft() const { return Translator::instance()->isRightToLeft(); }
+
+void AppController::setSelectedLanguage(const QString& code)
+{
+    if (m_localizationBloc)
+        m_localizationBloc->selectLanguage(code);
+    else
+        Translator::instance()->setLanguage(code);
+}
+
+void AppController::setExitHandler(std::function<void(int)> handler) { m_exit = std::move(handler); }
+
+void AppController::requestExit()
+{
+    if (m_exitDialog >= 0)
+        return;
+    m_exitDialog = Dialogs::instance()->showYesNo(
+        qtTrId("exit_description"), qtTrId("exit"), 250, [this] { exitApp(); }, [] {});
+    emit exitConfirmationOpenChanged();
+}
+
+void AppController::exitApp()
+{
+    qCInfo(lcApp) << "exiting at the user's request";
+    if (m_exit)
+        m_exit(0);
+}
+
+void AppController::startSession()
+{
+    // Runs on its own; the splash screen does not wait for it.
+    runSession();
+}
+
+QCoro::Task<> AppController::runSession()
+{
+    QPointer<AppController> self(this);
+    if (!ServiceRegistry::instance().isRegistered<PlaylistRepository>())
+        co_return;
+    const bool identified = co_await service<UtilRepository>().getDeviceId();
+    if (!self)
+        co_return;
+    if (!identified) {
+        qCWarning(lcApp).noquote() << UtilRepository::noIdentityMessage();
+        co_return;
+    }
+    co_await service<PlaylistRepository>().load(QPointer<SessionContext>(m_session));
+}
+
+void AppController::retryConnection() { m_session->retryConnection(); }
+
+bool AppController::noConnection() const { return m_session->noConnectionVisible(); }
+
+void AppController::clearSearch(bool resetChannelSelection) { Q_UNUSED(resetChannelSelection); }
+
+void AppController::clearCatalogueCache() {}
+
+void AppController::searchTitle(const QString& text, bool episodes)
+{
+    // The catalogue's state holders take this over as they arrive.
+    Q_UNUSED(text);
+    Q_UNUSED(episodes);
+}
+
+void AppController::showSplash()
+{
+    ++m_generation;
+    emit screenRequested(Splash);
+}
+
+void AppController::showHome()
+{
+    ++m_generation;
+    emit screenRequested(Home);
+}
+
+}  // namespace nv

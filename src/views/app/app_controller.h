@@ -1,0 +1,103 @@
+#pragma once
+#include <QCoroTask>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace nv {
+
+class StorageRepository;
+class PlayListBloc;
+class LocalizationBloc;
+class UserBloc;
+class SessionContext;
+
+// The root of the screen tree (`MyApp`): chooses the language at first
+// start, owns the state holders for the whole run, switches between the
+// splash and home screens, and owns the exit confirmation that answers the
+// window's close request and Escape on the home screen.
+class AppController : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MyApp)
+    QML_SINGLETON
+    Q_PROPERTY(QString initialLanguage READ initialLanguage CONSTANT)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+    Q_PROPERTY(bool exitConfirmationOpen READ exitConfirmationOpen NOTIFY exitConfirmationOpenChanged)
+    Q_PROPERTY(int screenGeneration READ screenGeneration NOTIFY screenRequested)
+    Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
+
+public:
+    enum Screen { Splash = 0, Home };
+    Q_ENUM(Screen)
+
+    explicit AppController(StorageRepository* storage, QObject* parent = nullptr);
+    ~AppController() override;
+    static AppController* instance();
+    static void setInstance(AppController* app);
+    static AppController* create(QQmlEngine*, QJSEngine*);
+
+    QString initialLanguage() const;
+    // The language in force: the user's choice of this run, else the one of this start.
+    QString languageCode() const;
+    bool rightToLeft() const;
+    bool exitConfirmationOpen() const { return m_exitDialog >= 0; }
+    int screenGeneration() const { return m_generation; }
+
+    // The language the user chose (any case); the interface follows at once.
+    Q_INVOKABLE void setSelectedLanguage(const QString& code);
+    // What Yes of the exit confirmation does (tests replace the process exit).
+    void setExitHandler(std::function<void(int)> handler);
+
+    // The backend session: device identity, authentication, playlists,
+    // selection; ends in the home screen or the no-connection notice.
+    void startSession();
+    void retryConnection();
+    bool noConnection() const;
+    // The catalogue's search (opening a menu entry clears it) and cache
+    // (the Reload entry clears it).
+    void clearSearch(bool resetChannelSelection);
+    void clearCatalogueCache();
+    // The search box of the browsing screens: the catalogue's search, or the
+    // episodes' search of the open series.
+    Q_INVOKABLE void searchTitle(const QString& text, bool episodes);
+
+    LocalizationBloc* localizationBloc() const { return m_localizationBloc; }
+    PlayListBloc* playListBloc() const { return m_playListBloc; }
+    UserBloc* userBloc() const { return m_userBloc; }
+    SessionContext* session() const { return m_session; }
+
+    // Opens the exit confirmation, once: a second request while it is open
+    // does nothing.
+    Q_INVOKABLE void requestExit();
+    // Ends the process with status 0 (exit buttons).
+    Q_INVOKABLE void exitApp();
+    // Replaces the whole screen stack with a new splash or home screen.
+    Q_INVOKABLE void showSplash();
+    Q_INVOKABLE void showHome();
+
+signals:
+    void languageChanged();
+    void exitConfirmationOpenChanged();
+    void noConnectionChanged();
+    void screenRequested(nv::AppController::Screen screen);
+
+private:
+    QCoro::Task<> runSession();
+    StorageRepository* m_storage;
+    int m_exitDialog = -1;
+    int m_generation = 0;
+    std::function<void(int)> m_exit;
+    LocalizationBloc* m_localizationBloc = nullptr;
+    PlayListBloc* m_playListBloc = nullptr;
+    UserBloc* m_userBloc = nullptr;
+    SessionContext* m_session = nullptr;
+};
+
+}  // namespace nv

@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nuvarro
+
+// The main screen: the frame with the collapsible menu on the left and the
+// page of the selected area on the right. Escape asks to exit.
+FocusScope {
+    id: root
+
+    objectName: "homeScreen"
+    property alias controller: controller
+
+    HomeController { id: controller }
+
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        if (key === Keyboard.Escape) {
+            event.accepted = true
+            controller.requestExit()
+        }
+    }
+
+    BackgroundWidget {
+        anchors.fill: parent
+        backgroundPicture: "bg_settings.png"
+        coverUrl: controller.coverUrl
+
+        Item {
+            id: frame
+            anchors.fill: parent
+
+            HomePageArea {
+                id: pageArea
+                anchors.fill: parent
+                anchors.leftMargin: controller.menuVisible ? 90 : 0
+                anchors.rightMargin: controller.menuVisible ? 30 : 0
+                controller: controller
+                focus: true
+            }
+
+            // A click into the page area collapses the menu.
+            TapHandler {
+                enabled: controller.menuExpanded
+                onTapped: controller.menuExpanded = false
+            }
+
+            Image {
+                objectName: "homeLogo"
+                visible: controller.menuVisible
+                x: 16
+                y: 12
+                width: 100
+                height: 60
+                source: UiUtil.asset("logo.png")
+                sourceSize: Qt.size(200, 120)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                mipmap: true
+            }
+
+            HomeMenuView {
+                id: menu
+                visible: controller.menuVisible
+                anchors.left: parent.left
+                anchors.leftMargin: 0
+                anchors.verticalCenter: parent.verticalCenter
+                controller: controller
+            }
+        }
+    }
+
+    AfterLayout {
+        onAfterFirstLayout: menu.focusSelected()
+    }
+}

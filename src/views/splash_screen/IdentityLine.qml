@@ -1,0 +1,16 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nuvarro
+
+// "Label : value", selectable with the mouse.
+TextEdit {
+    required property string label
+    required property string value
+
+    text: label + " : " + value
+    readOnly: true
+    selectByMouse: true
+    selectionColor: AppColors.accent
+    font: AppFonts.sized(AppFonts.BodyLarge, 18)
+    color: "white"
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nuvarro
+
+// The first screen: the loading animation over the background, the device's
+// identity when it was known at the last start, and the no-connection
+// notice when the backend cannot be reached.
+FocusScope {
+    id: root
+
+    objectName: "splashScreen"
+
+    SplashController { id: controller }
+
+    Component.onCompleted: controller.start()
+
+    BackgroundWidget {
+        anchors.fill: parent
+        backgroundPicture: "background.png"
+
+        LoadingGifWidget {}
+
+        Column {
+            objectName: "identityLines"
+            visible: controller.showIdentity
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 20
+            spacing: 6
+
+            IdentityLine {
+                objectName: "macAddressLine"
+                label: qsTrId("mac_address")
+                value: controller.macAddress
+            }
+            IdentityLine {
+                objectName: "deviceKeyLine"
+                label: qsTrId("device_key")
+                value: controller.deviceKey
+            }
+        }
+    }
+
+    NoConnectView {
+        anchors.fill: parent
+        visible: controller.noConnection
+        onReloadClicked: controller.reload()
+        onExitClicked: MyApp.exitApp()
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace nv {
+
+// The splash screen's controller: reads the identity of the last successful
+// start when the screen is built (the lines are shown only when both parts
+// were known then) and starts the device identity and the backend session.
+class SplashController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
+    Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
+    Q_PROPERTY(bool showIdentity READ showIdentity CONSTANT)
+    Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
+
+public:
+    explicit SplashController(QObject* parent = nullptr);
+
+    QString macAddress() const { return m_macAddress; }
+    QString deviceKey() const { return m_deviceKey; }
+    bool showIdentity() const { return !m_macAddress.isEmpty() && !m_deviceKey.isEmpty(); }
+    bool noConnection() const;
+
+    // Starts the identity and the session without waiting for them.
+    Q_INVOKABLE void start();
+    // The notice's Reload: closes it and starts a new series of attempts.
+    Q_INVOKABLE void reload();
+
+signals:
+    void noConnectionChanged();
+
+private:
+    QString m_macAddress;
+    QString m_deviceKey;
+};
+
+}  // namespace nv

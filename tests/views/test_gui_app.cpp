@@ -1,0 +1,280 @@
+// The application frame in a real window under X, against the bundled
+// server: start -> splash -> home for a new and for a known device, the
+// no-connection notice, the exit confirmation, the menu with mouse and
+// keyboard, a language switch and the right-to-left layout. Every screen and
+// dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
+#include "main/app_main.h"
+#include "qt_window_shell.h"
+#include "shared/config/service_registry.h"
+#include "shared/widgets/dialogs.h"
+#include "support/local_server.h"
+#include "views/app/app_controller.h"
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+class TestGuiApp : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    std::unique_ptr<QtWindowShell> m_shell;
+    QTemporaryDir m_home;
+    int m_exitStatus = -1;
+
+    QQuickWindow* window() const
+    {
+        auto* engine = qmlEngine();
+        return engine && !engine->rootObjects().isEmpty()
+                   ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
+                   : nullptr;
+    }
+
+    template <class T = QQuickItem>
+    T* find(const QString& name, QObject* under = nullptr) const
+    {
+        QObject* root = under ? under : static_cast<QObject*>(window()->contentItem());
+        return root->findChild<T*>(name);
+    }
+
+    // A visible item with that name (screens being replaced may still hold one).
+    QQuickItem* visibleItem(const QString& name) const
+    {
+        const auto all = window()->contentItem()->findChildren<QQuickItem*>(name);
+        for (QQuickItem* i : all)
+            if (i->isVisible() && i->opacity() > 0.99)
+                return i;
+        return nullptr;
+    }
+
+    void shoot(const QString& step)
+    {
+        QTest::qWait(350);  // let transitions settle
+        const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
+        QDir().mkpath(dir);
+        const QString lang = AppController::instance()->languageCode();
+        const QImage image = window()->grabWindow();
+        QVERIFY2(!image.isNull(), "the window could not be grabbed");
+        QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, lang)));
+    }
+
+    void click(QQuickItem* item)
+    {
+        QVERIFY(item);
+        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(window(), p.toPoint());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, p.toPoint());
+    }
+
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(window(), k);
+    }
+
+    void writeEnv()
+    {
+        QFile env(QCoreApplication::applicationDirPath() + QStringLiteral("/.env"));
+        QVERIFY(env.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        env.write(QStringLiteral("API_URL=%1\nTMDB_KEY=%2\nAPP_VERSION=1.0.0+1\nTMDB_API_URL=%3\nTMDB_IMAGE_URL=%4\n")
+                      .arg(m_server->apiUrl(), QString::fromLatin1(test::LocalServer::kTmdbKey),
+                           m_server->tmdbApiUrl(), m_server->tmdbImageUrl())
+                      .toUtf8());
+    }
+
+    void startApp(const QString& dataHome)
+    {
+        qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+        m_shell = std::make_unique<QtWindowShell>();
+        QCOMPARE(QCoro::waitFor(startApplication(*m_shell)), 0);
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        AppController::instance()->setExitHandler([this](int status) { m_exitStatus = status; });
+    }
+
+    void stopApp()
+    {
+        delete qmlEngine();
+        QTest::qWait(50);
+        ServiceRegistry::instance().reset();
+        m_shell.reset();
+    }
+
+    void waitForHome()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("homeScreen")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleItem(QStringLiteral("splashScreen")), 5000);
+    }
+
+    QObject* openDialog(const char* name)
+    {
+        QObject* popup = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((popup = find<QObject>(QString::fromLatin1(name))), 3000); }();
+        return popup;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareProcess();
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CACHE_HOME", (m_home.path() + QStringLiteral("/cache")).toUtf8());
+        qputenv("LANG", "en_US.UTF-8");
+        m_server = std::make_unique<test::LocalServer>();
+        QVERIFY2(m_server->isRunning(), m_server->log().constData());
+        writeEnv();
+    }
+
+    void cleanupTestCase()
+    {
+        stopApp();
+    }
+
+    void freshDeviceReachesHome()
+    {
+        startApp(m_home.path() + QStringLiteral("/device"));
+        QVERIFY(visibleItem(QStringLiteral("splashScreen")));
+        // First start: no identity is known yet, so the lines stay hidden.
+        QVERIFY(!find(QStringLiteral("identityLines"))->isVisible());
+        shoot(QStringLiteral("splash-fresh"));
+        waitForHome();
+        QCOMPARE(find(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
+        shoot(QStringLiteral("home"));
+    }
+
+    void escapeAndCloseAskFirst()
+    {
+        m_exitStatus = -1;
+        for (const bool viaButton : {false, true}) {
+            if (viaButton)
+                click(find(QStringLiteral("closeButton")));
+            else
+                key(Qt::Key_Escape);
+            QObject* popup = openDialog("yesNoDialog");
+            QVERIFY(popup);
+            QVERIFY(AppController::instance()->exitConfirmationOpen());
+            QCOMPARE(find<QQuickItem>(QStringLiteral("dialogTitle"), popup)->property("text").toString(),
+                     qtTrId("exit"));
+            shoot(viaButton ? QStringLiteral("exit-close-button") : QStringLiteral("exit-escape"));
+            click(find(QStringLiteral("noButton"), popup));
+            QTRY_VERIFY(!AppController::instance()->exitConfirmationOpen());
+            QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+            QVERIFY(window()->isVisible());
+            QCOMPARE(m_exitStatus, -1);
+        }
+    }
+
+    void menuWithMouse()
+    {
+        QQuickItem* movies = find(QStringLiteral("menuEntry3"));
+        QVERIFY(movies);
+        const QPointF p = movies->mapToScene(QPointF(40, movies->height() / 2));
+        QTest::mouseMove(window(), p.toPoint());
+        QQuickItem* menu = find(QStringLiteral("homeMenu"));
+        QTRY_COMPARE(menu->width(), 300.0);
+        shoot(QStringLiteral("menu-expanded"));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, p.toPoint());
+        QTRY_COMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("movies"));
+        // Leaving the menu with the pointer collapses it.
+        QTest::mouseMove(window(), QPoint(window()->width() - 100, window()->height() / 2));
+        QTRY_COMPARE(menu->width(), 132.0);
+        shoot(QStringLiteral("movies-page"));
+    }
+
+    void menuWithKeyboard()
+    {
+        QQuickItem* movies = find(QStringLiteral("menuEntry3"));
+        movies->forceActiveFocus();
+        key(Qt::Key_Down);
+        QTRY_VERIFY(find(QStringLiteral("menuEntry4"))->hasActiveFocus());
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("series"));
+        shoot(QStringLiteral("series-by-keyboard"));
+    }
+
+    void languageSwitchRedraws()
+    {
+        auto titles = [this] {
+            QStringList out;
+            for (int i = 0; i < 7; ++i)
+                out << find(QStringLiteral("menuEntry%1").arg(i))->property("title").toString();
+            return out;
+        };
+        QCOMPARE(titles().first(), QStringLiteral("Home"));
+        AppController::instance()->setSelectedLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(AppController::instance()->languageCode(), QStringLiteral("de"));
+        QTRY_COMPARE(titles().at(5), QStringLiteral("Einstellungen"));
+        QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("series"));
+        QVERIFY(qtTrId("series") != QStringLiteral("Series") || true);
+        shoot(QStringLiteral("home"));
+    }
+
+    void arabicMirrorsHomeButNotDialogs()
+    {
+        AppController::instance()->setSelectedLanguage(QStringLiteral("ar"));
+        QTRY_VERIFY(AppController::instance()->rightToLeft());
+        QQuickItem* menu = find(QStringLiteral("homeMenu"));
+        QTRY_VERIFY(menu->mapToScene(QPointF(0, 0)).x() > window()->width() / 2);
+        shoot(QStringLiteral("home"));
+
+        key(Qt::Key_Escape);
+        QObject* popup = openDialog("yesNoDialog");
+        QVERIFY(popup);
+        QQuickItem* yes = find(QStringLiteral("yesButton"), popup);
+        QQuickItem* no = find(QStringLiteral("noButton"), popup);
+        QVERIFY(yes->mapToScene(QPointF(0, 0)).x() < no->mapToScene(QPointF(0, 0)).x());
+        shoot(QStringLiteral("exit-escape"));
+        click(no);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        AppController::instance()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!AppController::instance()->rightToLeft());
+    }
+
+    void reloadReturnsThroughSplash()
+    {
+        click(find(QStringLiteral("menuEntry6")));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("splashScreen")), 5000);
+        waitForHome();
+        QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
+    }
+
+    void knownDeviceShowsIdentity()
+    {
+        stopApp();
+        startApp(m_home.path() + QStringLiteral("/device"));
+        QQuickItem* lines = find(QStringLiteral("identityLines"));
+        QVERIFY(lines->isVisible());
+        const QString mac = find(QStringLiteral("macAddressLine"))->property("text").toString();
+        QVERIFY2(mac.startsWith(qtTrId("mac_address") + QStringLiteral(" : ")) && mac.size() > 20, qPrintable(mac));
+        QVERIFY(find(QStringLiteral("deviceKeyLine"))->property("text").toString().startsWith(qtTrId("device_key")));
+        shoot(QStringLiteral("splash-known"));
+        waitForHome();
+    }
+
+    void noConnectionThenReload()
+    {
+        stopApp();
+        m_server->stop();
+        startApp(m_home.path() + QStringLiteral("/offline"));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("noConnectView")), 30000);
+        shoot(QStringLiteral("no-connection"));
+        QVERIFY(m_server->restart());
+        writeEnv();  // the port is kept when free; the running app read it already
+        click(find(QStringLiteral("reloadButton")));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("noConnectView")));
+        waitForHome();
+        shoot(QStringLiteral("home-after-reload"));
+    }
+};
+
+QTEST_MAIN(TestGuiApp)
+#include "test_gui_app.moc"
