@@ -52,4 +52,15 @@ QString UtilRepository::getLockCode() const
     return m_storage.getCoreData(LOCK_CODE_KEY, DEFAULT_LOCK_CODE);
 }
 
+bool UtilRepository::isAdult(QStringView text)
+{
+    static const QLatin1StringView words[] = {QLatin1StringView("adult"), QLatin1StringView("xxx"),
+                                              QLatin1StringView("porn")};
+    for (const QLatin1StringView w : words) {
+        if (text.contains(w, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace nv

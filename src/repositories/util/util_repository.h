@@ -49,6 +49,9 @@ public:
 
     // The parental PIN: the stored one or the default.
     QString getLockCode() const;
+    // Adult content sits behind the PIN: the text contains "adult", "xxx" or
+    // "porn" in any case, also inside a longer word.
+    static bool isAdult(QStringView text);
 
     // --- guide times and texts ---------------------------------------------
     static inline const QString TIME_FORMAT_KEY = QStringLiteral("time-format");
