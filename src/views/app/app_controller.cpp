@@ -1,7 +1,10 @@
 #include "app_controller.h"
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
+#include "repositories/content/content_repository.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/playlist/session_context.h"
 #include "repositories/storage/storage_repository.h"
@@ -33,7 +36,11 @@ AppController::AppController(StorageRepository* storage, QObject* parent)
     // The state holders live for the whole run and are shared by every screen.
     m_playListBloc = new PlayListBloc(nullptr, this);
     m_userBloc = new UserBloc(this);
-    m_session = new SessionContext(m_playListBloc, m_userBloc, nullptr, this);
+    // The catalogue holders reach their repositories through the registry on
+    // first use, so building them here costs nothing before a playlist is open.
+    m_contentBloc = new ContentBloc(nullptr, nullptr, nullptr, this);
+    m_episodsBloc = new EpisodsBloc(m_contentBloc, nullptr, nullptr, this);
+    m_session = new SessionContext(m_playListBloc, m_userBloc, m_contentBloc, this);
     connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
     connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
     connect(Dialogs::instance(), &Dialogs::closed, this, [this](int id) {
@@ -115,15 +122,20 @@ void AppController::retryConnection() { m_session->retryConnection(); }
 
 bool AppController::noConnection() const { return m_session->noConnectionVisible(); }
 
-void AppController::clearSearch(bool resetChannelSelection) { Q_UNUSED(resetChannelSelection); }
+void AppController::clearSearch(bool resetChannelSelection) { m_contentBloc->clearSearch(resetChannelSelection); }
 
-void AppController::clearCatalogueCache() {}
+void AppController::clearCatalogueCache()
+{
+    if (ServiceRegistry::instance().isRegistered<ContentRepository>())
+        service<ContentRepository>().clearLocalContentsData();
+}
 
 void AppController::searchTitle(const QString& text, bool episodes)
 {
-    // The catalogue's state holders take this over as they arrive.
-    Q_UNUSED(text);
-    Q_UNUSED(episodes);
+    if (episodes)
+        m_episodsBloc->searchTitle(text);
+    else
+        m_contentBloc->searchTitle(text);
 }
 
 void AppController::showSplash()

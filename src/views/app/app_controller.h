@@ -16,6 +16,8 @@ class StorageRepository;
 class PlayListBloc;
 class LocalizationBloc;
 class UserBloc;
+class ContentBloc;
+class EpisodsBloc;
 class SessionContext;
 
 // The root of the screen tree (`MyApp`): chooses the language at first
@@ -71,6 +73,8 @@ public:
     LocalizationBloc* localizationBloc() const { return m_localizationBloc; }
     PlayListBloc* playListBloc() const { return m_playListBloc; }
     UserBloc* userBloc() const { return m_userBloc; }
+    ContentBloc* contentBloc() const { return m_contentBloc; }
+    EpisodsBloc* episodsBloc() const { return m_episodsBloc; }
     SessionContext* session() const { return m_session; }
 
     // Opens the exit confirmation, once: a second request while it is open
@@ -97,6 +101,8 @@ private:
     LocalizationBloc* m_localizationBloc = nullptr;
     PlayListBloc* m_playListBloc = nullptr;
     UserBloc* m_userBloc = nullptr;
+    ContentBloc* m_contentBloc = nullptr;
+    EpisodsBloc* m_episodsBloc = nullptr;
     SessionContext* m_session = nullptr;
 };
 

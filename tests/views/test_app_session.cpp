@@ -1,0 +1,80 @@
+// The application root against the bundled server: the state holders it
+// owns are wired to the backend session, so the start ends with the demo
+// playlist's catalogue loaded and the home screen requested.
+#include "blocs/content/content_bloc.h"
+#include "blocs/playlist/playlist_bloc.h"
+#include "main/services.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/playlist/playlist_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/config/service_registry.h"
+#include "support/local_server.h"
+#include "views/app/app_controller.h"
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+class TestAppSession : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        test::LocalServer::Options options;
+        options.media = false;
+        m_server = std::make_unique<test::LocalServer>(options);
+        QVERIFY2(m_server->isRunning(), m_server->log().constData());
+        QVERIFY(m_dir.isValid());
+        appValues().storagePath = m_dir.path();
+        appValues().apiUrl = m_server->apiUrl();
+        appValues().appType = QStringLiteral("Windows");
+        appValues().appVersion = QStringLiteral("1.0.0+1");
+        registerServices();
+        QCoro::waitFor(ServiceRegistry::instance().allReady());
+        QVERIFY(QCoro::waitFor(service<StorageRepository>().initCoreStorage()));
+        service<PlaylistRepository>().setHomeDelay(std::chrono::milliseconds(20));
+    }
+
+    void startLoadsTheDemoCatalogue()
+    {
+        AppController app(&service<StorageRepository>());
+        QVERIFY(app.contentBloc());
+        QVERIFY(app.episodsBloc());
+        QCOMPARE(app.session()->catalogue(), static_cast<CatalogueLoader*>(app.contentBloc()));
+
+        QSignalSpy screens(&app, &AppController::screenRequested);
+        QList<ContentProcessStatus> statuses;
+        connect(app.contentBloc(), &ContentBloc::stateChanged, this,
+                [&](const ContentState& s) { statuses << s.status; });
+        app.startSession();
+        QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 30000);
+        QCOMPARE(screens.at(0).at(0).value<AppController::Screen>(), AppController::Home);
+
+        // The home screen comes only after the catalogue has been loaded.
+        const ContentState& state = app.contentBloc()->state();
+        QCOMPARE(state.status, ContentProcessStatus::LOADED);
+        QVERIFY(statuses.contains(ContentProcessStatus::LOADING));
+        QVERIFY(!state.channels.isEmpty());
+        QVERIFY(!state.movies.isEmpty());
+        QVERIFY(!state.series.isEmpty());
+        QCOMPARE(app.playListBloc()->state().selectedPlaylistId.value_or(QString()), QStringLiteral("0"));
+
+        // Opening a menu entry clears the search the browsing screens left.
+        app.searchTitle(QStringLiteral("zzz"), false);
+        QTRY_COMPARE(app.contentBloc()->state().secondSearchTitle, QStringLiteral("zzz"));
+        app.clearSearch(false);
+        app.clearSearch(true);
+        QTRY_VERIFY(app.contentBloc()->state().secondSearchTitle.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppSession)
+#include "test_app_session.moc"
