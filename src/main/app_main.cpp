@@ -74,6 +74,8 @@ QCoro::Task<int> startApplication(WindowShell& shell)
         appValues().tmdbApiUrl = env->value(QStringLiteral("TMDB_API_URL"));
     if (env->contains(QStringLiteral("TMDB_IMAGE_URL")))
         appValues().tmdbImageUrl = env->value(QStringLiteral("TMDB_IMAGE_URL"));
+    if (const QString pin = env->value(QStringLiteral("DEFAULT_LOCK_CODE")); !pin.isEmpty())
+        appValues().defaultLockCode = pin;
 
     // 8./9. Window: shown only once the root is ready.
     shell.whenReady([&shell] {

@@ -49,7 +49,7 @@ QString UtilRepository::noIdentityMessage()
 
 QString UtilRepository::getLockCode() const
 {
-    return m_storage.getCoreData(LOCK_CODE_KEY, DEFAULT_LOCK_CODE);
+    return m_storage.getCoreData(LOCK_CODE_KEY, appValues().defaultLockCode);
 }
 
 bool UtilRepository::isAdult(QStringView text)

@@ -38,8 +38,6 @@ public:
 
     static inline const QString DEVICE_ID_KEY = QStringLiteral("device-id");
     static inline const QString LOCK_CODE_KEY = QStringLiteral("lock-code");
-    // PIN in force until the user sets one.
-    static inline const QString DEFAULT_LOCK_CODE = QStringLiteral("6394");
 
     // Sets appValues().deviceId: the stored identity, or a fresh one that is
     // then stored. Completes with false only when no identity can be found at
@@ -47,7 +45,7 @@ public:
     QCoro::Task<bool> getDeviceId();
     static QString noIdentityMessage();
 
-    // The parental PIN: the stored one or the default.
+    // The parental PIN: the stored one or the default (appValues().defaultLockCode).
     QString getLockCode() const;
     // Adult content sits behind the PIN: the text contains "adult", "xxx" or
     // "porn" in any case, also inside a longer word.
