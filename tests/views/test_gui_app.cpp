@@ -14,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,19 +39,53 @@ private:
                    : nullptr;
     }
 
+    // Everything under `root`: QObject children, visual children (screens in
+    // a StackView and items of a Window have no QObject parent there) and
+    // the content of popups.
+    static void collect(QObject* o, QSet<QObject*>& seen, QList<QObject*>& out)
+    {
+        if (!o || seen.contains(o))
+            return;
+        seen.insert(o);
+        out << o;
+        for (QObject* c : o->children())
+            collect(c, seen, out);
+        if (auto* item = qobject_cast<QQuickItem*>(o))
+            for (QQuickItem* c : item->childItems())
+                collect(c, seen, out);
+        if (auto* w = qobject_cast<QQuickWindow*>(o))
+            collect(w->contentItem(), seen, out);
+        const QVariant content = o->property("contentItem");
+        if (content.canConvert<QQuickItem*>())
+            collect(content.value<QQuickItem*>(), seen, out);
+    }
+
+    QList<QObject*> named(const QString& name, QObject* under = nullptr) const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(under ? under : static_cast<QObject*>(window()), seen, all);
+        QList<QObject*> out;
+        for (QObject* o : all)
+            if (o->objectName() == name)
+                out << o;
+        return out;
+    }
+
     template <class T = QQuickItem>
     T* find(const QString& name, QObject* under = nullptr) const
     {
-        QObject* root = under ? under : static_cast<QObject*>(window()->contentItem());
-        return root->findChild<T*>(name);
+        for (QObject* o : named(name, under))
+            if (auto* t = qobject_cast<T*>(o))
+                return t;
+        return nullptr;
     }
 
     // A visible item with that name (screens being replaced may still hold one).
     QQuickItem* visibleItem(const QString& name) const
     {
-        const auto all = window()->contentItem()->findChildren<QQuickItem*>(name);
-        for (QQuickItem* i : all)
-            if (i->isVisible() && i->opacity() > 0.99)
+        for (QObject* o : named(name))
+            if (auto* i = qobject_cast<QQuickItem*>(o); i && i->isVisible() && i->opacity() > 0.99)
                 return i;
         return nullptr;
     }

@@ -32,8 +32,8 @@ public:
     Q_ENUM(Kind)
     using Callback = std::function<void()>;
 
-    explicit Dialogs(QObject* parent = nullptr);
-    // The one instance that QML and C++ share.
+    // The one instance that QML and C++ share. The constructor is private:
+    // QML would otherwise build an instance of its own instead of calling create().
     static Dialogs* instance();
     static Dialogs* create(QQmlEngine*, QJSEngine*);
 
@@ -78,6 +78,7 @@ signals:
     void openCountChanged();
 
 private:
+    explicit Dialogs(QObject* parent = nullptr);
     struct Entry {
         int id = 0;
         Kind kind = Alert;

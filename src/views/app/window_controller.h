@@ -24,7 +24,8 @@ class WindowController : public QObject {
     Q_PROPERTY(bool prefersDark READ prefersDark NOTIFY prefersDarkChanged)
 
 public:
-    explicit WindowController(QObject* parent = nullptr);
+    // One instance shared by QML and C++ (the constructor is private, or
+    // QML would build its own instead of calling create()).
     static WindowController* instance();
     static WindowController* create(QQmlEngine*, QJSEngine*);
     // Set once by the start sequence, before the root is loaded.
@@ -58,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    explicit WindowController(QObject* parent = nullptr);
     void updateLarge();
     void updatePrefersDark();
     QPointer<QWindow> m_window;
