@@ -4,11 +4,11 @@ import Nuvarro
 
 // Minimise, maximise or restore, and close. Close sends the window's close
 // request, which the current screen answers with the exit confirmation.
+// Right to left, the row sits at the left edge with close first.
 Row {
     id: root
 
     objectName: "windowButtons"
-    LayoutMirroring.enabled: false
 
     WindowButton {
         objectName: "minimizeButton"

@@ -38,7 +38,9 @@ FocusScope {
 
     Rectangle {
         id: disc
-        x: 20 + (50 - root.circle) / 2
+        // Anchored rather than placed by x, so that it mirrors right to left.
+        anchors.left: parent.left
+        anchors.leftMargin: 20 + (50 - root.circle) / 2
         anchors.verticalCenter: parent.verticalCenter
         width: root.circle
         height: root.circle

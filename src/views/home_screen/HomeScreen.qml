@@ -47,8 +47,10 @@ FocusScope {
             Image {
                 objectName: "homeLogo"
                 visible: controller.menuVisible
-                x: 16
-                y: 12
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.top: parent.top
+                anchors.topMargin: 12
                 width: 100
                 height: 60
                 source: UiUtil.asset("logo.png")
