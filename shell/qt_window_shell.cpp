@@ -1,4 +1,5 @@
 #include "qt_window_shell.h"
+#include "shared/platform/color_scheme.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPalette>
@@ -157,6 +158,8 @@ void QtWindowShell::startSystemResize(Qt::Edges edges)
 
 bool QtWindowShell::prefersDark() const
 {
-    // Qt 6.4 has no colour-scheme hint; the platform palette tells the preference.
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    // Qt 6.4 has no colour-scheme hint, and its default palette is light on
+    // any desktop without a Qt theme, so the palette says nothing reliable.
+    // Ask the desktop; without an answer the player keeps its dark frame.
+    return nv::platform::desktopColorScheme() != nv::platform::ColorScheme::Light;
 }

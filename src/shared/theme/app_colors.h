@@ -25,6 +25,7 @@ class AppColors : public QObject {
     Q_PROPERTY(QColor menuIconCircle READ menuIconCircle CONSTANT)
     Q_PROPERTY(QColor menuSelectedCircle READ menuSelectedCircle CONSTANT)
     Q_PROPERTY(QColor titleBar READ titleBar CONSTANT)
+    Q_PROPERTY(QColor titleBarLight READ titleBarLight CONSTANT)
     Q_PROPERTY(QColor closeHover READ closeHover CONSTANT)
     Q_PROPERTY(QColor buttonHover READ buttonHover CONSTANT)
     Q_PROPERTY(QColor amber READ amber CONSTANT)
@@ -57,6 +58,8 @@ public:
     static QColor menuIconCircle() { return QColor::fromRgba(0xFF3A3A3A); }
     static QColor menuSelectedCircle() { return QColor::fromRgba(0xFF1C1024); }
     static QColor titleBar() { return QColor::fromRgba(0xDE000000); }  // black at 87 %
+    // The title bar when the desktop prefers light windows: white at 87 %.
+    static QColor titleBarLight() { return QColor::fromRgba(0xDEF3F3F3); }
     static QColor closeHover() { return QColor::fromRgba(0xFFE81123); }
     static QColor buttonHover() { return QColor::fromRgba(0xFF1E88E5); }
     static QColor amber() { return QColor::fromRgba(0xFFFFC107); }

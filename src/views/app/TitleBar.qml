@@ -4,13 +4,16 @@ import Nuvarro
 
 // The application's own title bar, 50 high: a drag area with the logo and
 // the product name (drag moves the window, a double click maximises or
-// restores it) and the window buttons.
+// restores it) and the window buttons. Like a system caption it follows the
+// desktop's light or dark preference; the rest of the player stays dark.
 Rectangle {
     id: root
 
     objectName: "titleBar"
+    readonly property color foreground: WindowController.prefersDark ? "white" : "#1A1A1A"
     implicitHeight: 50
-    color: AppColors.titleBar
+    color: WindowController.prefersDark ? AppColors.titleBar : AppColors.titleBarLight
+    Behavior on color { ColorAnimation { duration: 200 } }
 
     Item {
         id: dragArea
@@ -40,7 +43,7 @@ Rectangle {
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 font.letterSpacing: 0.7
-                color: "white"
+                color: root.foreground
             }
         }
 
@@ -56,6 +59,7 @@ Rectangle {
 
     WindowButtons {
         id: buttons
+        glyphColor: root.foreground
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom

@@ -3,12 +3,13 @@ import QtQuick
 import Nuvarro
 import QtQuick.Shapes
 
-// One window button of the title bar with a drawn white glyph: "minimize",
+// One window button of the title bar with a drawn glyph: "minimize",
 // "maximize", "restore" or "close".
 Item {
     id: root
 
     required property string glyph
+    property color glyphColor: "white"
     property color hoverColor: AppColors.buttonHover
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
@@ -31,7 +32,7 @@ Item {
         layer.samples: 4
 
         ShapePath {
-            strokeColor: "white"
+            strokeColor: root.glyphColor
             strokeWidth: 1.3
             fillColor: "transparent"
             capStyle: ShapePath.FlatCap

@@ -9,20 +9,25 @@ Row {
     id: root
 
     objectName: "windowButtons"
+    property color glyphColor: "white"
 
     WindowButton {
         objectName: "minimizeButton"
         glyph: "minimize"
+        glyphColor: root.glyphColor
         onClicked: WindowController.minimize()
     }
     WindowButton {
         objectName: "maximizeButton"
         glyph: WindowController.maximized ? "restore" : "maximize"
+        glyphColor: root.glyphColor
         onClicked: WindowController.toggleMaximize()
     }
     WindowButton {
+        id: closeButton
         objectName: "closeButton"
         glyph: "close"
+        glyphColor: closeButton.hovered ? "white" : root.glyphColor
         hoverColor: AppColors.closeHover
         onClicked: WindowController.requestClose()
     }
