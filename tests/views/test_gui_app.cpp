@@ -8,6 +8,7 @@
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
+#include "repositories/playlist/session_context.h"
 #include "views/app/app_controller.h"
 #include <QDir>
 #include <QFile>
@@ -301,6 +302,10 @@ private slots:
         m_server->stop();
         startApp(m_home.path() + QStringLiteral("/offline"));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("noConnectView")), 30000);
+        // One notice for the whole series of three attempts.
+        QTest::qWait(300);
+        QCOMPARE(AppController::instance()->session()->noConnectionCount(), 1);
+        QVERIFY(visibleItem(QStringLiteral("exitButton")));
         shoot(QStringLiteral("no-connection"));
         QVERIFY(m_server->restart());
         writeEnv();  // the port is kept when free; the running app read it already
