@@ -142,8 +142,15 @@ QCoro::Task<> ContentBloc::_onLoadContents(LoadContents e)
 {
     QPointer<ContentBloc> self(this);
     const quint64 generation = ++m_loadGeneration;
-    // After every wait: is this still the newest load of a living bloc?
-    auto current = [&] { return self && generation == m_loadGeneration; };
+    // The catalogue belongs to the playlist whose data store is open now. A
+    // selection that opens another store supersedes this load at once, even
+    // before it asks for its own catalogue (it logs in first).
+    StorageRepository* store = &storage();
+    const quint64 storeGeneration = store->dataStoreGeneration();
+    // After every wait: is this still the newest load of a living bloc, for the same playlist?
+    auto current = [&] {
+        return self && generation == m_loadGeneration && store->dataStoreGeneration() == storeGeneration;
+    };
 
     emitState(m_state.copyWith(ContentProcessStatus::LOADING,
                                {.movieCategories = CategoryList(), .seriesCategories = CategoryList(),

@@ -21,8 +21,9 @@ struct CatalogueLists;
 // handlers interleave at their waits. After every wait a handler re-reads the
 // current state and checks that the bloc still exists. A state equal to the
 // current one (see ContentState) is not delivered. A catalogue load that
-// starts while another runs supersedes it: the older one publishes nothing
-// more. UI thread only.
+// starts while another runs supersedes it, and so does a playlist selection
+// that opens another data store: the older load publishes nothing more.
+// UI thread only.
 class ContentBloc : public QObject, public CatalogueLoader {
     Q_OBJECT
 public:

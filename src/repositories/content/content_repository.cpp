@@ -52,17 +52,16 @@ template <class List>
 struct Built {
     std::optional<List> list;
     qsizetype elements = -1;
-    QString toStore;
+    QByteArray toStore;
 };
 
-// The bytes to parse: a download as it came, or the cached text (converted on
-// the worker, since a catalogue text can be tens of megabytes).
+// The bytes to parse: a download as it came, or the cached UTF-8 text as the
+// store holds it (a catalogue text can be tens of megabytes: no UTF-16 round trip).
 struct Source {
     QByteArray body;
-    QString cached;
     bool fromNetwork = false;
     bool ok = false;
-    QByteArray take() { return fromNetwork ? std::move(body) : cached.toUtf8(); }
+    QByteArray take() { return std::move(body); }
 };
 
 }  // namespace
@@ -96,10 +95,20 @@ void ContentRepository::beginCatalogueLoad()
         m_storage.saveCoreData(kUpdateDateKey, now.toString(kDatePattern));
 }
 
-void ContentRepository::storeIfNonEmpty(const QString& key, qsizetype elements, const QString& text)
+void ContentRepository::storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text)
 {
     if (elements > 0 && !text.isEmpty())
-        m_storage.saveStringData(key, text);
+        m_storage.saveStringDataUtf8(key, text);
+}
+
+bool ContentRepository::storeReplaced(quint64 generation, const QString& what) const
+{
+    if (m_storage.dataStoreGeneration() == generation)
+        return false;
+    // Another playlist was selected meanwhile: its data store is open now, and
+    // this result belongs to the playlist that was left.
+    qCInfo(lcContent).noquote() << what << "dropped: another playlist was selected meanwhile";
+    return true;
 }
 
 namespace {
@@ -108,8 +117,8 @@ QCoro::Task<Source> fetch(StorageRepository& storage, HttpClient& http, bool sta
 {
     Source s;
     if (!stale) {
-        s.cached = storage.getStringData(spec.key);
-        if (!s.cached.isEmpty()) {
+        s.body = storage.getStringDataUtf8(spec.key);
+        if (!s.body.isEmpty()) {
             s.ok = true;
             co_return s;
         }
@@ -139,14 +148,14 @@ QFuture<Built<List>> buildOnWorker(Source source, BuildFn build)
         JsonListReader reader;
         out.list = build(reader, text, &out.elements);
         if (fromNetwork && out.elements > 0)
-            out.toStore = QString::fromUtf8(text);
+            out.toStore = std::move(text);  // padding lies past the end: the size is the text's
         return out;
     });
 }
 
 struct ParsedM3u {
     CatalogueLists lists;
-    QString toStore;
+    QByteArray toStore;
 };
 
 QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists)
@@ -157,7 +166,7 @@ QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists)
         const QByteArray text = source.take();
         out.lists = parseM3uText(text, lists);
         if (fromNetwork && !text.isEmpty())
-            out.toStore = QString::fromUtf8(text);
+            out.toStore = text;  // shared, not copied: the records point into it too
         return out;
     });
 }
@@ -171,12 +180,15 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
     const ListSpec spec = categorySpec(type);
     if (spec.key.isEmpty())
         co_return CategoryList();
+    const quint64 store = m_storage.dataStoreGeneration();
     Source source = co_await fetch(m_storage, m_http, m_stale, spec);
-    if (!source.ok)
+    if (!source.ok || storeReplaced(store, spec.action))
         co_return CategoryList();
     auto build = [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
     QFuture<Built<CategoryList>> future = buildOnWorker<CategoryList>(std::move(source), std::move(build));
     Built<CategoryList> built = co_await future;
+    if (storeReplaced(store, spec.action))
+        co_return CategoryList();
     storeIfNonEmpty(spec.key, built.elements, built.toStore);
     if (!built.list) {
         qCWarning(lcContent).noquote() << spec.action << "is not a list of categories";
@@ -190,14 +202,17 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
     const ListSpec spec = contentSpec(type);
     if (spec.key.isEmpty())
         co_return ContentList();
+    const quint64 store = m_storage.dataStoreGeneration();
     Source source = co_await fetch(m_storage, m_http, m_stale, spec);
-    if (!source.ok)
+    if (!source.ok || storeReplaced(store, spec.action))
         co_return ContentList();
     auto build = [type, lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
         return provider::buildContents(r, t, type, lists, n);
     };
     QFuture<Built<ContentList>> future = buildOnWorker<ContentList>(std::move(source), std::move(build));
     Built<ContentList> built = co_await future;
+    if (storeReplaced(store, spec.action))
+        co_return ContentList();
     storeIfNonEmpty(spec.key, built.elements, built.toStore);
     if (!built.list) {
         qCWarning(lcContent).noquote() << spec.action << "could not be read";
@@ -208,14 +223,17 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 
 QCoro::Task<ChannelList> ContentRepository::getChannels()
 {
+    const quint64 store = m_storage.dataStoreGeneration();
     Source source = co_await fetch(m_storage, m_http, m_stale, kChannelSpec);
-    if (!source.ok)
+    if (!source.ok || storeReplaced(store, kChannelSpec.action))
         co_return ChannelList();
     auto build = [lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
         return provider::buildChannels(r, t, lists, n);
     };
     QFuture<Built<ChannelList>> future = buildOnWorker<ChannelList>(std::move(source), std::move(build));
     Built<ChannelList> built = co_await future;
+    if (storeReplaced(store, kChannelSpec.action))
+        co_return ChannelList();
     storeIfNonEmpty(kChannelSpec.key, built.elements, built.toStore);
     if (!built.list) {
         qCWarning(lcContent).noquote() << kChannelSpec.action << "could not be read";
@@ -226,11 +244,14 @@ QCoro::Task<ChannelList> ContentRepository::getChannels()
 
 QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
 {
+    const quint64 store = m_storage.dataStoreGeneration();
     Source source;
-    source.cached = m_storage.getStringData(kM3uKey);
-    if (source.cached.isEmpty()) {
+    source.body = m_storage.getStringDataUtf8(kM3uKey);
+    if (source.body.isEmpty()) {
         const QUrl url(address);
         HttpResponse r = co_await m_http.get(url);
+        if (storeReplaced(store, QStringLiteral("playlist download")))
+            co_return CatalogueLists();
         if (!r.ok()) {
             qCWarning(lcContent).noquote() << "playlist download failed:" << redactUrl(address) << r.status << r.errorString;
             co_return CatalogueLists();
@@ -240,8 +261,10 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
     }
     QFuture<ParsedM3u> future = parseM3uOnWorker(std::move(source), PersonalLists::read(m_storage));
     ParsedM3u parsed = co_await future;
+    if (storeReplaced(store, QStringLiteral("playlist")))
+        co_return CatalogueLists();
     if (!parsed.toStore.isEmpty())
-        m_storage.saveStringData(kM3uKey, parsed.toStore);
+        m_storage.saveStringDataUtf8(kM3uKey, parsed.toStore);
     co_return parsed.lists;
 }
 

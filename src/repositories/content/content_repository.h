@@ -26,7 +26,9 @@ class StorageRepository;
 // downloaded again).
 //
 // Runs on the UI thread; JSON and M3U texts are turned into records on a
-// worker thread, and the results come back to the UI thread.
+// worker thread, and the results come back to the UI thread. Every list read
+// belongs to the data store that was open when it started: when a playlist
+// selection replaces the store meanwhile, the read ends empty and caches nothing.
 class ContentRepository {
 public:
     explicit ContentRepository(StorageRepository& storage);
@@ -61,7 +63,11 @@ public:
 
 private:
     // Caches a downloaded list unless it was empty (the next load asks again).
-    void storeIfNonEmpty(const QString& key, qsizetype elements, const QString& text);
+    void storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text);
+    // Whether the data store was replaced (a playlist selection started) since
+    // `generation`; then what `what` fetched is dropped, never cached in the
+    // store of the playlist that came next.
+    bool storeReplaced(quint64 generation, const QString& what) const;
 
     StorageRepository& m_storage;
     HttpClient m_http;

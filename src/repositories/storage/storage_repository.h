@@ -51,6 +51,12 @@ public:
     QStringList getFavoriteContents(ContentsType type) const;
     QStringList getLockedCategories(ContentsType type) const;
 
+    // Changes whenever a data store is asked for (a playlist selection), at
+    // once, before the store is open. Work that started under one data store
+    // compares it after its waits, so that nothing of one playlist is written
+    // to or published for another.
+    quint64 dataStoreGeneration() const { return m_dataRequest; }
+
     bool hasDataStore() const;
     QString currentDataStoreName() const;
     // The open stores (tests and tools); null when not open.

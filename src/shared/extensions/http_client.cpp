@@ -51,14 +51,14 @@ QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply)
     if (!guard)
         co_return out;
     out.error = reply->error();
-    out.errorString = reply->errorString();
+    // Qt's error texts quote the address, credentials included: callers log
+    // this text, so it never carries them.
+    out.errorString = redactUrl(reply->errorString());
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     out.body = reply->readAll();
     if (!out.ok())
-        // Qt's error texts quote the address, credentials included.
-        qCWarning(lcNet).noquote() << "request failed" << redactUrl(reply->url()) << out.status
-                                   << redactUrl(out.errorString);
+        qCWarning(lcNet).noquote() << "request failed" << redactUrl(reply->url()) << out.status << out.errorString;
     co_return out;
 }
 

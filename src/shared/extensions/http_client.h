@@ -16,7 +16,7 @@ struct HttpResponse {
     QByteArray body;
     QByteArray contentType;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    QString errorString;
+    QString errorString;            // Qt's text, credentials in addresses redacted
     bool ok() const { return error == QNetworkReply::NoError && status >= 200 && status < 300; }
 };
 
