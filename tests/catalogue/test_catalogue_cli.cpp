@@ -1,0 +1,139 @@
+// nuvarro-cli catalogue against the bundled server: provider accounts in both
+// address forms and M3U playlists, list sizes as the catalogue state publishes
+// them, step times, the cache on a second load, and no credentials in output.
+#include "blocs/content/content_bloc.h"
+#include "repositories/content/m3u_parser.h"
+#include "support/local_server.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
+};
+
+CliRun catalogue(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(NV_BIN_DIR "/nuvarro-cli"), QStringList{QStringLiteral("catalogue")} + args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QStringList stepNames(const QJsonValue& steps)
+{
+    QStringList names;
+    for (const QJsonValue& s : steps.toArray()) {
+        names << s.toObject().value(QStringLiteral("step")).toString();
+        EXPECT_GE(s.toObject().value(QStringLiteral("ms")).toDouble(-1), 0.0);
+    }
+    return names;
+}
+
+int count(const QJsonObject& out, const char* list)
+{
+    return out.value(QStringLiteral("counts")).toObject().value(QLatin1String(list)).toInt(-1);
+}
+
+class CatalogueCli : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        test::LocalServer::Options o;
+        o.media = false;
+        s_server = new test::LocalServer(o);
+    }
+    static void TearDownTestSuite() { delete s_server; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_server->isRunning()) << s_server->log().toStdString();
+        s_server->clearFaults();
+        s_server->clearRequests();
+    }
+    static test::LocalServer* s_server;
+};
+test::LocalServer* CatalogueCli::s_server = nullptr;
+
+}  // namespace
+
+TEST_F(CatalogueCli, ProviderAccountInBothAddressForms)
+{
+    const QString user = QString::fromLatin1(test::LocalServer::kDemoUser);
+    const QString password = QString::fromLatin1(test::LocalServer::kDemoPassword);
+    for (const QString& address : {s_server->providerUrl(),
+                                   s_server->baseUrl() + QStringLiteral("/playlist/%1/%2/m3u_plus").arg(user, password)}) {
+        SCOPED_TRACE(address.toStdString());
+        s_server->clearRequests();
+        const CliRun run = catalogue({QStringLiteral("--again"), address});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject out = run.json();
+        EXPECT_EQ(out.value(QStringLiteral("kind")).toString(), QStringLiteral("provider"));
+        EXPECT_EQ(count(out, "movies"), 40);
+        EXPECT_EQ(count(out, "series"), 12);
+        EXPECT_EQ(count(out, "channels"), 30);
+        for (const char* list : {"movie_categories", "series_categories", "channel_categories"})
+            EXPECT_GT(count(out, list), 3) << list;
+        EXPECT_EQ(stepNames(out.value(QStringLiteral("steps"))), QStringList({"open_store", "detect"}));
+        const QStringList loadSteps{"movie_categories", "series_categories", "channel_categories", "movies",
+                                    "series", "channels", "drop_empty_categories"};
+        EXPECT_EQ(stepNames(out.value(QStringLiteral("load")).toObject().value(QStringLiteral("steps"))), loadSteps);
+        // The second load reads the cache the first one wrote: no more requests.
+        const QJsonObject cached = out.value(QStringLiteral("cached_load")).toObject();
+        EXPECT_EQ(stepNames(cached.value(QStringLiteral("steps"))), loadSteps);
+        EXPECT_EQ(cached.value(QStringLiteral("counts")), out.value(QStringLiteral("counts")));
+        EXPECT_EQ(s_server->requests(QStringLiteral("/player_api.php")).size(), 1 + 6);
+        // Neither the output nor the log shows the password or the user name.
+        EXPECT_FALSE(run.out.contains(password.toUtf8())) << run.out.toStdString();
+        EXPECT_FALSE(run.err.contains(password.toUtf8())) << run.err.toStdString();
+        EXPECT_FALSE(out.value(QStringLiteral("address")).toString().contains(user));
+    }
+}
+
+TEST_F(CatalogueCli, M3uPlaylistCountsAsTheCatalogueStateShowsIt)
+{
+    QFile file(QStringLiteral(NV_TEST_DATA "/m3u/real-small.m3u"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CatalogueLists expected = parseM3uText(file.readAll());
+    ContentBloc::dropEmptyCategories(expected);
+
+    const CliRun run = catalogue({QStringLiteral("--again"), s_server->m3uUrl(QStringLiteral("real-small.m3u"))});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject out = run.json();
+    EXPECT_EQ(out.value(QStringLiteral("kind")).toString(), QStringLiteral("m3u"));
+    EXPECT_EQ(count(out, "movie_categories"), expected.movieCategories.size());
+    EXPECT_EQ(count(out, "series_categories"), expected.seriesCategories.size());
+    EXPECT_EQ(count(out, "channel_categories"), expected.channelCategories.size());
+    EXPECT_EQ(count(out, "movies"), expected.movies.size());
+    EXPECT_EQ(count(out, "series"), expected.series.size());
+    EXPECT_EQ(count(out, "channels"), expected.channels.size());
+    EXPECT_GT(count(out, "channels"), 0);
+    EXPECT_EQ(stepNames(out.value(QStringLiteral("load")).toObject().value(QStringLiteral("steps"))),
+              QStringList({"m3u", "drop_empty_categories"}));
+    EXPECT_EQ(out.value(QStringLiteral("cached_load")).toObject().value(QStringLiteral("counts")),
+              out.value(QStringLiteral("counts")));
+    EXPECT_EQ(s_server->requests(QStringLiteral("/m3u/real-small.m3u")).size(), 1) << "the second load uses the cache";
+}
+
+TEST_F(CatalogueCli, UnreachablePlaylistGivesEmptyListsAndBadUsageFails)
+{
+    const CliRun run = catalogue({QStringLiteral("http://127.0.0.1:9/none.m3u")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject out = run.json();
+    EXPECT_EQ(out.value(QStringLiteral("kind")).toString(), QStringLiteral("m3u"));
+    for (const char* list : {"movie_categories", "series_categories", "channel_categories", "movies", "series", "channels"})
+        EXPECT_EQ(count(out, list), 0) << list;
+
+    EXPECT_EQ(catalogue({}).status, 2);
+    EXPECT_EQ(catalogue({QStringLiteral("a"), QStringLiteral("b")}).status, 2);
+}
