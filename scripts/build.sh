@@ -8,6 +8,7 @@ case "$preset" in
   dev) dir=build ;;
   asan) dir=build-asan ;;
   ci) dir=build-ci ;;
+  fuzz) dir=build-fuzz ;;
 esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake --preset "$preset" >/dev/null
