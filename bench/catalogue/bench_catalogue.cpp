@@ -25,6 +25,10 @@ using namespace nv::bench;
 
 namespace {
 
+// CPU milliseconds per run of the node parser (its own threads included), for
+// a comparison that a busy machine does not skew.
+double g_nodeCpuMs = 0;
+
 void BM_M3uMemory(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -86,6 +90,8 @@ void BM_M3uNodeIptvPlaylistParser(benchmark::State& state)
         state.SkipWithError("npm install iptv-playlist-parser --prefix build/bench-node first");
         return;
     }
+    double cpuMs = 0;
+    int runs = 0;
     for (auto _ : state) {
         QProcess node;
         node.start(QStringLiteral("node"), {QStringLiteral(NV_BENCH_NODE_SCRIPT), modules, QStringLiteral(NV_BENCH_M3U)});
@@ -93,8 +99,13 @@ void BM_M3uNodeIptvPlaylistParser(benchmark::State& state)
             state.SkipWithError("node failed");
             return;
         }
-        state.SetIterationTime(node.readAllStandardOutput().trimmed().toDouble() / 1000.0);
+        const QList<QByteArray> times = node.readAllStandardOutput().trimmed().split(' ');
+        state.SetIterationTime(times.value(0).toDouble() / 1000.0);
+        cpuMs += times.value(1).toDouble();
+        ++runs;
     }
+    state.counters["cpu_ms"] = runs ? cpuMs / runs : 0.0;
+    g_nodeCpuMs = runs ? cpuMs / runs : 0.0;
 }
 BENCHMARK(BM_M3uNodeIptvPlaylistParser)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -172,9 +183,13 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (!r.error_occurred)
+            {
                 times[r.benchmark_name()] = r.GetAdjustedRealTime();
+                cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            }
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> cpuTimes;
 };
 
 void printRatio(const RatioReporter& rep, const char* what, const std::string& a, const std::string& b, const char* goal)
@@ -182,7 +197,12 @@ void printRatio(const RatioReporter& rep, const char* what, const std::string& a
     auto ia = rep.times.find(a), ib = rep.times.find(b);
     if (ia == rep.times.end() || ib == rep.times.end())
         return;
-    std::printf("%-58s %7.2fx   (goal %s)\n", what, ia->second / ib->second, goal);
+    std::printf("%-58s %7.2fx   (goal %s)", what, ia->second / ib->second, goal);
+    auto ca = rep.cpuTimes.find(a), cb = rep.cpuTimes.find(b);
+    // Manual-time runs (another process) have no CPU figure of their own here.
+    if (a.find("manual_time") == std::string::npos && b.find("manual_time") == std::string::npos)
+        std::printf("   CPU time: %.2fx", ca->second / cb->second);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -197,6 +217,10 @@ int main(int argc, char** argv)
     printRatio(reporter, "M3U into records / read+memchr floor", "BM_M3uRecords/min_time:2.000", "BM_M3uFloor/min_time:2.000", "<= 3");
     printRatio(reporter, "iptv-playlist-parser (node) / M3U into records", "BM_M3uNodeIptvPlaylistParser/iterations:3/manual_time",
                "BM_M3uRecords/min_time:2.000", ">= 15");
+    // CPU times: the native runs are single-threaded; node's figure counts all its threads.
+    auto records = reporter.cpuTimes.find("BM_M3uRecords/min_time:2.000");
+    if (g_nodeCpuMs > 0 && records != reporter.cpuTimes.end())
+        std::printf("%-58s %7.2fx   (goal >= 15)\n", "  same, CPU time", g_nodeCpuMs / records->second);
     printRatio(reporter, "JSON into records / read+scan floor", "BM_JsonRecords/min_time:2.000", "BM_JsonFloor/min_time:2.000", "<= 4");
     printRatio(reporter, "QJsonDocument / JSON into records", "BM_JsonQJsonDocument/min_time:2.000", "BM_JsonRecords/min_time:2.000", ">= 4");
     benchmark::Shutdown();

@@ -2,9 +2,36 @@
 #include "models/json_value.h"
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace nv {
+
+namespace {
+
+constexpr size_t kFirstChunk = 64 * 1024;
+constexpr size_t kLargestChunk = 8 * 1024 * 1024;
+constexpr size_t kHugePage = 2 * 1024 * 1024;
+
+// A catalogue of 200,000 records touches tens of megabytes in one go; with
+// 4 KiB pages every first touch is a page fault of its own, and those cost
+// more than building the records. Large chunks ask for huge pages (where the
+// system grants them on request) over their 2 MiB-aligned interior.
+void adviseHugePages(std::byte* p, size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~uintptr_t(kHugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + size) & ~uintptr_t(kHugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)size;
+#endif
+}
+
+}  // namespace
 
 RecordArena::~RecordArena()
 {
@@ -35,10 +62,13 @@ void* RecordArena::allocate(size_t n, size_t align)
     };
     std::byte* p = m_cursor ? aligned(m_cursor) : nullptr;
     if (!p || p + n > m_end) {
-        // Chunks grow to 1 MiB; a very large text gets a chunk of its own.
-        size_t size = std::max(m_nextChunk, n + align);
-        m_nextChunk = std::min<size_t>(m_nextChunk * 2, 1024 * 1024);
+        // Small lists stay in one small chunk; big ones grow to 8 MiB chunks
+        // (a very large text gets a chunk of its own).
+        size_t size = std::max(std::max(m_nextChunk, kFirstChunk), n + align);
+        m_nextChunk = std::min<size_t>(std::max(m_nextChunk, kFirstChunk) * 2, kLargestChunk);
         Chunk c{std::make_unique_for_overwrite<std::byte[]>(size), size};
+        if (size >= 2 * kHugePage)
+            adviseHugePages(c.data.get(), size);
         m_cursor = c.data.get();
         m_end = m_cursor + size;
         m_chunks.push_back(std::move(c));

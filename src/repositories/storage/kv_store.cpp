@@ -28,6 +28,9 @@ QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 // (and at least half) is no longer used by any value.
 constexpr qint64 kImageReleaseBytes = 8 << 20;
 
+// Spare capacity behind a value read as UTF-8 (at least simdjson's padding).
+constexpr qsizetype kParserRoom = 64;
+
 bool makeOwnerOnlyDirectory(const QString& dir)
 {
     if (QFileInfo::exists(dir))
@@ -305,7 +308,13 @@ QByteArray KvStore::valueUtf8(const QString& key) const
         return {};
     if (it->offset == 0 && it->length == it->buffer.size())
         return it->buffer;
-    return QByteArray(it->buffer.constData() + it->offset, it->length);
+    // Large values (catalogue caches) go to a JSON parser next, which wants a
+    // little readable room past the end: reserving it here spares a second
+    // copy of tens of megabytes.
+    QByteArray out;
+    out.reserve(it->length + kParserRoom);
+    out.append(it->buffer.constData() + it->offset, it->length);
+    return out;
 }
 
 bool KvStore::put(const QString& key, const QString& value)
