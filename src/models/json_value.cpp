@@ -123,7 +123,7 @@ void JsonFields::set(std::string_view key, const JsonValue& v)
 
 const JsonValue& JsonFields::get(std::string_view key) const
 {
-    static const JsonValue missing;
+    static const JsonValue missing{};
     for (const auto& item : m_items)
         if (item.first == key)
             return item.second;
