@@ -266,3 +266,30 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"freetv__long_header.m3u", 1, "0|Kanali 7|Albania|https://fe.tring.al/delta/105/out/u/1200_1.m3u8"}));
 
 }  // namespace
+
+// A series holds its seasons and episodes; once nobody holds the lists, every
+// record and the playlist text are freed (no ownership cycle through the
+// series). An episode kept on its own stays valid.
+TEST(M3uParser, CatalogueIsFreedWhenItsListsAreDropped)
+{
+    const QByteArray text = "#EXTM3U\n"
+                            "#EXTINF:-1 tvg-name=\"Show S01 E01\" group-title=\"Shows\",x\nhttp://h/series/u/p/1.mkv\n"
+                            "#EXTINF:-1 tvg-name=\"Show S01 E02\" group-title=\"Shows\",x\nhttp://h/series/u/p/2.mkv\n"
+                            "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",x\nhttp://h/live/u/p/3.ts\n";
+    std::weak_ptr<ContentModel> series;
+    std::weak_ptr<ChannelModel> channel;
+    EpisodPtr kept;
+    {
+        CatalogueLists lists = parseM3uText(text);
+        ASSERT_EQ(lists.series.size(), 1);
+        ASSERT_EQ(lists.series[0]->episods().size(), 2);
+        ASSERT_EQ(lists.channels.size(), 1);
+        series = lists.series[0];
+        channel = lists.channels[0];
+        kept = lists.series[0]->episods()[1];
+    }
+    EXPECT_TRUE(series.expired());
+    EXPECT_TRUE(channel.expired());
+    EXPECT_EQ(kept->title().view(), "Show S01 E02");
+    EXPECT_EQ(kept->seriesId().view(), "Show");
+}

@@ -173,9 +173,11 @@ size_t seasonMark(sv name)
 
 class Builder {
 public:
-    Builder(const QByteArray& text, const PersonalLists& lists) : m_lists(lists), m_arena(RecordArena::create())
+    Builder(const QByteArray& text, const PersonalLists& lists)
+        : m_lists(lists), m_arena(RecordArena::create()), m_children(RecordArena::create())
     {
         m_arena->adopt(text);
+        m_children->adopt(text);
     }
 
     void entry(const char* b, const char* e, int64_t number);
@@ -189,6 +191,11 @@ private:
 
     const PersonalLists& m_lists;
     std::shared_ptr<RecordArena> m_arena;
+    // Seasons and episodes live in an arena of their own: a series record
+    // holds them, and records keep their arena alive, so children in the
+    // series' own arena would keep it alive for ever (the whole catalogue,
+    // playlist text included, would never be freed).
+    std::shared_ptr<RecordArena> m_children;
     CatalogueLists m_out;
     std::unordered_set<sv> m_movieCats, m_seriesCats, m_channelCats;
     JsonFields m_map;
@@ -324,7 +331,7 @@ void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
         m_map.clear();
         m_map.setString("name", seasonTitle);
         m_map.set("season_number", JsonValue::number(season));
-        seasonRecord = SeasonModel::fromJson(m_map, *m_arena);
+        seasonRecord = SeasonModel::fromJson(m_map, *m_children);
         if (!seasonRecord)
             return;
     }
@@ -341,7 +348,7 @@ void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
     m_map.setString("m3u_url", url);
     m_map.set("liked", JsonValue::flag(m_lists.favoriteEpisods.contains(m_episodeKey)));
     m_map.set("watched", JsonValue::flag(m_lists.watchedEpisods.contains(m_episodeKey)));
-    EpisodPtr episodeRecord = EpisodModel::fromJson(m_map, *m_arena);
+    EpisodPtr episodeRecord = EpisodModel::fromJson(m_map, *m_children);
     if (!episodeRecord)
         return;
 
