@@ -441,6 +441,8 @@ void PlayerEngine::onRenderContextReady()
                                            [](const TrackInfo& t) { return t.selected; });
     if (m_fileActive && !videoSelected && !m_videoTracks.isEmpty())
         setPropertyString("vid", m_lastVideoTrack);
+    else
+        m_restoreVideo = true;  // the old context's teardown may not have reached the track list yet
 }
 
 void PlayerEngine::drainEvents()
@@ -682,6 +684,13 @@ void PlayerEngine::onTrackList(const mpv_event_property& p)
                 }
             }
         }
+    }
+    // Video switched off by the teardown of the previous view's render
+    // context, seen only after the new context was ready: turn it back on, once.
+    if (m_restoreVideo && m_fileActive && !video.isEmpty() && m_core->renderContextAlive
+        && std::none_of(video.cbegin(), video.cend(), [](const TrackInfo& t) { return t.selected; })) {
+        m_restoreVideo = false;
+        setPropertyString("vid", m_lastVideoTrack);
     }
     if (audio != m_audioTracks || subs != m_subtitleTracks || video != m_videoTracks) {
         m_audioTracks = audio;

@@ -215,6 +215,7 @@ private:
     QString m_aid = QStringLiteral("auto");
     QString m_sid = QStringLiteral("auto");
     QString m_lastVideoTrack = QStringLiteral("auto");
+    bool m_restoreVideo = false;  // a new render context may still lose its video once
 
     // Position reports are coalesced to about ten a second.
     QElapsedTimer m_positionClock;

@@ -1,0 +1,161 @@
+import QtQuick
+import Nuvarro
+
+// One row of the channel list: number, logo, catch-up clock, name, and a
+// heart for favourites or the streaming mark on the selected row. Hovered or
+// keyboard-highlighted rows get the purple gradient and a white border.
+//
+// A search rebuilds the whole list, so a row stays cheap to create: the
+// gradient, the scrolling name and the tinted heart are made only for the
+// row that shows them. (No bound components here: Qt 6.4 refuses to
+// instantiate them in Loaders of pooled list rows.)
+FocusScope {
+    id: root
+
+    required property int number
+    required property string name
+    required property string icon
+    required property bool archived
+    required property bool liked
+    property bool isSelected: false
+    property bool highlighted: activeFocus
+    property bool showArchiveIcon: true
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool lit: hovered || highlighted
+    readonly property color textColor: isSelected ? "white" : AppColors.textDim
+    readonly property font textFont: isSelected ? AppFonts.withWeight(AppFonts.bodyLarge, AppFonts.fontWeightBold)
+                                                : AppFonts.bodyLarge
+    signal select()
+    signal hoveredIn()
+
+    implicitHeight: 50
+    implicitWidth: 300
+    activeFocusOnTab: true
+
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        if (key === Keyboard.Enter) {
+            event.accepted = true
+            root.select()
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 3
+        active: root.lit
+        sourceComponent: PurpleGradient { radius: 7 }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: 8
+        color: "transparent"
+        border.color: "white"
+        border.width: 1
+        visible: root.lit
+    }
+
+    Text {
+        id: numberText
+        x: 14
+        width: 34
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.number
+        color: root.textColor
+        font: root.textFont
+    }
+
+    Image {
+        id: logo
+        objectName: "channelLogo"
+        x: numberText.x + numberText.width + 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 25
+        height: 20
+        source: root.icon !== "" && status !== Image.Error ? root.icon : UiUtil.asset("logo.png")
+        sourceSize: Qt.size(50, 40)
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        smooth: true
+    }
+
+    Image {
+        id: clock
+        objectName: "archiveMark"
+        x: logo.x + logo.width + 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.showArchiveIcon && root.archived
+        width: visible ? 16 : 0
+        height: 16
+        source: visible ? UiUtil.asset("ic_clock.svg") : ""
+        sourceSize: Qt.size(32, 32)
+    }
+
+    Item {
+        id: nameBox
+        x: clock.x + clock.width + (clock.visible ? 8 : 0)
+        width: root.width - x - mark.width - 20
+        height: parent.height
+
+        // A plain label for most rows; the scrolling one where it may scroll.
+        Text {
+            objectName: "channelName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            visible: !scroller.active
+            text: root.name
+            color: root.textColor
+            font: root.textFont
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Loader {
+            id: scroller
+            anchors.fill: parent
+            active: root.isSelected || root.hovered
+            sourceComponent: MarqueeText {
+                objectName: "channelName"
+                text: root.name
+                color: root.textColor
+                font: root.textFont
+            }
+        }
+    }
+
+    Item {
+        id: mark
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.isSelected || root.liked ? 18 : 0
+        height: 18
+
+        Image {
+            objectName: "streamingMark"
+            anchors.fill: parent
+            visible: root.isSelected
+            source: visible ? UiUtil.asset("streaming.svg") : ""
+            sourceSize: Qt.size(36, 36)
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.liked && !root.isSelected
+            sourceComponent: TintedIcon {
+                objectName: "favoriteMark"
+                name: "ic_heart.svg"
+                color: "#FF4D6D"
+            }
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onContainsMouseChanged: if (containsMouse) root.hoveredIn()
+        onClicked: root.select()
+    }
+}

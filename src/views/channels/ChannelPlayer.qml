@@ -1,0 +1,132 @@
+import QtQuick
+import Nuvarro
+import Nuvarro.Player
+
+// Plays a live channel (or a past programme of it) inside the area its owner
+// gives it: the video fitted on black, subtitles drawn by the application,
+// and the control overlay on top. With `isEnabled` false only a black area
+// is shown, and no overlay exists (no watchdog, no keys).
+FocusScope {
+    id: root
+
+    property alias engine: player.engine
+    property alias channel: player.channel
+    property alias bloc: player.bloc
+    property alias program: player.program
+    property alias isActive: player.isActive
+    property alias isEnabled: player.isEnabled
+    property alias isPreview: player.isPreview
+    property alias disposePlayer: player.disposePlayer
+    readonly property alias playerController: player
+    // The overlay's logic while the player may play (null otherwise).
+    readonly property PlayerControlBarController bar: overlay.item ? overlay.item.bar : null
+    signal exited()
+    signal skipRequested(bool next)
+    signal reloadRequested()
+    signal pictureModeChanged(bool on)
+
+    ChannelPlayerController {
+        id: player
+        onExited: root.exited()
+        onSkipRequested: (next) => root.skipRequested(next)
+        onReloadRequested: root.reloadRequested()
+        onPictureModeChanged: (on) => root.pictureModeChanged(on)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Item {
+        id: stage
+        anchors.fill: parent
+        visible: player.isEnabled
+
+        VideoView {
+            id: video
+            objectName: "channelVideo"
+            anchors.fill: parent
+            engine: player.engine
+            frameAspect: player.fourThree ? 4 / 3 : 0
+        }
+
+        // Subtitles are drawn here rather than by the engine, in the stored style.
+        Rectangle {
+            objectName: "subtitleBox"
+            readonly property string line: player.engine ? player.engine.subtitleText : ""
+            visible: player.subtitleEnabled && line !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 24
+            width: Math.min(parent.width - 32, subtitle.implicitWidth + 16)
+            height: subtitle.implicitHeight + 8
+            radius: 4
+            color: player.subtitleBackground
+
+            Text {
+                id: subtitle
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, root.width - 48)
+                text: parent.line
+                color: player.subtitleColor
+                font: AppFonts.sized(AppFonts.TitleMedium, player.subtitleSize)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    // The overlay: its logic (keys, watchdog, side-panel choices) and what
+    // it draws over the video.
+    Loader {
+        id: overlay
+        objectName: "channelOverlay"
+        anchors.fill: parent
+        focus: true
+        active: player.isEnabled
+        sourceComponent: FocusScope {
+            id: overlayRoot
+            readonly property alias bar: bar
+            focus: true
+
+            PlayerControlBarController {
+                id: bar
+                engine: player.engine
+                contentType: player.program ? 4 : 3  // ContentsType: program, channel
+                isPreview: root.isPreview
+                onBack: player.back()
+                onSkipRequested: (next, index) => player.skip(next)
+                onReloadRequested: player.reload()
+                onPictureModeSwitched: (on) => player.pictureMode(on)
+                onSubtitleSizeChosen: (size) => player.setSubtitleSize(size)
+                onAspectRatioChosen: (fourThree) => player.setAspect(fourThree)
+            }
+
+            // Status layer, in the preview too: the spinner while the stream
+            // buffers, the no-signal picture once the watchdog gave up.
+            NosignalWidget {
+                objectName: "channelNoSignal"
+                visible: bar.showsNoSignal
+            }
+            LoadingWidget {
+                objectName: "channelBuffering"
+                visible: bar.showsLoading
+                size: root.isPreview ? 50 : 80
+            }
+
+            // The full-window player's bars and side panel go here.
+            Item {
+                id: barsSlot
+                objectName: "overlaySlot"
+                anchors.fill: parent
+                visible: !root.isPreview
+            }
+
+            Keys.onPressed: (event) => {
+                if (!root.isPreview)
+                    event.accepted = bar.handleKeyboard(event.key, event.isAutoRepeat)
+            }
+        }
+    }
+}

@@ -1,0 +1,400 @@
+import QtQuick
+import Nuvarro
+
+// Live television: categories and channels on the left, the selected channel
+// in a small preview with its next programmes on the right. Choosing the
+// selected channel again, or clicking the preview, plays it in the whole
+// window; leaving that returns here with the lists scrolled to the channel.
+FocusScope {
+    id: root
+
+    objectName: "channelsScreen"
+    // Given by the home screen's page area.
+    property HomeController home: null
+    property int entry: 0
+    property alias controller: controller
+
+    focus: true
+
+    ChannelsController {
+        id: controller
+        onFullScreenChanged: (on) => {
+            // The home screen hides its menu and header while the player fills the window.
+            if (root.home)
+                root.home.menuVisible = !on
+            if (!on)
+                categoryList.forceActiveFocus()
+        }
+        onScrollCategoriesTo: (index, ms) => root.scrollTo(categoryList, index, ms)
+        onScrollChannelsTo: (index, ms) => root.scrollTo(channelList, index, ms)
+        // The lists take the focus back only while they are shown: the
+        // full-window player keeps the keys.
+        onFocusCategory: (index) => {
+            categoryList.currentIndex = index
+            if (!controller.fullScreen)
+                categoryList.forceActiveFocus()
+        }
+        onFocusChannel: (index) => {
+            channelList.currentIndex = index
+            if (!controller.fullScreen)
+                channelList.forceActiveFocus()
+        }
+    }
+
+    // Scrolls a list so that row `index` is at the top, animated over `ms`.
+    function scrollTo(list, index, ms) {
+        if (index < 0 || index >= list.count)
+            return
+        const from = list.contentY
+        list.positionViewAtIndex(index, ListView.Beginning)
+        const to = list.contentY
+        list.contentY = from
+        scroller.target = list
+        scroller.from = from
+        scroller.to = to
+        scroller.duration = Math.max(1, ms)
+        scroller.restart()
+    }
+
+    NumberAnimation {
+        id: scroller
+        property: "contentY"
+        easing.type: Easing.OutCubic
+    }
+
+    // --- browsing ---------------------------------------------------------------
+
+    Item {
+        id: browsing
+        anchors.fill: parent
+        visible: !controller.fullScreen
+
+        Item {
+            id: leftHalf
+            width: parent.width / 2
+            height: parent.height
+
+            Row {
+                id: header
+                x: 10
+                y: 20
+                width: parent.width - 20
+                height: 50
+                spacing: 20
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Live"
+                    color: "white"
+                    font: AppFonts.withWeight(AppFonts.headlineSmall, AppFonts.fontWeightBold)
+                }
+                SearchView {
+                    id: searchBox
+                    objectName: "channelSearch"
+                    width: parent.width - x
+                    height: 50
+                    hint: qsTrId("search_channels")
+                    initialText: controller.searchText
+                    changeHandler: (text) => controller.search(text)
+                    KeyNavigation.down: categoryList
+                }
+            }
+
+            LoadingWidget {
+                objectName: "channelsLoading"
+                visible: controller.loading
+                size: 80
+            }
+
+            Item {
+                id: lists
+                anchors.top: header.bottom
+                anchors.topMargin: 16
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: !controller.loading
+
+                ListView {
+                    id: categoryList
+                    objectName: "categoryList"
+                    width: parent.width * 2 / 5
+                    height: parent.height
+                    clip: true
+                    focus: true
+                    model: controller.categories
+                    keyNavigationEnabled: true
+                    highlightFollowsCurrentItem: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: dragProxy.dragFrom < 0
+                    activeFocusOnTab: true
+                    KeyNavigation.right: channelList
+                    KeyNavigation.tab: channelList
+
+                    Keys.onPressed: (event) => {
+                        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+                        if (key === Keyboard.Enter) {
+                            event.accepted = true
+                            controller.activateCategory(currentIndex)
+                        } else if (key === Keyboard.ArrowUp && currentIndex <= 0) {
+                            event.accepted = true
+                            searchBox.forceActiveFocus()
+                        }
+                    }
+
+                    delegate: ChannelCategoryRow {
+                        id: categoryRow
+                        required property int index
+                        required property bool movable
+                        width: ListView.view.width
+                        selected: index === controller.selectedCategoryIndex
+                        highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                        opacity: dragProxy.dragFrom === index ? 0 : 1
+                        onHoveredIn: if (dragProxy.dragFrom < 0) ListView.view.currentIndex = index
+                    }
+
+                    // Clicks, and the long press that starts dragging a category.
+                    MouseArea {
+                        id: categoryMouse
+                        anchors.fill: parent
+                        pressAndHoldInterval: 500
+                        propagateComposedEvents: true
+
+                        function rowAt(y) {
+                            return categoryList.indexAt(10, y + categoryList.contentY)
+                        }
+                        onClicked: (mouse) => {
+                            const row = rowAt(mouse.y)
+                            if (row >= 0) {
+                                categoryList.currentIndex = row
+                                categoryList.forceActiveFocus()
+                                controller.activateCategory(row)
+                            }
+                        }
+                        onPressAndHold: (mouse) => {
+                            const row = rowAt(mouse.y)
+                            if (!controller.canMoveCategory(row))
+                                return
+                            const item = categoryList.itemAtIndex(row)
+                            dragProxy.title = item ? item.shownTitle : ""
+                            dragProxy.itemCount = item ? item.itemCount : 0
+                            dragProxy.dragFrom = row
+                            dragProxy.y = mouse.y - dragProxy.height / 2
+                        }
+                        onPositionChanged: (mouse) => {
+                            if (dragProxy.dragFrom < 0)
+                                return
+                            dragProxy.y = Math.max(0, Math.min(categoryList.height - dragProxy.height,
+                                                               mouse.y - dragProxy.height / 2))
+                            const row = rowAt(mouse.y)
+                            dragProxy.dropOn = controller.canMoveCategory(row) ? row : -1
+                        }
+                        onReleased: {
+                            if (dragProxy.dragFrom >= 0 && dragProxy.dropOn >= 0)
+                                controller.moveCategory(dragProxy.dragFrom, dragProxy.dropOn)
+                            dragProxy.dragFrom = -1
+                            dragProxy.dropOn = -1
+                        }
+                        onCanceled: {
+                            dragProxy.dragFrom = -1
+                            dragProxy.dropOn = -1
+                        }
+                    }
+
+                    // The copy of the dragged row that follows the pointer.
+                    ChannelCategoryRow {
+                        id: dragProxy
+                        objectName: "categoryDragProxy"
+                        property int dragFrom: -1
+                        property int dropOn: -1
+                        visible: dragFrom >= 0
+                        z: 10
+                        categoryId: ""
+                        title: ""
+                        itemCount: 0
+                        highlighted: true
+                        width: Math.max(100, Math.min(categoryList.width, root.Window.width * 0.15))
+                        height: Math.max(50, implicitHeight)
+                    }
+                }
+
+                ListView {
+                    id: channelList
+                    objectName: "channelList"
+                    x: categoryList.width + 10
+                    width: parent.width - x
+                    height: parent.height
+                    clip: true
+                    model: controller.channels
+                    keyNavigationEnabled: true
+                    highlightFollowsCurrentItem: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    activeFocusOnTab: true
+                    reuseItems: true
+                    KeyNavigation.left: categoryList
+
+                    Keys.onPressed: (event) => {
+                        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+                        if (key === Keyboard.Enter) {
+                            event.accepted = true
+                            controller.activateChannel(currentIndex)
+                        }
+                    }
+
+                    delegate: ChannelItem {
+                        required property int index
+                        width: ListView.view.width
+                        isSelected: index === controller.selectedChannelIndex
+                        highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                        showArchiveIcon: controller.showArchiveIcon
+                        onHoveredIn: ListView.view.currentIndex = index
+                        onSelect: {
+                            ListView.view.currentIndex = index
+                            ListView.view.forceActiveFocus()
+                            controller.activateChannel(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        // --- the preview ----------------------------------------------------------
+
+        Item {
+            id: rightHalf
+            objectName: "previewPane"
+            x: parent.width / 2
+            width: parent.width / 2
+            height: parent.height
+            visible: controller.hasChannel
+
+            Column {
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 12
+
+                Item {
+                    id: previewFrame
+                    objectName: "previewFrame"
+                    width: parent.width
+                    height: Math.min(width * 9 / 16, rightHalf.height * 0.5)
+                    layer.enabled: true
+                    layer.effect: RoundedMask { radius: 12 }
+
+                    Loader {
+                        anchors.fill: parent
+                        active: !controller.fullScreen && controller.hasChannel
+                        sourceComponent: ChannelPlayer {
+                            objectName: "previewPlayer"
+                            engine: controller.engine
+                            channel: controller.channel
+                            bloc: controller.bloc
+                            isActive: controller.active
+                            isEnabled: controller.channelAutoPlay
+                            isPreview: true
+                            onSkipRequested: (next) => controller.skip(next)
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: controller.previewClicked()
+                    }
+                }
+
+                Row {
+                    spacing: 8
+                    width: parent.width
+
+                    Text {
+                        objectName: "previewName"
+                        width: Math.min(implicitWidth, parent.width - 30)
+                        text: controller.channelName
+                        color: "white"
+                        elide: Text.ElideRight
+                        font: AppFonts.withWeight(AppFonts.titleLarge, AppFonts.fontWeightBold)
+                    }
+                    TintedIcon {
+                        objectName: "previewHeart"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: controller.channelLiked
+                        width: 18
+                        height: 18
+                        name: "ic_heart.svg"
+                        color: "#FF4D6D"
+                    }
+                }
+
+                Column {
+                    objectName: "programRows"
+                    width: parent.width
+                    spacing: 2
+
+                    Repeater {
+                        model: controller.programs
+                        delegate: ProgramItem {
+                            width: parent ? parent.width : 0
+                        }
+                    }
+                }
+
+                Row {
+                    spacing: 0
+
+                    NormalBtn {
+                        objectName: "guideButton"
+                        text: qsTrId("epg").toUpperCase()
+                        buttonWidth: 170
+                        buttonHeight: 44
+                        leading: Component {
+                            TintedIcon { width: 22; height: 22; name: "epg_icon.png" }
+                        }
+                        onClicked: controller.openGuide()
+                    }
+                    NormalBtn {
+                        objectName: "favoriteButton"
+                        text: controller.channelLiked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                        buttonWidth: 230
+                        buttonHeight: 44
+                        leading: Component {
+                            TintedIcon {
+                                width: 20
+                                height: 20
+                                name: controller.channelLiked ? "ic_heart.svg" : "ic_heart_outline.svg"
+                            }
+                        }
+                        onClicked: controller.toggleFavorite()
+                    }
+                }
+            }
+        }
+    }
+
+    // --- full screen ----------------------------------------------------------------
+
+    Loader {
+        id: fullScreenPlayer
+        objectName: "fullScreenLoader"
+        anchors.fill: parent
+        active: controller.fullScreen
+        sourceComponent: ChannelPlayer {
+            objectName: "fullScreenPlayer"
+            focus: true
+            engine: controller.engine
+            channel: controller.channel
+            bloc: controller.bloc
+            isActive: controller.active
+            isEnabled: controller.channelAutoPlay
+            isPreview: false
+            onExited: controller.exitFullScreen()
+            onSkipRequested: (next) => controller.skip(next)
+        }
+        onLoaded: item.forceActiveFocus()
+    }
+
+    AfterLayout {
+        onAfterFirstLayout: controller.afterFirstLayout()
+    }
+}

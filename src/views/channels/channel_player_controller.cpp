@@ -1,0 +1,259 @@
+#include "channels/channel_player_controller.h"
+#include "blocs/content/content_bloc.h"
+#include "shared/widgets/dialogs.h"
+#include "player/media_item.h"
+#include "player/player_engine.h"
+#include "repositories/player/player_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/config/service_registry.h"
+
+namespace nv {
+
+ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent)
+{
+    const PlayerRepository& player = service<PlayerRepository>();
+    m_subtitleEnabled = player.getSubtitleEnabled();
+    m_subtitleSize = player.getSubtitleSize();
+    m_subtitleColor = player.getSubtitleColor(false);
+    m_subtitleBackground = player.getSubtitleColor(true);
+}
+
+ChannelPlayerController::~ChannelPlayerController() = default;
+
+void ChannelPlayerController::componentComplete()
+{
+    m_complete = true;
+    redraw();
+}
+
+// --- arguments ------------------------------------------------------------------
+
+void ChannelPlayerController::setEngine(PlayerEngine* engine)
+{
+    if (engine == m_engine)
+        return;
+    m_engine = engine;
+    emit engineChanged();
+    redraw();
+}
+
+void ChannelPlayerController::setChannel(const ChannelRef& channel)
+{
+    if (channel == m_channel)
+        return;
+    m_channel = channel;
+    emit channelChanged();
+    redraw();
+}
+
+QObject* ChannelPlayerController::bloc() const { return m_bloc; }
+
+void ChannelPlayerController::setBloc(QObject* bloc)
+{
+    auto* b = qobject_cast<ContentBloc*>(bloc);
+    if (b == m_bloc)
+        return;
+    if (m_bloc)
+        disconnect(m_bloc, nullptr, this, nullptr);
+    m_bloc = b;
+    if (m_bloc) {
+        // A catch-up steps to another programme through the content state.
+        connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) {
+            if (m_program && s.status == ContentProcessStatus::SELECTED_PROGRAM)
+                redraw();
+        });
+    }
+    emit blocChanged();
+}
+
+void ChannelPlayerController::setProgram(bool on)
+{
+    if (on == m_program)
+        return;
+    m_program = on;
+    emit programChanged();
+    redraw();
+}
+
+void ChannelPlayerController::setActive(bool on)
+{
+    if (on == m_active)
+        return;
+    m_active = on;
+    emit activeChanged();
+    redraw();
+}
+
+void ChannelPlayerController::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    emit enabledChanged();
+    redraw();
+}
+
+void ChannelPlayerController::setPreview(bool on)
+{
+    if (on == m_preview)
+        return;
+    m_preview = on;
+    emit previewChanged();
+}
+
+void ChannelPlayerController::setDisposePlayer(bool on)
+{
+    if (on == m_dispose)
+        return;
+    m_dispose = on;
+    emit disposePlayerChanged();
+}
+
+// --- the open step ------------------------------------------------------------------
+
+QString ChannelPlayerController::streamAddress() const
+{
+    const ChannelPtr& c = m_channel.channel();
+    if (!c)
+        return {};
+    if (appValues().isM3uPlaylist)
+        return c->m3uUrl().toString();  // an M3U channel has no catch-up: its live address
+    const PlayerRepository& player = service<PlayerRepository>();
+    if (m_program) {
+        if (!m_bloc)
+            return {};
+        const ContentState& s = m_bloc->state();
+        const ProgramList programs = s.programs.value_or(ProgramList());
+        if (s.selectedProgramIndex < 0 || s.selectedProgramIndex >= programs.size())
+            return {};
+        const ProgramModel& p = *programs[s.selectedProgramIndex];
+        return player.getProgramPlayUrl(c->id().toString(), p.startTimestamp().toString(),
+                                        p.stopTimestamp().toString());
+    }
+    return player.getPlayUrl(QStringLiteral("live"), c->id().toString(), c->extension().toString());
+}
+
+PlayerEngine* ChannelPlayerController::ensureEngine()
+{
+    if (!m_engine) {
+        m_ownEngine = new PlayerEngine(EngineConfig{}, this);
+        m_engine = m_ownEngine;
+        emit engineChanged();
+    }
+    return m_engine;
+}
+
+void ChannelPlayerController::redraw()
+{
+    if (!m_complete)
+        return;
+    openStep();
+    applyPlayState();
+}
+
+void ChannelPlayerController::openStep()
+{
+    const QString next = streamAddress();
+    if (next != m_address) {
+        m_address = next;
+        emit addressChanged();
+    }
+    // Nothing is fetched for a player that may not play or is not on top;
+    // the next redraw that may opens the stream.
+    if (next.isEmpty() || !m_enabled || !m_active)
+        return;
+    PlayerEngine* engine = ensureEngine();
+    // Re-open only when needed: a redraw while the same stream plays changes nothing.
+    if (engine->isPlaying() && engine->currentUrl() == next)
+        return;
+    engine->openStream(next);
+}
+
+void ChannelPlayerController::applyPlayState()
+{
+    if (!m_engine)
+        return;
+    if (m_active && m_enabled)
+        m_engine->play();
+    else
+        m_engine->pause();
+}
+
+// --- overlay callbacks ------------------------------------------------------------
+
+void ChannelPlayerController::back()
+{
+    setAspect(false);
+    if (m_dispose && m_engine) {
+        m_engine->stop();
+        if (m_ownEngine) {
+            m_ownEngine->deleteLater();
+            m_ownEngine = nullptr;
+        }
+        m_engine = nullptr;
+        emit engineChanged();
+    }
+    if (m_exitPending) {
+        m_exitPending = false;
+        emit exited();
+    }
+}
+
+void ChannelPlayerController::skip(bool next)
+{
+    if (m_program)
+        programSkip(next);
+    else
+        emit skipRequested(next);
+}
+
+void ChannelPlayerController::reload()
+{
+    emit reloadRequested();
+    redraw();
+}
+
+void ChannelPlayerController::pictureMode(bool on) { emit pictureModeChanged(on); }
+
+void ChannelPlayerController::setSubtitleSize(qreal size)
+{
+    if (qFuzzyCompare(size, m_subtitleSize))
+        return;
+    m_subtitleSize = size;
+    emit subtitleSizeChanged();
+}
+
+void ChannelPlayerController::setAspect(bool fourThree)
+{
+    if (fourThree == m_fourThree)
+        return;
+    m_fourThree = fourThree;
+    emit fourThreeChanged();
+}
+
+void ChannelPlayerController::programSkip(bool next)
+{
+    if (!m_bloc)
+        return;
+    const ContentState& s = m_bloc->state();
+    const ProgramList programs = s.programs.value_or(ProgramList());
+    const int i = s.selectedProgramIndex;
+    int target = -1;
+    if (next) {
+        if (i >= programs.size() - 1)
+            return;
+        target = i + 1;
+    } else {
+        if (i < 1)
+            return;
+        target = i - 1;
+    }
+    if (!programs[target]->hasArchive()) {
+        Dialogs::instance()->showToast(QStringLiteral("Unavailable to play the program"));
+        emit programUnavailable();
+        return;
+    }
+    m_bloc->selectProgram(target);  // its state opens the programme (setBloc)
+}
+
+}  // namespace nv

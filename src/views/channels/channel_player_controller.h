@@ -1,0 +1,132 @@
+#pragma once
+#include "channels/channel_ref.h"
+#include "player/player_engine.h"
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+namespace nv {
+
+class ContentBloc;
+
+// The live channel player: plays a channel, or one past programme of it
+// (catch-up), on an engine its owner may share between a small preview and
+// the full-window player. Chooses and opens the stream address, plays or
+// pauses as its owner is on top or not, keeps the 4 : 3 choice and the
+// subtitle appearance, and turns the overlay's callbacks into its owner's.
+//
+// The engine belongs to the owner when given; otherwise the player creates one
+// and releases it with itself (or at the first back action with
+// `disposePlayer`). UI thread only.
+class ChannelPlayerController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(nv::PlayerEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(nv::ChannelRef channel READ channel WRITE setChannel NOTIFY channelChanged)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(bool program READ isProgram WRITE setProgram NOTIFY programChanged)
+    Q_PROPERTY(bool isActive READ isActive WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool isPreview READ isPreview WRITE setPreview NOTIFY previewChanged)
+    Q_PROPERTY(bool disposePlayer READ disposePlayer WRITE setDisposePlayer NOTIFY disposePlayerChanged)
+    Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
+    Q_PROPERTY(QString address READ address NOTIFY addressChanged)
+    Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled CONSTANT)
+    Q_PROPERTY(qreal subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
+    Q_PROPERTY(QColor subtitleColor READ subtitleColor CONSTANT)
+    Q_PROPERTY(QColor subtitleBackground READ subtitleBackground CONSTANT)
+
+public:
+    explicit ChannelPlayerController(QObject* parent = nullptr);
+    ~ChannelPlayerController() override;
+
+    PlayerEngine* engine() const { return m_engine; }
+    void setEngine(PlayerEngine* engine);
+    ChannelRef channel() const { return m_channel; }
+    void setChannel(const ChannelRef& channel);
+    QObject* bloc() const;
+    void setBloc(QObject* bloc);
+    bool isProgram() const { return m_program; }
+    void setProgram(bool on);
+    bool isActive() const { return m_active; }
+    void setActive(bool on);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    bool isPreview() const { return m_preview; }
+    void setPreview(bool on);
+    bool disposePlayer() const { return m_dispose; }
+    void setDisposePlayer(bool on);
+    bool fourThree() const { return m_fourThree; }
+    QString address() const { return m_address; }
+    bool subtitleEnabled() const { return m_subtitleEnabled; }
+    qreal subtitleSize() const { return m_subtitleSize; }
+    QColor subtitleColor() const { return m_subtitleColor; }
+    QColor subtitleBackground() const { return m_subtitleBackground; }
+
+    // The address the open step plays now ("" when there is nothing to play).
+    QString streamAddress() const;
+
+    // The open step and play or pause, as a redraw of the player does.
+    Q_INVOKABLE void redraw();
+    // The overlay's callbacks.
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void skip(bool next);
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void pictureMode(bool on);
+    Q_INVOKABLE void setSubtitleSize(qreal size);
+    Q_INVOKABLE void setAspect(bool fourThree);
+    // Next or previous programme of a catch-up; no wrap-around.
+    Q_INVOKABLE void programSkip(bool next);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void engineChanged();
+    void channelChanged();
+    void blocChanged();
+    void programChanged();
+    void activeChanged();
+    void enabledChanged();
+    void previewChanged();
+    void disposePlayerChanged();
+    void fourThreeChanged();
+    void addressChanged();
+    void subtitleSizeChanged();
+    // What the owner is told: the user left (at most once per player), next
+    // or previous channel, the watchdog asks to re-open, picture-in-picture.
+    void exited();
+    void skipRequested(bool next);
+    void reloadRequested();
+    void pictureModeChanged(bool on);
+    // A programme without archive was stepped to.
+    void programUnavailable();
+
+private:
+    void openStep();
+    void applyPlayState();
+    PlayerEngine* ensureEngine();
+
+    QPointer<PlayerEngine> m_engine;
+    PlayerEngine* m_ownEngine = nullptr;  // created here when the owner gave none
+    QPointer<ContentBloc> m_bloc;
+    ChannelRef m_channel;
+    QString m_address;
+    bool m_program = false;
+    bool m_active = true;
+    bool m_enabled = true;
+    bool m_preview = false;
+    bool m_dispose = false;
+    bool m_fourThree = false;
+    bool m_exitPending = true;  // onExit runs at most once
+    bool m_complete = false;
+    bool m_subtitleEnabled = true;
+    qreal m_subtitleSize = 40;
+    QColor m_subtitleColor;
+    QColor m_subtitleBackground;
+};
+
+}  // namespace nv

@@ -1,0 +1,506 @@
+#include "channels/channels_controller.h"
+#include "blocs/content/content_bloc.h"
+#include "views/app/app_controller.h"
+#include "shared/widgets/dialogs.h"
+#include "player/player_engine.h"
+#include "views/widgets/player_control_bar_controller.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/config/service_registry.h"
+#include "shared/utils/logging.h"
+#include <QDateTime>
+#include <QTimer>
+
+namespace nv {
+
+namespace {
+
+// The programme on air: start < now < stop, epoch seconds.
+bool onAir(const ProgramModel& p, qint64 now)
+{
+    bool okStart = false;
+    bool okStop = false;
+    const qint64 start = p.startTimestamp().toString().toLongLong(&okStart);
+    const qint64 stop = p.stopTimestamp().toString().toLongLong(&okStop);
+    return okStart && okStop && start < now && now < stop;
+}
+
+}  // namespace
+
+ChannelsController::ChannelsController(QObject* parent)
+    : ChannelsController(nullptr, nullptr, parent)
+{
+}
+
+ChannelsController::ChannelsController(ContentBloc* bloc, StorageRepository* storage, QObject* parent)
+    : QObject(parent),
+      m_storage(storage),
+      m_categoryModel(this),
+      m_channelModel(this),
+      m_programModel([](const QString& t) { return service<UtilRepository>().getProgramTime(t); }, this)
+{
+    if (!m_storage)
+        m_storage = &service<StorageRepository>();
+    readSettings();
+    if (bloc) {
+        m_bloc = nullptr;
+        setBloc(bloc);
+    }
+}
+
+ChannelsController::~ChannelsController()
+{
+    // The engine goes with the screen; stop it before the video views let go.
+    if (m_engine)
+        m_engine->stop();
+}
+
+QObject* ChannelsController::bloc() const { return m_bloc; }
+
+void ChannelsController::componentComplete()
+{
+    if (!m_bloc && AppController::instance())
+        setBloc(AppController::instance()->contentBloc());
+}
+
+void ChannelsController::setBloc(QObject* bloc)
+{
+    auto* b = qobject_cast<ContentBloc*>(bloc);
+    if (b == m_bloc)
+        return;
+    if (m_bloc)
+        disconnect(m_bloc, nullptr, this, nullptr);
+    m_bloc = b;
+    if (m_bloc) {
+        connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onState(s); });
+        onState(m_bloc->state());
+    }
+    emit blocChanged();
+}
+
+PlayerEngine* ChannelsController::engine()
+{
+    if (!m_engine)
+        m_engine = new PlayerEngine(EngineConfig::liveScreen(), this);
+    return m_engine;
+}
+
+void ChannelsController::readSettings()
+{
+    const QString autoPlay = m_storage->getCoreData(AUTO_PLAY_KEY);
+    m_channelAutoPlay = autoPlay.isEmpty() || autoPlay == QLatin1String("1");
+    m_settings.sort = channelSortFromText(m_storage->getCoreData(SORT_KEY));
+    m_settings.hidden = m_storage->getLockedCategories(ContentsType::channel);
+}
+
+bool ChannelsController::showArchiveIcon() const { return appValues().showArchiveIcon; }
+
+// --- state ---------------------------------------------------------------------
+
+void ChannelsController::onState(const ContentState& state)
+{
+    setLoading(state.status == ContentProcessStatus::LOADING);
+    m_blocChannelIndex = state.selectedChannelIndex;
+    if (m_loading) {
+        emit selectionChanged();
+        return;
+    }
+    rebuild();
+}
+
+void ChannelsController::refresh() { rebuild(); }
+
+void ChannelsController::rebuild()
+{
+    if (!m_bloc)
+        return;
+    const ContentState& state = m_bloc->state();
+    m_blocChannelIndex = state.selectedChannelIndex;
+    m_builder.setCatalogue(state.channelCategories, state.channels);
+    m_settings.savedOrder = m_storage->getStringData(ORDER_KEY).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    m_settings.recentIds = m_storage->getWatchedContents(ContentsType::channel);
+
+    const ChannelListBuilder::Result r =
+        m_builder.build(state.secondSearchTitle, state.selectedChannelCategoryIndex, m_settings);
+    m_order = r.order;
+    m_categoryModel.setCategories(r.categories, r.counts);
+    m_channelModel.setChannels(r.channels);
+    m_selectedCategoryIndex = r.categories.isEmpty() ? -1 : r.selectedCategoryIndex;
+    m_selectedCategory = r.categories.isEmpty() ? nullptr : r.categories[r.selectedCategoryIndex];
+
+    if (state.secondSearchTitle != m_searchText) {
+        m_searchText = state.secondSearchTitle;
+        emit searchTextChanged();
+    }
+
+    if (m_firstLoad && !r.channels.isEmpty()) {
+        int row = state.selectedChannelIndex < 0 ? 0 : state.selectedChannelIndex;
+        if (row >= r.channels.size())
+            row = 0;
+        setChannel(r.channels[row]);
+        fetchPrograms(m_channel);
+    }
+    m_firstLoad = false;
+    emit selectionChanged();
+    emit channelChanged();  // liked may have changed
+    emit listsRebuilt();
+}
+
+void ChannelsController::setLoading(bool on)
+{
+    if (on == m_loading)
+        return;
+    m_loading = on;
+    emit loadingChanged();
+}
+
+int ChannelsController::selectedChannelIndex() const
+{
+    const ChannelList& list = m_channelModel.channels();
+    if (!m_channel || m_blocChannelIndex < 0 || m_blocChannelIndex >= list.size())
+        return -1;
+    return list[m_blocChannelIndex] == m_channel ? m_blocChannelIndex : -1;
+}
+
+int ChannelsController::previewRow() const
+{
+    const int highlighted = selectedChannelIndex();
+    if (highlighted >= 0 || !m_channel)
+        return highlighted;
+    return int(m_channelModel.channels().indexOf(m_channel));
+}
+
+QString ChannelsController::channelId() const { return m_channel ? m_channel->id().toString() : QString(); }
+QString ChannelsController::channelName() const { return m_channel ? m_channel->name().toString() : QString(); }
+QString ChannelsController::channelIcon() const { return m_channel ? m_channel->icon().toString() : QString(); }
+bool ChannelsController::channelLiked() const { return m_channel && m_channel->liked(); }
+
+void ChannelsController::setActive(bool on)
+{
+    if (on == m_active)
+        return;
+    m_active = on;
+    emit activeChanged();
+}
+
+void ChannelsController::setChannel(const ChannelPtr& channel)
+{
+    m_channel = channel;
+    m_shownPrograms.clear();
+    m_currentProgram.reset();
+    m_programModel.setPrograms({});
+    if (m_programsLoaded) {
+        m_programsLoaded = false;
+        emit programsLoadedChanged();
+    }
+    emit channelChanged();
+}
+
+// --- start ----------------------------------------------------------------------
+
+void ChannelsController::afterFirstLayout()
+{
+    if (!m_bloc)
+        return;
+    const ContentState& state = m_bloc->state();
+    if (state.selectedChannelIndex > 7)
+        emit scrollChannelsTo(state.selectedChannelIndex - 3, 100);
+    if (state.selectedChannelCategoryIndex > 7)
+        emit scrollCategoriesTo(state.selectedChannelCategoryIndex - 3, 100);
+    emit focusCategory(m_selectedCategoryIndex >= 0 ? m_selectedCategoryIndex : 0);
+}
+
+// --- PIN rules -----------------------------------------------------------------
+
+void ChannelsController::guarded(bool locked, std::function<void()> action)
+{
+    if (!locked) {
+        action();
+        return;
+    }
+    QPointer<ChannelsController> self(this);
+    Dialogs::instance()->showLock([self, action = std::move(action)] {
+        if (self)
+            action();
+    });
+}
+
+CategoryPtr ChannelsController::ownCategory(const ChannelModel& channel) const
+{
+    for (const CategoryPtr& c : m_builder.catalogueCategories()) {
+        if (c->id() == channel.categoryId())
+            return c;
+    }
+    return nullptr;
+}
+
+bool ChannelsController::channelNeedsPin(const ChannelModel& channel) const
+{
+    // Channels of a category that was itself unlocked open without asking again.
+    if (m_selectedCategory && UtilRepository::isAdult(m_selectedCategory->title().toString()))
+        return false;
+    const CategoryPtr own = ownCategory(channel);
+    if (own && UtilRepository::isAdult(own->title().toString()))
+        return true;
+    // The name counts even when the channel's category is unknown.
+    return UtilRepository::isAdult(channel.name().toString());
+}
+
+void ChannelsController::activateCategory(int index)
+{
+    const CategoryList& list = m_categoryModel.categories();
+    if (index < 0 || index >= list.size())
+        return;
+    const CategoryPtr category = list[index];
+    guarded(UtilRepository::isAdult(category->title().toString()), [this, category] {
+        // The lists may have changed while the prompt was open.
+        const int at = int(m_categoryModel.categories().indexOf(category));
+        if (at >= 0)
+            selectCategory(at);
+    });
+}
+
+void ChannelsController::activateChannel(int index)
+{
+    const ChannelList& list = m_channelModel.channels();
+    if (index < 0 || index >= list.size())
+        return;
+    const ChannelPtr channel = list[index];
+    guarded(channelNeedsPin(*channel), [this, channel] {
+        const int at = int(m_channelModel.channels().indexOf(channel));
+        if (at >= 0)
+            selectChannel(at);
+    });
+}
+
+// --- choices --------------------------------------------------------------------
+
+void ChannelsController::selectCategory(int index)
+{
+    if (!m_bloc)
+        return;
+    m_bloc->selectChannel(true, index);
+    m_shownPrograms.clear();
+    m_programModel.setPrograms({});
+    if (m_programsLoaded) {
+        m_programsLoaded = false;
+        emit programsLoadedChanged();
+    }
+    rebuild();
+    QTimer::singleShot(50, this, [this, index] {
+        if (m_channelModel.count() > 0)
+            emit scrollChannelsTo(0, 100);
+        emit focusCategory(index);
+    });
+}
+
+void ChannelsController::selectChannel(int index)
+{
+    const ChannelList& list = m_channelModel.channels();
+    if (!m_bloc || index < 0 || index >= list.size())
+        return;
+    if (!m_channelAutoPlay) {
+        m_channelAutoPlay = true;
+        emit channelAutoPlayChanged();
+    }
+    const ChannelPtr channel = list[index];
+    // The second choice of the channel in the preview opens it in full screen.
+    // The row must still hold that channel: a search may have moved it.
+    if (index == m_blocChannelIndex && channel == m_channel) {
+        enterFullScreen();
+    } else {
+        // The new channel gets the overlay's full patience again.
+        PlayerControlBarController::resetCounters();
+        setChannel(channel);
+        fetchPrograms(channel);
+        m_bloc->selectChannel(false, index);
+        m_blocChannelIndex = index;
+        emit selectionChanged();
+    }
+    QTimer::singleShot(50, this, [this, index] { emit focusChannel(index); });
+}
+
+void ChannelsController::search(const QString& text)
+{
+    if (m_bloc)
+        m_bloc->searchTitle(text);
+}
+
+void ChannelsController::previewClicked()
+{
+    if (!m_fullScreen && m_channelAutoPlay && m_channel)
+        enterFullScreen();
+}
+
+void ChannelsController::enterFullScreen()
+{
+    setFullScreen(true);
+    addToRecent();
+}
+
+void ChannelsController::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    emit fullScreenChanged(on);
+}
+
+void ChannelsController::addToRecent()
+{
+    if (!m_bloc || !m_channel)
+        return;
+    const CategoryPtr own = ownCategory(*m_channel);
+    if (!own)
+        return;  // nothing to judge the channel by: leave it out
+    const bool adult = (m_selectedCategory && UtilRepository::isAdult(m_selectedCategory->title().toString()))
+        || UtilRepository::isAdult(own->title().toString()) || UtilRepository::isAdult(m_channel->name().toString());
+    if (!adult)
+        m_bloc->watched(ContentsType::channel, m_channel->id().toString());
+}
+
+void ChannelsController::toggleFavorite()
+{
+    if (!m_bloc || !m_channel)
+        return;
+    m_bloc->liked(ContentsType::channel, m_channel->id().toString(), !m_channel->liked());
+}
+
+void ChannelsController::openGuide()
+{
+    if (m_channel)
+        emit guideRequested(m_channel->id().toString());
+}
+
+void ChannelsController::exitFullScreen()
+{
+    if (!m_fullScreen)
+        return;
+    setFullScreen(false);
+    rebuild();
+    QTimer::singleShot(20, this, [this] {
+        if (m_selectedCategoryIndex > 8)
+            emit scrollCategoriesTo(m_selectedCategoryIndex - 3, 50);
+        const int row = selectedChannelIndex();
+        if (row > 8)
+            emit scrollChannelsTo(row - 3, 50);
+        if (!m_channel)
+            return;
+        // The overlay may have run past the programme that was on air.
+        const ProgramList& cached = m_channel->programs();
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (qsizetype i = 0; i < cached.size(); ++i) {
+            if (onAir(*cached[i], now)) {
+                m_currentProgram = cached[i];
+                showPrograms(cached.mid(i, PREVIEW_PROGRAMS));
+                break;
+            }
+        }
+    });
+}
+
+void ChannelsController::skip(bool next)
+{
+    const ChannelList& list = m_channelModel.channels();
+    const int row = previewRow();
+    if (row < 0)
+        return;
+    const int target = next ? row + 1 : row - 1;
+    if (target < 0 || target >= list.size())
+        return;  // no wrap-around
+    const ChannelPtr channel = list[target];
+    guarded(channelNeedsPin(*channel), [this, channel] {
+        const int at = int(m_channelModel.channels().indexOf(channel));
+        if (at < 0 || !m_bloc)
+            return;
+        setChannel(channel);
+        fetchPrograms(channel);
+        m_bloc->selectChannel(false, at);
+        m_blocChannelIndex = at;
+        emit selectionChanged();
+        addToRecent();
+    });
+}
+
+// --- categories order -------------------------------------------------------------
+
+bool ChannelsController::canMoveCategory(int index) const
+{
+    const CategoryList& list = m_categoryModel.categories();
+    return index >= 0 && index < list.size() && !ChannelCategoryIds::isSpecial(list[index]->id().toString());
+}
+
+void ChannelsController::moveCategory(int from, int to)
+{
+    if (from == to || !canMoveCategory(from) || !canMoveCategory(to))
+        return;
+    const CategoryList& list = m_categoryModel.categories();
+    const CategoryPtr dragged = list[from];
+    const QString draggedId = dragged->id().toString();
+    m_order = ChannelListBuilder::moveInOrder(m_order, draggedId, list[to]->id().toString(), to > from);
+    m_storage->saveStringData(ORDER_KEY, m_order.join(QLatin1Char(',')));
+    const CategoryPtr previous = m_selectedCategory;
+    rebuild();
+    const CategoryList& now = m_categoryModel.categories();
+    if (!UtilRepository::isAdult(dragged->title().toString())) {
+        selectCategory(int(now.indexOf(dragged)));
+        return;
+    }
+    // An adult category is selected only after its PIN; until then the
+    // selection stays on the category that was selected.
+    const int keep = int(now.indexOf(previous));
+    if (m_bloc && keep >= 0 && keep != m_selectedCategoryIndex)
+        m_bloc->selectChannel(true, keep);
+    guarded(true, [this, dragged] {
+        const int at = int(m_categoryModel.categories().indexOf(dragged));
+        if (at >= 0)
+            selectCategory(at);
+    });
+}
+
+// --- programme guide --------------------------------------------------------------
+
+void ChannelsController::showPrograms(const ProgramList& programs)
+{
+    m_shownPrograms = programs;
+    m_programModel.setPrograms(programs.mid(0, PREVIEW_PROGRAMS));
+}
+
+QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
+{
+    if (!channel || m_programsLoaded)
+        co_return;
+    if (appValues().isM3uPlaylist) {
+        // A plain playlist has no provider to ask for a guide.
+        if (channel == m_channel) {
+            m_programsLoaded = true;
+            emit programsLoadedChanged();
+        }
+        co_return;
+    }
+    QPointer<ChannelsController> self(this);
+    const ProgramGuide guide = co_await service<ContentRepository>().getPrograms(channel->id().toString());
+    if (!self)
+        co_return;
+    if (guide.programs && guide.currentProgram) {
+        // From the programme on air onwards.
+        qsizetype k = guide.programs->indexOf(guide.currentProgram);
+        if (k < 0)
+            k = 0;
+        const ProgramList slice = guide.programs->mid(k, CACHED_PROGRAMS);
+        channel->setPrograms(slice);
+        channel->setCurrentProgram(guide.currentProgram);
+        if (channel == m_channel) {
+            m_currentProgram = guide.currentProgram;
+            showPrograms(slice);
+        }
+    }
+    if (channel == m_channel && !m_programsLoaded) {
+        m_programsLoaded = true;
+        emit programsLoadedChanged();
+    }
+}
+
+}  // namespace nv

@@ -1,0 +1,205 @@
+#pragma once
+#include "channels/channel_list_builder.h"
+#include "channels/channel_list_models.h"
+#include "channels/channel_ref.h"
+#include "player/player_engine.h"
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+namespace nv {
+
+class ContentBloc;
+struct ContentState;
+class StorageRepository;
+
+// The live channels screen: categories and channels of the catalogue as the
+// user lists them (order, hidden categories, search, sort), the channel in
+// the preview with its next programmes, full screen, favourites, the recently
+// watched list and the PIN in front of adult categories and channels.
+//
+// The catalogue, the search text and the selected category and channel row
+// live in ContentBloc; this controller turns its states into the three list
+// models and sends it the user's choices. UI thread only.
+class ChannelsController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(nv::PlayerEngine* engine READ engine CONSTANT)
+    Q_PROPERTY(nv::ChannelCategoryListModel* categories READ categories CONSTANT)
+    Q_PROPERTY(nv::ChannelListModel* channels READ channels CONSTANT)
+    Q_PROPERTY(nv::ProgramListModel* programs READ programs CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY selectionChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QString sortMode READ sortMode NOTIFY sortModeChanged)
+    Q_PROPERTY(bool hasChannel READ hasChannel NOTIFY channelChanged)
+    Q_PROPERTY(QString channelId READ channelId NOTIFY channelChanged)
+    Q_PROPERTY(QString channelName READ channelName NOTIFY channelChanged)
+    Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY channelChanged)
+    Q_PROPERTY(bool channelLiked READ channelLiked NOTIFY channelChanged)
+    Q_PROPERTY(nv::ChannelRef channel READ channelRef NOTIFY channelChanged)
+    Q_PROPERTY(bool programsLoaded READ programsLoaded NOTIFY programsLoadedChanged)
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool channelAutoPlay READ channelAutoPlay NOTIFY channelAutoPlayChanged)
+    Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon CONSTANT)
+
+public:
+    // Rows of the preview's programme list.
+    static constexpr int PREVIEW_PROGRAMS = 4;
+    // Programmes kept on the channel for the full-screen overlay.
+    static constexpr int CACHED_PROGRAMS = 10;
+
+    // The screen sets `bloc` (the application's ContentBloc); tests may also
+    // hand in their own store.
+    explicit ChannelsController(QObject* parent = nullptr);
+    ChannelsController(ContentBloc* bloc, StorageRepository* storage, QObject* parent = nullptr);
+    ~ChannelsController() override;
+
+    QObject* bloc() const;
+    void setBloc(QObject* bloc);
+    // Created from QML without a bloc: the application root's ContentBloc.
+    void classBegin() override {}
+    void componentComplete() override;
+    // The screen's engine (64 MiB buffer), shared by the preview and the
+    // full-window player; created on first use, released with the screen.
+    PlayerEngine* engine();
+
+    ChannelCategoryListModel* categories() { return &m_categoryModel; }
+    ChannelListModel* channels() { return &m_channelModel; }
+    ProgramListModel* programs() { return &m_programModel; }
+
+    bool loading() const { return m_loading; }
+    int selectedCategoryIndex() const { return m_selectedCategoryIndex; }
+    // The highlighted row: the content state's channel row when that row
+    // holds the channel in the preview, else -1.
+    int selectedChannelIndex() const;
+    QString searchText() const { return m_searchText; }
+    QString sortMode() const { return channelSortText(m_settings.sort); }
+    bool hasChannel() const { return m_channel != nullptr; }
+    QString channelId() const;
+    QString channelName() const;
+    QString channelIcon() const;
+    bool channelLiked() const;
+    bool programsLoaded() const { return m_programsLoaded; }
+    bool fullScreen() const { return m_fullScreen; }
+    bool active() const { return m_active; }
+    void setActive(bool on);
+    bool channelAutoPlay() const { return m_channelAutoPlay; }
+    bool showArchiveIcon() const;
+
+    const ChannelPtr& channel() const { return m_channel; }
+    ChannelRef channelRef() const { return ChannelRef(m_channel); }
+    const CategoryPtr& selectedCategory() const { return m_selectedCategory; }
+    // Every catalogue category id in the user's order (what a drag saves).
+    const QStringList& categoryOrder() const { return m_order; }
+
+    // Storage keys of this screen.
+    static inline const QString SORT_KEY = QStringLiteral("sort-channel-type");
+    static inline const QString ORDER_KEY = QStringLiteral("category-order-channel");
+    static inline const QString AUTO_PLAY_KEY = QStringLiteral("channel-auto-play");
+
+    // --- what the screen's rows and buttons do --------------------------------
+    // Once, after the screen's first frame: scroll both lists to the
+    // remembered rows and focus the selected category.
+    Q_INVOKABLE void afterFirstLayout();
+    // A category row's action: asks for the PIN first when its title is adult.
+    Q_INVOKABLE void activateCategory(int index);
+    // A channel row's action: the PIN rules for channels, then selectChannel.
+    Q_INVOKABLE void activateChannel(int index);
+    // The search box changed: the content state filters by it.
+    Q_INVOKABLE void search(const QString& text);
+    // A click on the preview: full screen, when auto-play is on.
+    Q_INVOKABLE void previewClicked();
+    Q_INVOKABLE void toggleFavorite();
+    // The programme-guide button; opens the catch-up screen once that exists.
+    Q_INVOKABLE void openGuide();
+    // Next (true) or previous channel of the list, in full screen; no wrap-around.
+    Q_INVOKABLE void skip(bool next);
+    // The full-window player was left.
+    Q_INVOKABLE void exitFullScreen();
+    // Drag and drop of a category row onto another one.
+    Q_INVOKABLE bool canMoveCategory(int index) const;
+    Q_INVOKABLE void moveCategory(int from, int to);
+    // Rebuild the lists from the content state now.
+    Q_INVOKABLE void refresh();
+
+    // Without the PIN prompt: what the rows do once the PIN was given.
+    void selectCategory(int index);
+    void selectChannel(int index);
+    // Sends the channel to the recently watched list unless it looks adult.
+    void addToRecent();
+
+signals:
+    void blocChanged();
+    void loadingChanged();
+    void selectionChanged();
+    void searchTextChanged();
+    void sortModeChanged();
+    void channelChanged();
+    void programsLoadedChanged();
+    void fullScreenChanged(bool fullScreen);
+    void activeChanged();
+    void channelAutoPlayChanged();
+    // What the view does with its lists: scroll a row to the top within
+    // `durationMs`, move the keyboard focus to a row.
+    void scrollCategoriesTo(int index, int durationMs);
+    void scrollChannelsTo(int index, int durationMs);
+    void focusCategory(int index);
+    void focusChannel(int index);
+    // The programme guide of the channel was asked for.
+    void guideRequested(const QString& channelId);
+    // A rebuild of the lists finished (tests and benchmarks wait for it).
+    void listsRebuilt();
+
+private:
+    void onState(const ContentState& state);
+    void rebuild();
+    void setChannel(const ChannelPtr& channel);
+    void showPrograms(const ProgramList& programs);
+    QCoro::Task<> fetchPrograms(ChannelPtr channel);
+    // The PIN prompt in front of `action` when `locked`, else `action` at once.
+    void guarded(bool locked, std::function<void()> action);
+    bool channelNeedsPin(const ChannelModel& channel) const;
+    CategoryPtr ownCategory(const ChannelModel& channel) const;
+    // The row of the channel in the preview within the listed channels, -1 when absent.
+    int previewRow() const;
+    void enterFullScreen();
+    void setFullScreen(bool on);
+    void setLoading(bool on);
+    void readSettings();
+
+    QPointer<ContentBloc> m_bloc;
+    StorageRepository* m_storage = nullptr;
+    PlayerEngine* m_engine = nullptr;
+
+    ChannelListBuilder m_builder;
+    ChannelListBuilder::Settings m_settings;
+    ChannelCategoryListModel m_categoryModel;
+    ChannelListModel m_channelModel;
+    ProgramListModel m_programModel;
+
+    QStringList m_order;
+    int m_selectedCategoryIndex = -1;
+    CategoryPtr m_selectedCategory;
+    ChannelPtr m_channel;  // in the preview; null until one is chosen
+    ProgramList m_shownPrograms;
+    ProgramPtr m_currentProgram;
+    QString m_searchText;
+    bool m_searchSeen = false;
+    bool m_loading = false;
+    bool m_programsLoaded = false;
+    bool m_firstLoad = true;
+    bool m_active = true;
+    bool m_fullScreen = false;
+    bool m_channelAutoPlay = true;
+    int m_blocChannelIndex = -1;
+};
+
+}  // namespace nv

@@ -1,0 +1,438 @@
+// The live channels screen's controller over a real catalogue: an M3U
+// playlist of the bundled server loaded by ContentBloc, real stores, the real
+// dialog stack for the PIN prompt.
+#include "blocs/content/content_bloc.h"
+#include "channels/channel_player_controller.h"
+#include "channels/channels_controller.h"
+#include "shared/widgets/dialogs.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/config/service_registry.h"
+#include "support/local_server.h"
+#include <QAbstractItemModelTester>
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+namespace {
+
+// Playlist tests/data/m3u/live_screen.m3u, channel id = entry number:
+// 0 Euro Goals (Sports), 1 Sport News 24 (News), 2 City News (News),
+// 3 Action Films (Cinema), 4 bravo sport (Sports), 5 Zed Cinema (Cinema),
+// 6 Night Show (Adult Zone), 7 Pornhouse Late (Entertainment), 8 Morning Show (Entertainment).
+// Categories: recent, all, favorites, Sports, News, Cinema, Adult Zone, Entertainment.
+
+template <class T>
+void registerInstance(T& object)
+{
+    ServiceRegistry::instance().registerLazy<T>([&object] { return std::shared_ptr<T>(&object, [](T*) {}); });
+}
+
+QStringList column(const QAbstractItemModel& model, const char* role)
+{
+    const int r = model.roleNames().key(role);
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i)
+        out << model.data(model.index(i, 0), r).toString();
+    return out;
+}
+
+}  // namespace
+
+class TestChannelsController : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<ChannelsController> m_screen;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+    int m_playlist = 0;
+
+    // A fresh data store and catalogue, then a new screen over it. `before`
+    // prepares the stores before the screen reads them.
+    void open(const std::function<void()>& before = {})
+    {
+        m_screen.reset();
+        m_testers.clear();
+        m_bloc.reset();
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("live%1").arg(++m_playlist))));
+        appValues().isM3uPlaylist = true;
+        if (before)
+            before();
+        m_bloc = std::make_unique<ContentBloc>(m_content.get(), m_player.get(), m_storage.get());
+        QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl(QStringLiteral("live_screen.m3u"))));
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(m_bloc->state().channels.size(), 9);
+        m_screen = std::make_unique<ChannelsController>(m_bloc.get(), m_storage.get());
+        for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{
+                 m_screen->categories(), m_screen->channels(), m_screen->programs()})
+            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                m, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+
+    QStringList categoryTitles() const { return column(*m_screen->categories(), "title"); }
+    QStringList categoryIds() const { return column(*m_screen->categories(), "categoryId"); }
+    QStringList channelNames() const { return column(*m_screen->channels(), "name"); }
+    int categoryRow(const QString& title) const { return int(categoryTitles().indexOf(title)); }
+    int channelRow(const QString& name) const { return int(channelNames().indexOf(name)); }
+
+    // Waits until the content state has delivered what was sent to it.
+    void settle() { QTest::qWait(60); }
+
+    void search(const QString& text)
+    {
+        m_screen->search(text);
+        QTRY_COMPARE(m_screen->searchText(), text);
+    }
+
+    void choose(const QString& category)
+    {
+        const int row = categoryRow(category);
+        QVERIFY2(row >= 0, qPrintable(category));
+        m_screen->activateCategory(row);
+        QTRY_COMPARE(m_screen->selectedCategoryIndex(), categoryRow(category));
+        settle();
+    }
+
+    int openLockPrompts() const
+    {
+        Dialogs* d = Dialogs::instance();
+        return d->openCount() > 0 && d->kindOf(d->topmostId()) == Dialogs::Lock ? d->openCount() : 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::LocalServer>();
+        QVERIFY(m_server->isRunning());
+        m_dir = std::make_unique<QTemporaryDir>();
+        appValues().storagePath = m_dir->path();
+        m_storage = std::make_unique<StorageRepository>();
+        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
+        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
+        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        registerInstance(*m_storage);
+        registerInstance(*m_util);
+        registerInstance(*m_player);
+        registerInstance(*m_content);
+    }
+
+    void cleanup()
+    {
+        // No prompt may outlive its test.
+        while (Dialogs::instance()->openCount() > 0)
+            Dialogs::instance()->closeTop();
+        m_storage->saveCoreData(ChannelsController::SORT_KEY, QString());
+    }
+
+    void cleanupTestCase()
+    {
+        m_screen.reset();
+        m_testers.clear();
+        m_bloc.reset();
+        ServiceRegistry::instance().reset();
+    }
+
+    void firstVisitSelectsAllAndPreviewsTheFirstChannel()
+    {
+        open();
+        QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Sports", "News", "Cinema", "Adult Zone",
+                                             "Entertainment"}));
+        QCOMPARE(m_screen->selectedCategoryIndex(), 1);
+        QCOMPARE(m_screen->channels()->count(), 9);
+        // The preview starts on the first row, which is not highlighted yet.
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
+        QCOMPARE(m_screen->selectedChannelIndex(), -1);
+        QCOMPARE(column(*m_screen->categories(), "itemCount"),
+                 QStringList({"0", "9", "0", "2", "2", "2", "1", "2"}));
+    }
+
+    void searchNarrowsCategoriesAndChannels()
+    {
+        open();
+        search(QStringLiteral("sport"));
+        // The special categories are gone; Sports by its title, News through Sport News 24.
+        QCOMPARE(categoryTitles(), QStringList({"Sports", "News"}));
+        QCOMPARE(m_screen->selectedCategoryIndex(), 0);
+        // A category matching the text shows all of its channels...
+        QCOMPARE(channelNames(), QStringList({"Euro Goals", "bravo sport"}));
+        // ... another one only the matching ones.
+        choose(QStringLiteral("News"));
+        QCOMPARE(channelNames(), QStringList({"Sport News 24"}));
+        // Clearing the search brings everything back.
+        search(QString());
+        QCOMPARE(categoryIds().mid(0, 3), QStringList({"recent", "all", "favorites"}));
+    }
+
+    void sortModes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList provider = {"Euro Goals", "Sport News 24", "City News", "Action Films", "bravo sport",
+                                      "Zed Cinema", "Night Show", "Pornhouse Late", "Morning Show"};
+        QTest::newRow("default") << "default" << provider;
+        QTest::newRow("empty") << "" << provider;
+        QTest::newRow("a-z") << "a-z"
+                             << QStringList({"Action Films", "bravo sport", "City News", "Euro Goals", "Morning Show",
+                                             "Night Show", "Pornhouse Late", "Sport News 24", "Zed Cinema"});
+        QTest::newRow("z-a") << "z-a"
+                             << QStringList({"Zed Cinema", "Sport News 24", "Pornhouse Late", "Night Show",
+                                             "Morning Show", "Euro Goals", "City News", "bravo sport",
+                                             "Action Films"});
+    }
+
+    void sortModes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, expected);
+        open([&] {
+            m_storage->saveCoreData(ChannelsController::SORT_KEY, mode);
+            m_storage->saveStringData(QStringLiteral("watched-channels"), QStringLiteral("5,2,0,"));
+        });
+        QCOMPARE(channelNames(), expected);
+        // The recently watched channels keep the order of watching.
+        choose(QStringLiteral("Recently Viewed"));
+        QCOMPARE(channelNames(), QStringList({"Zed Cinema", "City News", "Euro Goals"}));
+    }
+
+    void hiddenCategoriesAreNotListed()
+    {
+        open([&] { m_storage->saveStringData(QStringLiteral("locked-channels"), QStringLiteral("News,Cinema")); });
+        QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Sports", "Adult Zone", "Entertainment"}));
+        search(QStringLiteral("news"));
+        QVERIFY(categoryIds().isEmpty());
+        QVERIFY(channelNames().isEmpty());
+    }
+
+    // A drag moves only the dragged category in the saved order, by id, with
+    // a hidden category and a search active.
+    void dragKeepsHiddenAndFilteredCategoriesInPlace()
+    {
+        open([&] { m_storage->saveStringData(QStringLiteral("locked-channels"), QStringLiteral("News")); });
+        m_screen->moveCategory(categoryRow("Entertainment"), categoryRow("Sports"));
+        QCOMPARE(m_storage->getStringData(ChannelsController::ORDER_KEY),
+                 QStringLiteral("recent,all,favorites,Entertainment,Sports,News,Cinema,Adult Zone"));
+        QTRY_COMPARE(m_screen->selectedCategoryIndex(), categoryRow("Entertainment"));
+        // The special rows cannot be dragged or dropped on.
+        QVERIFY(!m_screen->canMoveCategory(0));
+        QVERIFY(!m_screen->canMoveCategory(2));
+        m_screen->moveCategory(categoryRow("Sports"), 1);
+        QCOMPARE(m_storage->getStringData(ChannelsController::ORDER_KEY),
+                 QStringLiteral("recent,all,favorites,Entertainment,Sports,News,Cinema,Adult Zone"));
+
+        // During a search for "n" (News hidden, Sports without a match): drop Cinema onto Entertainment.
+        search(QStringLiteral("n"));
+        QCOMPARE(categoryTitles(), QStringList({"Entertainment", "Cinema", "Adult Zone"}));
+        m_screen->moveCategory(categoryRow("Cinema"), categoryRow("Entertainment"));
+        QCOMPARE(m_storage->getStringData(ChannelsController::ORDER_KEY),
+                 QStringLiteral("recent,all,favorites,Cinema,Entertainment,Sports,News,Adult Zone"));
+        search(QString());
+        QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Cinema", "Entertainment", "Sports",
+                                             "Adult Zone"}));
+        // A screen opened later shows the saved order.
+        m_screen = std::make_unique<ChannelsController>(m_bloc.get(), m_storage.get());
+        QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Cinema", "Entertainment", "Sports",
+                                             "Adult Zone"}));
+    }
+
+    void adultCategoryAsksForThePin()
+    {
+        open();
+        const int before = m_screen->selectedCategoryIndex();
+        m_screen->activateCategory(categoryRow("Adult Zone"));
+        QCOMPARE(openLockPrompts(), 1);
+        // Cancelled: nothing changes.
+        Dialogs::instance()->answerNo(Dialogs::instance()->topmostId());
+        settle();
+        QCOMPARE(m_screen->selectedCategoryIndex(), before);
+        // Unlocked: the category opens, and its channels need no second PIN.
+        m_screen->activateCategory(categoryRow("Adult Zone"));
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QTRY_COMPARE(m_screen->selectedCategoryIndex(), categoryRow("Adult Zone"));
+        settle();
+        QCOMPARE(channelNames(), QStringList({"Night Show"}));
+        m_screen->activateChannel(0);
+        QCOMPARE(openLockPrompts(), 0);
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Night Show"));
+    }
+
+    void adultChannelAsksForThePinAndNeverEntersRecent()
+    {
+        open();
+        // In "all", a channel with an adult name in a harmless category asks first.
+        const int row = channelRow("Pornhouse Late");
+        m_screen->activateChannel(row);
+        QCOMPARE(openLockPrompts(), 1);
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Pornhouse Late"));
+        settle();
+        // A channel of an adult category asks too.
+        m_screen->activateChannel(channelRow("Night Show"));
+        QCOMPARE(openLockPrompts(), 1);
+        Dialogs::instance()->closeTop();
+
+        // The second choice opens full screen, but the channel stays out of "recent".
+        QSignalSpy full(m_screen.get(), &ChannelsController::fullScreenChanged);
+        m_screen->activateChannel(row);
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QVERIFY(m_screen->fullScreen());
+        QCOMPARE(full.count(), 1);
+        settle();
+        QCOMPARE(m_storage->getWatchedContents(ContentsType::channel), QStringList());
+        m_screen->exitFullScreen();
+        QVERIFY(!m_screen->fullScreen());
+    }
+
+    void secondChoiceOpensFullScreenAndEntersRecent()
+    {
+        open();
+        const int row = channelRow("City News");
+        m_screen->activateChannel(row);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("City News"));
+        QCOMPARE(m_screen->selectedChannelIndex(), row);
+        QVERIFY(!m_screen->fullScreen());
+        // Another channel only changes the preview.
+        m_screen->activateChannel(channelRow("Zed Cinema"));
+        settle();
+        QVERIFY(!m_screen->fullScreen());
+        m_screen->activateChannel(row);
+        settle();
+        QVERIFY(!m_screen->fullScreen());
+        // The same one again: full screen, and the channel is watched.
+        m_screen->activateChannel(row);
+        QVERIFY(m_screen->fullScreen());
+        QTRY_COMPARE(m_storage->getWatchedContents(ContentsType::channel).value(0), QStringLiteral("2"));
+        m_screen->exitFullScreen();
+        // A click on the preview opens it too.
+        m_screen->previewClicked();
+        QVERIFY(m_screen->fullScreen());
+        m_screen->exitFullScreen();
+        QTRY_COMPARE(column(*m_screen->categories(), "itemCount").value(0), QStringLiteral("1"));
+    }
+
+    // After a search the highlighted index may point at another channel: it
+    // must not open that one in full screen.
+    void secondChoiceFollowsTheChannelNotTheRow()
+    {
+        open();
+        m_screen->activateChannel(channelRow("City News"));  // row 2 of "all"
+        settle();
+        search(QStringLiteral("cinema"));
+        QCOMPARE(channelNames(), QStringList({"Action Films", "Zed Cinema"}));
+        m_screen->activateChannel(1);
+        settle();
+        QVERIFY(!m_screen->fullScreen());
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Zed Cinema"));
+    }
+
+    void nextAndPreviousStopAtTheEnds()
+    {
+        open();
+        choose(QStringLiteral("Sports"));
+        m_screen->activateChannel(0);
+        settle();
+        m_screen->activateChannel(0);
+        QVERIFY(m_screen->fullScreen());
+        m_screen->skip(false);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
+        m_screen->skip(true);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        QCOMPARE(m_screen->selectedChannelIndex(), 1);
+        m_screen->skip(true);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        m_screen->skip(false);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
+        // Skipping watches the channel it lands on (unless it is adult).
+        QTRY_VERIFY(m_storage->getWatchedContents(ContentsType::channel).contains(QStringLiteral("4")));
+    }
+
+    void skippingOntoAnAdultChannelAsksForThePin()
+    {
+        open();
+        choose(QStringLiteral("Entertainment"));
+        QCOMPARE(channelNames(), QStringList({"Pornhouse Late", "Morning Show"}));
+        m_screen->activateChannel(1);
+        settle();
+        m_screen->skip(false);
+        QCOMPARE(openLockPrompts(), 1);
+        Dialogs::instance()->answerNo(Dialogs::instance()->topmostId());
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Morning Show"));
+    }
+
+    void favouriteButtonToggles()
+    {
+        open();
+        m_screen->activateChannel(channelRow("Action Films"));
+        settle();
+        QVERIFY(!m_screen->channelLiked());
+        m_screen->toggleFavorite();
+        QTRY_VERIFY(m_screen->channelLiked());
+        QTRY_COMPARE(column(*m_screen->categories(), "itemCount").value(2), QStringLiteral("1"));
+        choose(QStringLiteral("Favorites"));
+        QCOMPARE(channelNames(), QStringList({"Action Films"}));
+        m_screen->toggleFavorite();
+        QTRY_VERIFY(!m_screen->channelLiked());
+        QTRY_VERIFY(channelNames().isEmpty());
+    }
+
+    void choosingACategoryKeepsThePreview()
+    {
+        open();
+        m_screen->activateChannel(channelRow("City News"));
+        settle();
+        choose(QStringLiteral("Sports"));
+        QCOMPARE(m_screen->channelName(), QStringLiteral("City News"));
+        QCOMPARE(m_screen->selectedChannelIndex(), -1);
+        QCOMPARE(m_bloc->state().selectedChannelIndex, -1);
+    }
+    // The live player's address and its leaving rules, without a window.
+    void playerAddressAndLeaving()
+    {
+        open();
+        const ChannelPtr channel = m_bloc->state().channels.at(4);
+        ChannelPlayerController player;
+        player.setChannel(ChannelRef(channel));
+        // An M3U channel plays its own address.
+        QCOMPARE(player.streamAddress(), channel->m3uUrl().toString());
+        // A provider channel: always the ".ts" live address, whatever its extension.
+        appValues().isM3uPlaylist = false;
+        appValues().providerHost = QStringLiteral("http://provider.test:8080");
+        appValues().providerUsername = QStringLiteral("u");
+        appValues().providerPassword = QStringLiteral("p");
+        QCOMPARE(player.streamAddress(),
+                 QStringLiteral("http://provider.test:8080/live/u/p/%1.ts").arg(channel->id().toString()));
+        appValues().isM3uPlaylist = true;
+
+        // 4 : 3 is cleared on leaving, and the owner hears of it only once.
+        QSignalSpy exited(&player, &ChannelPlayerController::exited);
+        player.setAspect(true);
+        QVERIFY(player.fourThree());
+        player.back();
+        QVERIFY(!player.fourThree());
+        player.back();
+        QCOMPARE(exited.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChannelsController)
+#include "test_channels_controller.moc"

@@ -1,0 +1,311 @@
+// The live channels screen in a real window under X, with real libmpv
+// playing the bundled server's generated live streams: the preview, full
+// screen, next and previous channel, the keyboard and the search box.
+// Screens are saved as screenshots/<step>-<lang>.png in the build folder.
+#include "app/translator.h"
+#include "blocs/content/content_bloc.h"
+#include "channels/channels_controller.h"
+#include "player/player_engine.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_values.h"
+#include "shared/config/service_registry.h"
+#include "support/local_server.h"
+#include "views/widgets/player_qml_types.h"
+#include <QDir>
+#include <QJsonObject>
+#include <functional>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+namespace {
+
+template <class T>
+void registerInstance(T& object)
+{
+    ServiceRegistry::instance().registerLazy<T>([&object] { return std::shared_ptr<T>(&object, [](T*) {}); });
+}
+
+}  // namespace
+
+class TestChannelsScreen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    QTemporaryDir m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<QQuickView> m_view;
+    ChannelsController* m_screen = nullptr;
+
+    template <class T = QQuickItem>
+    T* find(const QString& name) const
+    {
+        return m_view->rootObject()->findChild<T*>(name);
+    }
+
+    void shoot(const QString& step)
+    {
+        QTest::qWait(300);  // let animations settle
+        const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
+        QDir().mkpath(dir);
+        const QImage image = m_view->grabWindow();
+        QVERIFY2(!image.isNull(), "the window could not be grabbed");
+        const QString lang = Translator::instance()->languageCode().isEmpty()
+                                 ? QStringLiteral("en")
+                                 : Translator::instance()->languageCode();
+        QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, lang)));
+    }
+
+    void click(QQuickItem* item, QPointF at = {-1, -1})
+    {
+        QVERIFY(item);
+        if (at.x() < 0)
+            at = QPointF(item->width() / 2, item->height() / 2);
+        const QPoint p = item->mapToScene(at).toPoint();
+        QTest::mouseMove(m_view.get(), p);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, p);
+    }
+
+    // The row of the channel list holding `name` (delegates hang off the
+    // list's content item, not its object tree).
+    QQuickItem* channelRow(const QString& name) const
+    {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == QLatin1String("channelName") && item->isVisible()
+                && item->property("text").toString() == name)
+                return item;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* hit = walk(child))
+                    return hit;
+            }
+            return nullptr;
+        };
+        return walk(find("channelList"));
+    }
+
+    // Waits until the engine shows a picture of `address`.
+    bool playing(const QString& address, int timeoutMs = 20000)
+    {
+        PlayerEngine* engine = m_screen->engine();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            if (engine->currentUrl() == address && engine->hasFirstFrame() && engine->isPlaying())
+                return true;
+            QTest::qWait(50);
+        }
+        qWarning() << "still not playing" << engine->currentUrl() << engine->hasFirstFrame() << engine->isPlaying();
+        return false;
+    }
+
+    // Whether the window shows a picture (not only black) inside `item`.
+    bool showsPicture(QQuickItem* item) const
+    {
+        if (!item)
+            return false;
+        const QImage image = m_view->grabWindow();
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        int lit = 0;
+        for (int i = 1; i < 10; ++i) {
+            for (int j = 1; j < 10; ++j) {
+                const QColor c = image.pixelColor(int(r.x() + r.width() * i / 10), int(r.y() + r.height() * j / 10));
+                lit += c.lightness() > 40 ? 1 : 0;
+            }
+        }
+        return lit > 20;
+    }
+
+    // An M3U channel plays its own address from the playlist.
+    QString previewAddress() const { return m_screen->channel() ? m_screen->channel()->m3uUrl().toString() : QString(); }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        registerPlayerQmlTypes();
+        m_server = std::make_unique<test::LocalServer>();
+        QVERIFY(m_server->isRunning());
+        appValues().storagePath = m_dir.path();
+        appValues().isM3uPlaylist = true;
+        m_storage = std::make_unique<StorageRepository>();
+        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("screen"))));
+        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
+        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        registerInstance(*m_storage);
+        registerInstance(*m_util);
+        registerInstance(*m_player);
+        registerInstance(*m_content);
+
+        m_bloc = std::make_unique<ContentBloc>(m_content.get(), m_player.get(), m_storage.get());
+        QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl()));
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        QVERIFY(m_bloc->state().channels.size() >= 3);
+
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        Translator::instance()->attachEngine(m_view->engine());
+        Translator::instance()->setLanguage(QStringLiteral("en"));
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/Nuvarro/ChannelsScreen.qml")));
+        QCOMPARE(m_view->status(), QQuickView::Ready);
+        m_view->setColor(QColor(0x0F, 0x14, 0x27));
+        m_view->resize(1300, 800);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_screen = m_view->rootObject()->findChild<ChannelsController*>();
+        QVERIFY(m_screen);
+        m_screen->setBloc(m_bloc.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_view.reset();
+        m_bloc.reset();
+        ServiceRegistry::instance().reset();
+    }
+
+    void previewPlaysTheFirstChannel()
+    {
+        QTRY_VERIFY(m_screen->channels()->count() >= 3);
+        QCOMPARE(m_screen->selectedCategoryIndex(), 1);
+        const QString first = m_screen->channelId();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(playing(previewAddress()));
+        QVERIFY(find("previewPane")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(showsPicture(find("previewFrame")), 10000);
+        shoot(QStringLiteral("channels_preview"));
+    }
+
+    void secondChoiceOpensFullScreen()
+    {
+        // The third row: one click previews it, a second one fills the window.
+        const QString name = m_screen->channels()->data(m_screen->channels()->index(2),
+                                                        ChannelListModel::NameRole).toString();
+        click(channelRow(name));
+        QTRY_COMPARE(m_screen->channelName(), name);
+        QVERIFY(playing(previewAddress()));
+        QTRY_COMPARE(m_screen->selectedChannelIndex(), 2);
+        shoot(QStringLiteral("channels_selected"));
+        const QString path = QUrl(previewAddress()).path();
+        const int opened = int(m_server->requests(path).size());
+        click(channelRow(name));
+        QTRY_VERIFY(m_screen->fullScreen());
+        QTRY_VERIFY(find("fullScreenPlayer"));
+        QVERIFY(playing(previewAddress()));
+        // The full-window player goes on with the preview's stream: no second request.
+        QCOMPARE(int(m_server->requests(path).size()), opened);
+        QVERIFY(!find("previewPane")->isVisible());
+        // The new view takes over the picture.
+        QTRY_VERIFY_WITH_TIMEOUT(showsPicture(find("fullScreenPlayer")), 10000);
+        shoot(QStringLiteral("channels_fullscreen"));
+    }
+
+    void nextAndPreviousSwitchChannels()
+    {
+        QVERIFY(m_screen->fullScreen());
+        const QString before = m_screen->channelId();
+        m_screen->skip(true);
+        QTRY_VERIFY(m_screen->channelId() != before);
+        QVERIFY(playing(previewAddress()));
+        m_screen->skip(false);
+        QTRY_COMPARE(m_screen->channelId(), before);
+        QVERIFY(playing(previewAddress()));
+    }
+
+    void escapeReturnsToTheLists()
+    {
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_screen->fullScreen());
+        QTRY_VERIFY(find("previewPane")->isVisible());
+        // The same engine goes on playing in the preview.
+        QVERIFY(playing(previewAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(showsPicture(find("previewFrame")), 10000);
+        shoot(QStringLiteral("channels_back"));
+    }
+
+    void keyboardMovesAndChooses()
+    {
+        auto* list = find("channelList");
+        list->forceActiveFocus();
+        list->setProperty("currentIndex", 0);
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 1);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_screen->selectedChannelIndex(), 1);
+        QVERIFY(playing(previewAddress()));
+        // Left goes to the categories; Enter opens the highlighted one.
+        QTest::keyClick(m_view.get(), Qt::Key_Left);
+        auto* categories = find("categoryList");
+        QTRY_VERIFY(categories->hasActiveFocus());
+        shoot(QStringLiteral("channels_keyboard"));
+    }
+
+    void searchNarrowsTheLists()
+    {
+        auto* input = find("searchField");
+        QVERIFY(input);
+        click(input);
+        QTest::keyClick(m_view.get(), Qt::Key_2);
+        QTRY_COMPARE(m_screen->searchText(), QStringLiteral("2"));
+        QVERIFY(m_screen->channels()->count() > 0);
+        // The special categories are not listed during a search.
+        const auto* categories = m_screen->categories();
+        for (int i = 0; i < categories->count(); ++i)
+            QVERIFY(categories->data(categories->index(i), ChannelCategoryListModel::IdRole).toString() != "all");
+        shoot(QStringLiteral("channels_search"));
+        QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+        QTRY_COMPARE(m_screen->searchText(), QString());
+        QTRY_COMPARE(m_screen->categories()->data(m_screen->categories()->index(1),
+                                                  ChannelCategoryListModel::IdRole).toString(),
+                     QStringLiteral("all"));
+    }
+
+    // A channel whose server stalls: the watchdog re-opens it three times,
+    // a second apart after each failed attempt, then shows the no-signal picture.
+    void stalledChannelEndsInNoSignal()
+    {
+        const int row = m_screen->selectedChannelIndex() == 4 ? 5 : 4;
+        const QString name = m_screen->channels()->data(m_screen->channels()->index(row),
+                                                        ChannelListModel::NameRole).toString();
+        // The stream id is the last part of the channel's address (".../stream/live/7.ts").
+        const QString url = m_screen->channels()->channels().at(row)->m3uUrl().toString();
+        const QString id = url.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        QVERIFY(url.contains(QStringLiteral("/stream/live/")));
+        QVERIFY(m_server->addFault({.path = QStringLiteral("/stream/live/*"), .stream = id,
+                                    .mode = QStringLiteral("stall"), .after = 0}));
+        m_server->clearRequests();
+        m_screen->activateChannel(row);
+        QTRY_COMPARE(m_screen->channelName(), name);
+        QTRY_VERIFY(find("channelBuffering") && find("channelBuffering")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("channelNoSignal") && find("channelNoSignal")->isVisible(), 60000);
+        shoot(QStringLiteral("channels_nosignal"));
+        // The first open and three re-opens, then nothing more.
+        const QString path = QUrl(url).path();
+        auto opens = [&] { return int(m_server->requests(path).size()); };
+        QCOMPARE(opens(), 4);
+        QTest::qWait(2500);
+        QCOMPARE(opens(), 4);
+        QVERIFY(find("channelNoSignal")->isVisible());
+        m_server->clearFaults();
+    }
+};
+
+QTEST_MAIN(TestChannelsScreen)
+#include "test_channels_screen.moc"
