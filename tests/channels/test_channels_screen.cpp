@@ -13,6 +13,7 @@
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
 #include "support/local_server.h"
+#include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
 #include <QDir>
 #include <QJsonObject>
@@ -190,6 +191,11 @@ private slots:
         QVERIFY(playing(previewAddress()));
         QVERIFY(find("previewPane")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(showsPicture(find("previewFrame")), 10000);
+        // The overlay's watchdog sees it playing: no spinner, no reloads.
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("previewPlayer")->property("bar"));
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+        QVERIFY(!bar->showsLoading());
         shoot(QStringLiteral("channels_preview"));
     }
 
