@@ -5,7 +5,10 @@
 #include "shared/config/service_registry.h"
 #include "shared/platform/window_shell.h"
 #include "shared/utils/logging.h"
+#include "shared/widgets/dialogs.h"
+#include "shared/widgets/keyboard.h"
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QVariantMap>
 #include <cmath>
@@ -49,6 +52,8 @@ PlayerControlBarController::PlayerControlBarController(QObject* parent) : QObjec
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(kHideAfterMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &PlayerControlBarController::onHoverExit);
+    QQmlEngine::setObjectOwnership(&m_info, QQmlEngine::CppOwnership);
+    m_info.setContentType(m_contentType);
 }
 
 PlayerControlBarController::~PlayerControlBarController() = default;
@@ -92,8 +97,14 @@ void PlayerControlBarController::setEngine(PlayerEngine* engine)
     if (engine) {
         connect(engine, &PlayerEngine::completedChanged, this, &PlayerControlBarController::onCompleted);
         connect(engine, &PlayerEngine::bufferingChanged, this, &PlayerControlBarController::onBuffering);
+        connect(engine, &PlayerEngine::positionChanged, this, &PlayerControlBarController::updatePosition);
+        connect(engine, &PlayerEngine::durationChanged, this, &PlayerControlBarController::updatePosition);
+        connect(engine, &PlayerEngine::bufferedPositionChanged, this, &PlayerControlBarController::updatePosition);
+        connect(engine, &PlayerEngine::volumeChanged, this, &PlayerControlBarController::volumeChanged);
     }
+    updatePosition();
     emit engineChanged();
+    emit volumeChanged();
 }
 
 void PlayerControlBarController::setContentType(int type)
@@ -101,6 +112,8 @@ void PlayerControlBarController::setContentType(int type)
     if (type == int(m_contentType))
         return;
     m_contentType = ContentsType(type);
+    m_info.setContentType(m_contentType);
+    updateCatchUp();
     emit contentTypeChanged();
 }
 
@@ -139,6 +152,19 @@ void PlayerControlBarController::setPaused(bool paused)
         return;
     m_paused = paused;
     emit pausedChanged();
+}
+
+bool PlayerControlBarController::handleKeyEvent(int qtKey, quint32 nativeScanCode, bool autoRepeat)
+{
+    switch (Keyboard::physicalKey(qtKey, nativeScanCode, autoRepeat)) {
+    case Keyboard::Escape: return handleKeyboard(Qt::Key_Escape);
+    case Keyboard::Space: return handleKeyboard(Qt::Key_Space);
+    case Keyboard::ArrowRight: return handleKeyboard(Qt::Key_Right);
+    case Keyboard::ArrowLeft: return handleKeyboard(Qt::Key_Left);
+    case Keyboard::ArrowUp: return handleKeyboard(Qt::Key_Up);
+    case Keyboard::ArrowDown: return handleKeyboard(Qt::Key_Down);
+    default: return false;
+    }
 }
 
 bool PlayerControlBarController::handleKeyboard(int key, bool autoRepeat)
@@ -215,12 +241,19 @@ void PlayerControlBarController::goBack()
 {
     if (WindowShell* s = shell(); s && s->isFullScreen()) {
         s->setFullScreen(false);
+        updateFullScreen();
         return;
     }
-    if (isLiveChannel())
+    if (isLiveChannel()) {
         goBackAction();
-    else
-        emit confirmExitRequested();
+        return;
+    }
+    emit confirmExitRequested();
+    Dialogs::instance()->showYesNo(qtTrId("playback_description"), qtTrId("stop_playback"), 250,
+                                   [alive = QPointer<PlayerControlBarController>(this)] {
+                                       if (alive)
+                                           alive->goBackAction();
+                                   });
 }
 
 void PlayerControlBarController::goBackAction()
@@ -448,6 +481,8 @@ void PlayerControlBarController::onCompleted(bool completed)
 
 void PlayerControlBarController::tick()
 {
+    m_info.refresh();
+    updateFullScreen();
     if (!m_engine)
         return;
     Counters& c = counters();

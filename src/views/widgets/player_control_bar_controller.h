@@ -1,19 +1,24 @@
 #pragma once
 #include "player/player_engine.h"
 #include "shared/utils/enums.h"
+#include "views/widgets/player_info_rows.h"
 #include "views/widgets/track_choices.h"
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QSize>
 #include <QTimer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace nv {
 
+class ContentBloc;
 class PlayerRepository;
 class StorageRepository;
+class UtilRepository;
 class WindowShell;
 
 // The logic of the control overlay that lies over every video view: keys,
@@ -45,10 +50,24 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY statusChanged)
     Q_PROPERTY(bool showsNoSignal READ showsNoSignal NOTIFY statusChanged)
     Q_PROPERTY(bool isLiveChannel READ isLiveChannel NOTIFY contentTypeChanged)
+    Q_PROPERTY(bool isEpisode READ isEpisode NOTIFY contentTypeChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY fullScreenChanged)
+    Q_PROPERTY(nv::PlayerInfoRows* info READ info CONSTANT)
 
 public:
     enum class PlayerStatus { none, buffering, playing, error };
     Q_ENUM(PlayerStatus)
+    // The content types an overlay plays, for QML (`contentType: PlayerControlBarController.Channel`).
+    enum ContentKind {
+        Movie = int(ContentsType::movie),
+        Episode = int(ContentsType::episod),
+        Channel = int(ContentsType::channel),
+        Program = int(ContentsType::program),
+    };
+    Q_ENUM(ContentKind)
 
     struct Counters {
         int bufferingTicks = 0;  // seconds spent buffering in a row
@@ -106,10 +125,29 @@ public:
     bool showsLoading() const;
     bool showsNoSignal() const;
     bool isLiveChannel() const { return m_contentType == ContentsType::channel; }
+    bool isEpisode() const { return m_contentType == ContentsType::episod; }
+    // The movie's or episode's title; channels and programmes show the information row instead.
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    // The catalogue state holder; a catch-up overlay takes the replayed
+    // programme and the one after it from its state.
+    QObject* bloc() const;
+    void setBloc(QObject* bloc);
+    void setContentBloc(ContentBloc* bloc);
+    // The channel whose name, picture and programmes the information row shows.
+    void setChannel(ChannelPtr channel);
+    void setUtil(UtilRepository* util) { m_info.setUtil(util); }
+    double volume() const;
+    bool isFullScreen() const;
+    PlayerInfoRows* info() { return &m_info; }
+    // For tests: the auto-hide timer, so they need not wait 7 s.
+    QTimer& hideTimer() { return m_hideTimer; }
 
     // Keys: Escape, Space, arrows; key-down only, held keys do not repeat.
     // True when the key was used.
     Q_INVOKABLE bool handleKeyboard(int key, bool autoRepeat = false);
+    // A QML key event, taken by the key's physical position (any layout).
+    Q_INVOKABLE bool handleKeyEvent(int qtKey, quint32 nativeScanCode, bool autoRepeat);
     Q_INVOKABLE void playOrPause();
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goBackAction();
@@ -122,11 +160,22 @@ public:
     Q_INVOKABLE void setVolumeFromSlider(double position);
     Q_INVOKABLE void seekForward();
     Q_INVOKABLE void seekPreview();
+    // The seek bar: 0..1 of the duration.
+    Q_INVOKABLE void seekToFraction(double fraction);
+    // The video view's full-screen button: the window's own full-screen mode.
+    Q_INVOKABLE void toggleFullScreen();
+    // Picture-in-picture: the whole video area drags the window.
+    Q_INVOKABLE void dragWindow();
+    // The episode strip of the episode player; the owner opens it.
+    Q_INVOKABLE void selectEpisod();
 
     // Pointer over the player, a tap on it, the pointer leaving it.
     Q_INVOKABLE void onHover();
     Q_INVOKABLE void onTap();
     Q_INVOKABLE void onHoverExit();
+    // A pointer move at this scene position. Qt Quick repeats hover events
+    // while the scene animates; only a real move counts as movement.
+    Q_INVOKABLE void onPointerMoved(const QPointF& scenePosition);
 
     // Side panel.
     Q_INVOKABLE void openSidePanel();
@@ -144,6 +193,10 @@ public:
     TrackChoices audioChoices() const;
     Q_INVOKABLE void chooseSubtitleTrack(const QString& id);
     Q_INVOKABLE void chooseAudioTrack(const QString& id);
+    // What the track buttons show: {empty, height, selectedIndex, choices: [{id, label}]}.
+    // With nothing to choose the notice is shown here and `empty` is true.
+    Q_INVOKABLE QVariantMap subtitleDialog() const;
+    Q_INVOKABLE QVariantMap audioDialog() const;
 
     // One watchdog step (the timer calls it every second).
     void tick();
@@ -166,6 +219,10 @@ signals:
     void pipCornerChanged();
     void resolutionTextChanged();
     void sidePanelOpenChanged();
+    void titleChanged();
+    void blocChanged();
+    void volumeChanged();
+    void fullScreenChanged();
 
     // Requests to the owner (the overlay's callbacks).
     void back();
@@ -174,12 +231,15 @@ signals:
     void pictureModeSwitched(bool on);
     void subtitleSizeChosen(double size);
     void aspectRatioChosen(bool fourThree);
-    // Movies and episodes ask before leaving; Yes calls goBackAction().
+    // Movies and episodes ask before leaving: the yes/no dialog is open now,
+    // and its Yes calls goBackAction().
     void confirmExitRequested();
     // The movie is near its end or has ended: take it off the resume list.
     void removeFromContinueWatchRequested();
     // The volume changed through a key or a button: redraw the column.
     void volumeStepped();
+    // The episode button: open the episode strip.
+    void selectEpisodRequested();
 
 private:
     WindowShell* shell() const;
@@ -188,6 +248,9 @@ private:
     void onCompleted(bool completed);
     void onBuffering(bool buffering);
     void applyPictureMode(bool on);
+    void updatePosition();
+    void updateCatchUp();
+    void updateFullScreen();
 
     QPointer<PlayerEngine> m_engine;
     WindowShell* m_shell = nullptr;
@@ -208,6 +271,11 @@ private:
     int m_corner = 0;
     QString m_resolutionText;
     bool m_sidePanelOpen = false;
+    QString m_title;
+    QPointer<ContentBloc> m_bloc;
+    bool m_fullScreen = false;
+    QPointF m_lastPointer{-1, -1};
+    PlayerInfoRows m_info;
 
     QTimer m_watchdog;
     QTimer m_hideTimer;
