@@ -234,9 +234,18 @@ void TestPlayerControlBarView::click(const QString& name)
 {
     QQuickItem* i = item(name);
     QVERIFY2(i, qPrintable(name));
-    QTRY_VERIFY2(i->isVisible(), qPrintable(name));
+    // Wait for fades and slides to end, so the click lands where the item will stay.
+    auto settled = [i] {
+        qreal opacity = 1;
+        for (const QQuickItem* at = i; at; at = at->parentItem())
+            opacity *= at->isVisible() ? at->opacity() : 0;
+        return opacity > 0.99;
+    };
+    QTRY_VERIFY2(settled(), qPrintable(name));
+    QTest::qWait(250);
     const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
     QTest::mouseMove(m_window.get(), p);
+    QTest::qWait(20);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, p);
 }
 
@@ -256,7 +265,9 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
     if (QTest::currentTestFailed())
         return;
     play();
-    QVERIFY(!shown(QStringLiteral("playerBars")));
+    // The window may have opened under the pointer: start from hidden bars.
+    m_bar->onHoverExit();
+    QTRY_VERIFY(!item(QStringLiteral("playerBars"))->isVisible());
     hover();
     QTRY_VERIFY(m_bar->controlsVisible());
     QTRY_VERIFY(shown(QStringLiteral("playerBars")));
