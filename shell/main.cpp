@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -24,5 +26,11 @@ int main(int argc, char* argv[])
     const int status = QCoro::waitFor(nv::startApplication(shell));
     if (status != 0)
         return status;
-    return app.exec();
+    const int code = app.exec();
+    // Every store was flushed on aboutToQuit, inside exec(). Tearing the QML
+    // scene down after the event loop has ended can wait forever on Qt Quick's
+    // picture loader thread, so the process leaves here; the system releases
+    // the rest (windows, libmpv, store locks).
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

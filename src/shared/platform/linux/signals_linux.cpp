@@ -42,7 +42,9 @@ bool quitOnTerminationSignals()
         while (::read(g_signalFds[1], buffer, sizeof buffer) > 0) {
         }
         qCInfo(lcApp) << "termination requested; quitting";
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() first asks every window to close, and the
+        // main window answers a close request with the exit confirmation.
+        QCoreApplication::exit(0);
     });
 
     struct sigaction action {};
