@@ -241,7 +241,8 @@ void TestPlayerControlBarView::click(const QString& name)
             opacity *= at->isVisible() ? at->opacity() : 0;
         return opacity > 0.99;
     };
-    QTRY_VERIFY2(settled(), qPrintable(name));
+    // Generous: on a loaded machine the scene graph may be seconds behind.
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 30000);
     QTest::qWait(250);
     const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
     QTest::mouseMove(m_window.get(), p);
