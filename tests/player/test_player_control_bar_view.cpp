@@ -32,6 +32,14 @@
 #include <functional>
 #include <memory>
 
+// The scene is drawn by software OpenGL under a virtual X server next to a
+// playing video; on a busy machine a frame can take seconds, so every wait
+// here gets far more room than QTest's 5 s default.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, 30000)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 30000)
+
 using namespace nv;
 using Bar = PlayerControlBarController;
 using Status = PlayerControlBarController::PlayerStatus;
