@@ -19,12 +19,12 @@ const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
 const QString kM3uKey = QStringLiteral("saved-m3u-data");
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
 
-struct ListSpec {
+struct CachedList {
     QString key;
     QString action;
 };
 
-ListSpec categorySpec(ContentsType type)
+CachedList categoryList(ContentsType type)
 {
     switch (type) {
     case ContentsType::movie: return {QStringLiteral("saved-movie-categories"), QStringLiteral("get_vod_categories")};
@@ -34,7 +34,7 @@ ListSpec categorySpec(ContentsType type)
     }
 }
 
-ListSpec contentSpec(ContentsType type)
+CachedList contentList(ContentsType type)
 {
     switch (type) {
     case ContentsType::movie: return {QStringLiteral("saved-movies"), QStringLiteral("get_vod_streams")};
@@ -43,7 +43,7 @@ ListSpec contentSpec(ContentsType type)
     }
 }
 
-const ListSpec kChannelSpec{QStringLiteral("saved-channels"), QStringLiteral("get_live_streams")};
+const CachedList kChannelList{QStringLiteral("saved-channels"), QStringLiteral("get_live_streams")};
 
 // What one list read brings from the worker: the records, the number of
 // elements when the text was a JSON array (-1 otherwise), and the text to
@@ -113,20 +113,20 @@ bool ContentRepository::storeReplaced(quint64 generation, const QString& what) c
 
 namespace {
 
-QCoro::Task<Source> fetch(StorageRepository& storage, HttpClient& http, bool stale, ListSpec spec)
+QCoro::Task<Source> fetch(StorageRepository& storage, HttpClient& http, bool stale, CachedList cached)
 {
     Source s;
     if (!stale) {
-        s.body = storage.getStringDataUtf8(spec.key);
+        s.body = storage.getStringDataUtf8(cached.key);
         if (!s.body.isEmpty()) {
             s.ok = true;
             co_return s;
         }
     }
-    const QUrl url(appValues().playerApiUrl + QStringLiteral("&action=") + spec.action);
+    const QUrl url(appValues().playerApiUrl + QStringLiteral("&action=") + cached.action);
     HttpResponse r = co_await http.get(url);  // a named argument: see buildOnWorker
     if (!r.ok()) {
-        qCWarning(lcContent).noquote() << spec.action << "failed:" << redactUrl(url) << r.status << r.errorString;
+        qCWarning(lcContent).noquote() << cached.action << "failed:" << redactUrl(url) << r.status << r.errorString;
         co_return s;
     }
     // Whatever content type the server declares, the body is read as JSON text.
@@ -177,21 +177,21 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 {
     if (type == ContentsType::movie)
         beginCatalogueLoad();
-    const ListSpec spec = categorySpec(type);
-    if (spec.key.isEmpty())
+    const CachedList cached = categoryList(type);
+    if (cached.key.isEmpty())
         co_return CategoryList();
     const quint64 store = m_storage.dataStoreGeneration();
-    Source source = co_await fetch(m_storage, m_http, m_stale, spec);
-    if (!source.ok || storeReplaced(store, spec.action))
+    Source source = co_await fetch(m_storage, m_http, m_stale, cached);
+    if (!source.ok || storeReplaced(store, cached.action))
         co_return CategoryList();
     auto build = [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
     QFuture<Built<CategoryList>> future = buildOnWorker<CategoryList>(std::move(source), std::move(build));
     Built<CategoryList> built = co_await future;
-    if (storeReplaced(store, spec.action))
+    if (storeReplaced(store, cached.action))
         co_return CategoryList();
-    storeIfNonEmpty(spec.key, built.elements, built.toStore);
+    storeIfNonEmpty(cached.key, built.elements, built.toStore);
     if (!built.list) {
-        qCWarning(lcContent).noquote() << spec.action << "is not a list of categories";
+        qCWarning(lcContent).noquote() << cached.action << "is not a list of categories";
         co_return CategoryList();
     }
     co_return *built.list;
@@ -199,23 +199,23 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 {
-    const ListSpec spec = contentSpec(type);
-    if (spec.key.isEmpty())
+    const CachedList cached = contentList(type);
+    if (cached.key.isEmpty())
         co_return ContentList();
     const quint64 store = m_storage.dataStoreGeneration();
-    Source source = co_await fetch(m_storage, m_http, m_stale, spec);
-    if (!source.ok || storeReplaced(store, spec.action))
+    Source source = co_await fetch(m_storage, m_http, m_stale, cached);
+    if (!source.ok || storeReplaced(store, cached.action))
         co_return ContentList();
     auto build = [type, lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
         return provider::buildContents(r, t, type, lists, n);
     };
     QFuture<Built<ContentList>> future = buildOnWorker<ContentList>(std::move(source), std::move(build));
     Built<ContentList> built = co_await future;
-    if (storeReplaced(store, spec.action))
+    if (storeReplaced(store, cached.action))
         co_return ContentList();
-    storeIfNonEmpty(spec.key, built.elements, built.toStore);
+    storeIfNonEmpty(cached.key, built.elements, built.toStore);
     if (!built.list) {
-        qCWarning(lcContent).noquote() << spec.action << "could not be read";
+        qCWarning(lcContent).noquote() << cached.action << "could not be read";
         co_return ContentList();
     }
     co_return *built.list;
@@ -224,19 +224,19 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 QCoro::Task<ChannelList> ContentRepository::getChannels()
 {
     const quint64 store = m_storage.dataStoreGeneration();
-    Source source = co_await fetch(m_storage, m_http, m_stale, kChannelSpec);
-    if (!source.ok || storeReplaced(store, kChannelSpec.action))
+    Source source = co_await fetch(m_storage, m_http, m_stale, kChannelList);
+    if (!source.ok || storeReplaced(store, kChannelList.action))
         co_return ChannelList();
     auto build = [lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
         return provider::buildChannels(r, t, lists, n);
     };
     QFuture<Built<ChannelList>> future = buildOnWorker<ChannelList>(std::move(source), std::move(build));
     Built<ChannelList> built = co_await future;
-    if (storeReplaced(store, kChannelSpec.action))
+    if (storeReplaced(store, kChannelList.action))
         co_return ChannelList();
-    storeIfNonEmpty(kChannelSpec.key, built.elements, built.toStore);
+    storeIfNonEmpty(kChannelList.key, built.elements, built.toStore);
     if (!built.list) {
-        qCWarning(lcContent).noquote() << kChannelSpec.action << "could not be read";
+        qCWarning(lcContent).noquote() << kChannelList.action << "could not be read";
         co_return ChannelList();
     }
     co_return *built.list;

@@ -8,14 +8,14 @@
 namespace nv {
 
 namespace {
-struct StyleSpec {
+struct StyleValues {
     int weight;
     qreal size;
     qreal letterSpacing;
 };
 
 // display large .. body small, in the order of AppFonts::Style.
-constexpr StyleSpec kStyles[] = {
+constexpr StyleValues kStyles[] = {
     {200, 16, 0.8}, {200, 14, -0.4}, {700, 32, 0.4}, {500, 22, 1.0}, {500, 18, 0.4}, {500, 20, 0.8},
     {500, 16, 0.8}, {500, 14, 0.8},  {300, 16, 0.8}, {300, 14, -0.4}, {300, 12, -0.4},
 };
@@ -56,11 +56,11 @@ bool AppFonts::loadRoboto()
 
 QFont AppFonts::style(Style s)
 {
-    const StyleSpec& spec = kStyles[static_cast<int>(s)];
+    const StyleValues& values = kStyles[static_cast<int>(s)];
     QFont f(kFamily);
-    f.setPixelSize(qRound(spec.size));
-    f.setWeight(static_cast<QFont::Weight>(spec.weight));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+    f.setPixelSize(qRound(values.size));
+    f.setWeight(static_cast<QFont::Weight>(values.weight));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, values.letterSpacing);
     f.setStyle(QFont::StyleNormal);
     return f;
 }
