@@ -19,11 +19,11 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: -60
+        anchors.topMargin: -70
         gradient: Gradient {
             GradientStop { position: 0.0; color: "transparent" }
-            GradientStop { position: 0.35; color: Qt.rgba(0.02, 0.02, 0.05, 0.72) }
-            GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.02, 0.05, 0.92) }
+            GradientStop { position: 0.3; color: Qt.rgba(0.02, 0.02, 0.05, 0.8) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.02, 0.05, 0.96) }
         }
     }
 

@@ -15,6 +15,9 @@ FocusScope {
     property string title: controller ? controller.title : ""
     // A smaller line under the title (an episode's season, for example).
     property string subtitle: ""
+    // The spinner and the no-signal picture; an owner that draws them itself
+    // (in its preview too) turns them off here.
+    property bool showStatusLayer: true
 
     readonly property bool barsShown: controller.controlsVisible && !controller.isPreview && !controller.isPictureMode
 
@@ -32,7 +35,7 @@ FocusScope {
     Image {
         objectName: "noSignalPicture"
         anchors.fill: parent
-        visible: root.controller.showsNoSignal
+        visible: root.showStatusLayer && root.controller.showsNoSignal
         source: visible ? UiUtil.asset("no_signal.png") : ""
         fillMode: Image.Stretch
         asynchronous: true
@@ -40,7 +43,7 @@ FocusScope {
     }
     LoadingWidget {
         objectName: "loadingSpinner"
-        visible: root.controller.showsLoading
+        visible: root.showStatusLayer && root.controller.showsLoading
         size: 80
     }
 
@@ -87,8 +90,8 @@ FocusScope {
                     anchors.fill: parent
                     anchors.bottomMargin: -40
                     gradient: Gradient {
-                        GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.02, 0.05, 0.88) }
-                        GradientStop { position: 0.6; color: Qt.rgba(0.02, 0.02, 0.05, 0.55) }
+                        GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.02, 0.05, 0.92) }
+                        GradientStop { position: 0.6; color: Qt.rgba(0.02, 0.02, 0.05, 0.6) }
                         GradientStop { position: 1.0; color: "transparent" }
                     }
                 }

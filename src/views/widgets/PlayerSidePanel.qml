@@ -82,6 +82,7 @@ Rectangle {
                 Choice {
                     required property var modelData
                     objectName: "speed_" + modelData.label
+                    width: (parent.width - 16) / 3
                     label: modelData.label
                     current: Math.abs(root.controller.speed - modelData.value) < 0.001
                     onChosen: root.controller.chooseSpeed(modelData.value)
@@ -99,7 +100,7 @@ Rectangle {
                 Choice {
                     required property var modelData
                     objectName: "pip_" + modelData.value
-                    width: 120
+                    width: parent.width
                     label: qsTrId(modelData.textKey)
                     current: root.controller.pipCorner === modelData.value
                     onChosen: root.controller.choosePipCorner(modelData.value)
@@ -176,6 +177,7 @@ Rectangle {
                     required property string modelData
                     required property int index
                     objectName: "aspect_" + index
+                    width: (parent.width - 8) / 2
                     label: modelData
                     current: root.controller.aspectIndex === index
                     onChosen: root.controller.chooseAspect(index)
