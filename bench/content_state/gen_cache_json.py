@@ -6,83 +6,81 @@ usage: gen_cache_json.py N_MOVIES N_SERIES N_LIVE OUTDIR
 
 Written the way a PHP panel's json_encode() writes (one line, '/' escaped,
 non-ASCII as \\uXXXX), with the type wobble real panels show: ids as strings
-now and then, null category ids, ratings as numbers or "".
+now and then, null category ids, ratings as numbers or "". The vocabulary, the
+JSON writer and the field helpers are the catalogue benchmark's
+(bench/catalogue/gen_synth_json.py); the records here are shaped like the
+lists the store caches.
 """
-import json, random, sys
+import os, random, sys
 
-NM, NS, NL = (int(a) for a in sys.argv[1:4])
-OUT = sys.argv[4]
-rnd = random.Random(4242)
-WORDS = ("night day river stone last first black white red blue golden silent broken hidden lost "
-         "city house road king queen war love death life star moon sun storm fire ice shadow light "
-         "dream world heart man woman girl boy dog wolf secret game code mission island ocean").split()
-INTL = ["Café", "Été", "Größe", "Señor", "Łódź", "Ночь", "Город", "Κόσμος", "東京", "夜の街", "서울", "القاهرة", "İstanbul", "🎬"]
-HOST = "http://line.example-provider.test:8080"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "catalogue"))
+from gen_synth_json import (COUNTRIES, QUALITIES, WORDS, added, category_id, channel_icon, maybe_str,  # noqa: E402
+                            rating_text, title, tmdb_id, tmdb_image, write_array)
 
 
-def title(nw):
-    ws = [rnd.choice(WORDS).capitalize() for _ in range(nw)]
-    if rnd.random() < 0.12:
-        ws[rnd.randrange(nw)] = rnd.choice(INTL)
-    return " ".join(ws)
+def categories(rnd, n, prefix):
+    return [{"category_id": str(i), "category_name": f"{prefix} | {title(rnd, 2)}", "parent_id": 0}
+            for i in range(1, n + 1)]
 
 
-def php_json(obj):
-    return json.dumps(obj, ensure_ascii=True, separators=(',', ':')).replace('/', '\\/')
+def movies(rnd, n):
+    out = []
+    for i in range(n):
+        rating = round(rnd.uniform(1, 9.5), 1)
+        out.append({
+            "num": i + 1, "name": f"{title(rnd, rnd.randint(1, 4))} ({rnd.randint(1950, 2025)})", "stream_type": "movie",
+            "stream_id": maybe_str(rnd, 100000 + i), "stream_icon": tmdb_image(rnd, "w600"),
+            "rating": rating_text(rnd, rating), "rating_5based": round(rating / 2, 1), "added": added(rnd), "is_adult": 0,
+            "category_id": category_id(rnd, 400),
+            "container_extension": rnd.choice(["mkv", "mp4", "mp4", "avi"]), "custom_sid": None, "direct_source": "",
+            "tmdb": tmdb_id(rnd), "trailer": "",
+        })
+    return out
 
 
-def categories(n, prefix):
-    return [{"category_id": str(i), "category_name": f"{prefix} | {title(2)}", "parent_id": 0} for i in range(1, n + 1)]
+def series(rnd, n):
+    out = []
+    for i in range(n):
+        rating = round(rnd.uniform(1, 9.5), 1)
+        out.append({
+            "num": i + 1, "name": title(rnd, rnd.randint(1, 4)), "series_id": maybe_str(rnd, 5000 + i),
+            "cover": tmdb_image(rnd, "w600"),
+            "plot": " ".join(rnd.choice(WORDS) for _ in range(20)), "cast": "A. Actor, B. Actor", "director": "C. Director",
+            "genre": "Drama", "releaseDate": "2011-04-17", "last_modified": added(rnd),
+            "rating": f"{rating}", "rating_5based": round(rating / 2, 1), "backdrop_path": [], "youtube_trailer": "",
+            "episode_run_time": "45", "category_id": category_id(rnd, 150),
+        })
+    return out
 
 
-def maybe_str(v, p=0.01):
-    return v if rnd.random() > p else str(v)
+def live(rnd, n):
+    out = []
+    for i in range(n):
+        c = rnd.choice(COUNTRIES)
+        arch = 1 if rnd.random() < 0.15 else 0
+        out.append({
+            "num": i + 1, "name": f"{c}: {title(rnd, rnd.randint(1, 3))} {rnd.choice(QUALITIES)}".rstrip(),
+            "stream_type": "live", "stream_id": maybe_str(rnd, 1000 + i), "stream_icon": channel_icon(rnd),
+            "epg_channel_id": None, "added": added(rnd), "is_adult": 0,
+            "category_id": category_id(rnd, 300), "custom_sid": "",
+            "tv_archive": arch, "direct_source": "", "tv_archive_duration": 3 if arch else 0,
+        })
+    return out
 
 
-movies = []
-for i in range(NM):
-    rating = round(rnd.uniform(1, 9.5), 1)
-    movies.append({
-        "num": i + 1, "name": f"{title(rnd.randint(1, 4))} ({rnd.randint(1950, 2025)})", "stream_type": "movie",
-        "stream_id": maybe_str(100000 + i), "stream_icon": f"https://image.tmdb.example/t/p/w600/{rnd.getrandbits(64):016x}.jpg",
-        "rating": f"{rating}" if rnd.random() > 0.02 else rnd.choice(["", rating, 0]),
-        "rating_5based": round(rating / 2, 1), "added": str(1500000000 + rnd.randint(0, 250000000)), "is_adult": 0,
-        "category_id": str(rnd.randint(1, 400)) if rnd.random() > 0.01 else None,
-        "container_extension": rnd.choice(["mkv", "mp4", "mp4", "avi"]), "custom_sid": None, "direct_source": "",
-        "tmdb": str(rnd.randint(1, 999999)) if rnd.random() > 0.02 else rnd.choice(["", rnd.randint(1, 999999)]),
-        "trailer": "",
-    })
+def main(argv):
+    nm, ns, nl = (int(a) for a in argv[1:4])
+    out = argv[4]
+    rnd = random.Random(4242)
+    vod, shows, channels = movies(rnd, nm), series(rnd, ns), live(rnd, nl)
+    files = {
+        "saved-movie-categories": categories(rnd, 420, "VOD"), "saved-series-categories": categories(rnd, 160, "SER"),
+        "saved-channel-categories": categories(rnd, 320, "LIVE"), "saved-movies": vod, "saved-series": shows,
+        "saved-channels": channels,
+    }
+    for key, arr in files.items():
+        write_array(f"{out}/{key}.json", arr)
 
-series = []
-for i in range(NS):
-    rating = round(rnd.uniform(1, 9.5), 1)
-    series.append({
-        "num": i + 1, "name": title(rnd.randint(1, 4)), "series_id": maybe_str(5000 + i),
-        "cover": f"https://image.tmdb.example/t/p/w600/{rnd.getrandbits(64):016x}.jpg",
-        "plot": " ".join(rnd.choice(WORDS) for _ in range(20)), "cast": "A. Actor, B. Actor", "director": "C. Director",
-        "genre": "Drama", "releaseDate": "2011-04-17", "last_modified": str(1500000000 + rnd.randint(0, 250000000)),
-        "rating": f"{rating}", "rating_5based": round(rating / 2, 1), "backdrop_path": [], "youtube_trailer": "",
-        "episode_run_time": "45", "category_id": str(rnd.randint(1, 150)) if rnd.random() > 0.01 else None,
-    })
 
-live = []
-for i in range(NL):
-    c = rnd.choice(["UK", "US", "FR", "DE", "IT", "ES", "AR", "TR", "IN", "PL"])
-    arch = 1 if rnd.random() < 0.15 else 0
-    live.append({
-        "num": i + 1, "name": f"{c}: {title(rnd.randint(1, 3))} {rnd.choice(['HD', 'FHD', 'SD', '4K', ''])}".rstrip(),
-        "stream_type": "live", "stream_id": maybe_str(1000 + i),
-        "stream_icon": f"{HOST}/images/{rnd.getrandbits(48):012x}.png" if rnd.random() > 0.2 else "",
-        "epg_channel_id": None, "added": str(1500000000 + rnd.randint(0, 250000000)), "is_adult": 0,
-        "category_id": str(rnd.randint(1, 300)) if rnd.random() > 0.01 else None, "custom_sid": "",
-        "tv_archive": arch, "direct_source": "", "tv_archive_duration": 3 if arch else 0,
-    })
-
-files = {
-    "saved-movie-categories": categories(420, "VOD"), "saved-series-categories": categories(160, "SER"),
-    "saved-channel-categories": categories(320, "LIVE"), "saved-movies": movies, "saved-series": series,
-    "saved-channels": live,
-}
-for key, arr in files.items():
-    with open(f"{OUT}/{key}.json", "w", encoding="ascii") as f:
-        f.write("[" + ",".join(php_json(o) for o in arr) + "]")
+if __name__ == "__main__":
+    main(sys.argv)
