@@ -173,73 +173,63 @@ QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists)
 
 }  // namespace
 
+template <class List, class MakeBuild>
+QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable)
+{
+    if (key.isEmpty())
+        co_return List();
+    const CachedList cached{std::move(key), std::move(action)};
+    const quint64 store = m_storage.dataStoreGeneration();
+    // Named tasks and futures only: see buildOnWorker.
+    QCoro::Task<Source> fetching = fetch(m_storage, m_http, m_stale, cached);
+    Source source = co_await fetching;
+    if (!source.ok || storeReplaced(store, cached.action))
+        co_return List();
+    QFuture<Built<List>> future = buildOnWorker<List>(std::move(source), makeBuild());
+    Built<List> built = co_await future;
+    if (storeReplaced(store, cached.action))
+        co_return List();
+    storeIfNonEmpty(cached.key, built.elements, built.toStore);
+    if (!built.list) {
+        qCWarning(lcContent).noquote() << cached.action << unreadable;
+        co_return List();
+    }
+    co_return std::move(*built.list);
+}
+
+// The three list reads start their work at once (tasks run eagerly up to their
+// first wait), so these need not be coroutines themselves.
+
 QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 {
     if (type == ContentsType::movie)
         beginCatalogueLoad();
     const CachedList cached = categoryList(type);
-    if (cached.key.isEmpty())
-        co_return CategoryList();
-    const quint64 store = m_storage.dataStoreGeneration();
-    Source source = co_await fetch(m_storage, m_http, m_stale, cached);
-    if (!source.ok || storeReplaced(store, cached.action))
-        co_return CategoryList();
-    auto build = [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
-    QFuture<Built<CategoryList>> future = buildOnWorker<CategoryList>(std::move(source), std::move(build));
-    Built<CategoryList> built = co_await future;
-    if (storeReplaced(store, cached.action))
-        co_return CategoryList();
-    storeIfNonEmpty(cached.key, built.elements, built.toStore);
-    if (!built.list) {
-        qCWarning(lcContent).noquote() << cached.action << "is not a list of categories";
-        co_return CategoryList();
-    }
-    co_return *built.list;
+    auto makeBuild = [type] {
+        return [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
+    };
+    return readList<CategoryList>(cached.key, cached.action, std::move(makeBuild), "is not a list of categories");
 }
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 {
     const CachedList cached = contentList(type);
-    if (cached.key.isEmpty())
-        co_return ContentList();
-    const quint64 store = m_storage.dataStoreGeneration();
-    Source source = co_await fetch(m_storage, m_http, m_stale, cached);
-    if (!source.ok || storeReplaced(store, cached.action))
-        co_return ContentList();
-    auto build = [type, lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
-        return provider::buildContents(r, t, type, lists, n);
+    auto makeBuild = [this, type] {
+        return [type, lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
+            return provider::buildContents(r, t, type, lists, n);
+        };
     };
-    QFuture<Built<ContentList>> future = buildOnWorker<ContentList>(std::move(source), std::move(build));
-    Built<ContentList> built = co_await future;
-    if (storeReplaced(store, cached.action))
-        co_return ContentList();
-    storeIfNonEmpty(cached.key, built.elements, built.toStore);
-    if (!built.list) {
-        qCWarning(lcContent).noquote() << cached.action << "could not be read";
-        co_return ContentList();
-    }
-    co_return *built.list;
+    return readList<ContentList>(cached.key, cached.action, std::move(makeBuild), "could not be read");
 }
 
 QCoro::Task<ChannelList> ContentRepository::getChannels()
 {
-    const quint64 store = m_storage.dataStoreGeneration();
-    Source source = co_await fetch(m_storage, m_http, m_stale, kChannelList);
-    if (!source.ok || storeReplaced(store, kChannelList.action))
-        co_return ChannelList();
-    auto build = [lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
-        return provider::buildChannels(r, t, lists, n);
+    auto makeBuild = [this] {
+        return [lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
+            return provider::buildChannels(r, t, lists, n);
+        };
     };
-    QFuture<Built<ChannelList>> future = buildOnWorker<ChannelList>(std::move(source), std::move(build));
-    Built<ChannelList> built = co_await future;
-    if (storeReplaced(store, kChannelList.action))
-        co_return ChannelList();
-    storeIfNonEmpty(kChannelList.key, built.elements, built.toStore);
-    if (!built.list) {
-        qCWarning(lcContent).noquote() << kChannelList.action << "could not be read";
-        co_return ChannelList();
-    }
-    co_return *built.list;
+    return readList<ChannelList>(kChannelList.key, kChannelList.action, std::move(makeBuild), "could not be read");
 }
 
 QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)

@@ -62,6 +62,14 @@ public:
     HttpClient& http() { return m_http; }
 
 private:
+    // One catalogue list: the cached text under `key` (unless stale) or the
+    // provider's `action`, turned into records on a worker and cached when it
+    // was downloaded. `makeBuild` is called on the UI thread once the text is
+    // in hand (so the personal lists a builder merges are read as they are
+    // then) and returns the function that builds the records on the worker.
+    // `unreadable` completes the warning logged when the text is not such a list.
+    template <class List, class MakeBuild>
+    QCoro::Task<List> readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable);
     // Caches a downloaded list unless it was empty (the next load asks again).
     void storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text);
     // Whether the data store was replaced (a playlist selection started) since
