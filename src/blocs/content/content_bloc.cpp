@@ -31,6 +31,41 @@ ContentPtr findContent(ContentsType type, const ContentList& movies, const Conte
     return findById(type == ContentsType::movie ? movies : series, id);
 }
 
+// Whether changeRecord found the record it was asked for.
+enum class RecordFound { yes, no, notListed };
+
+struct RecordChange {
+    RecordFound found = RecordFound::notListed;
+    // The movies, series and channels of the state: new list objects holding
+    // the same records, to publish them again.
+    ContentChanges lists;
+};
+
+// Calls `change` on the movie, series or channel record `id` of `state`. The
+// records are shared with every earlier state, so the record changes in place.
+// Other types (episodes) are in none of these lists: notListed.
+template <class Change>
+RecordChange changeRecord(const ContentState& state, ContentsType type, const QString& id, Change change)
+{
+    RecordChange out;
+    out.lists.movies = state.movies;
+    out.lists.series = state.series;
+    out.lists.channels = state.channels;
+    auto apply = [&change](const auto& record) {
+        if (!record)
+            return RecordFound::no;
+        change(*record);
+        return RecordFound::yes;
+    };
+    switch (type) {
+    case ContentsType::movie:
+    case ContentsType::series: out.found = apply(findContent(type, *out.lists.movies, *out.lists.series, id)); break;
+    case ContentsType::channel: out.found = apply(findById(*out.lists.channels, id)); break;
+    default: break;
+    }
+    return out;
+}
+
 template <class Items>
 void keepUsedCategories(CategoryList& categories, const Items& items)
 {
@@ -238,31 +273,11 @@ QCoro::Task<> ContentBloc::_onLikedContent(LikedContent e)
     co_await player().liked(e.contentType, e.id);
     if (!self)
         co_return;
-    // New list objects holding the same records; the record changes in place.
-    ContentList movies = m_state.movies;
-    ContentList series = m_state.series;
-    ChannelList channels = m_state.channels;
-    switch (e.contentType) {
-    case ContentsType::movie:
-    case ContentsType::series: {
-        const ContentPtr record = findContent(e.contentType, movies, series, e.id);
-        if (!record)
-            co_return;
-        record->setLiked(e.liked);
-        break;
-    }
-    case ContentsType::channel: {
-        const ChannelPtr record = findById(channels, e.id);
-        if (!record)
-            co_return;
-        record->setLiked(e.liked);
-        break;
-    }
-    default:
+    const bool liked = e.liked;
+    RecordChange change = changeRecord(m_state, e.contentType, e.id, [liked](auto& record) { record.setLiked(liked); });
+    if (change.found != RecordFound::yes)
         co_return;
-    }
-    emitState(m_state.copyWith(ContentProcessStatus::LIKED,
-                               {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+    emitState(m_state.copyWith(ContentProcessStatus::LIKED, std::move(change.lists)));
 }
 
 QCoro::Task<> ContentBloc::_onWatchedContent(WatchedContent e)
@@ -272,23 +287,12 @@ QCoro::Task<> ContentBloc::_onWatchedContent(WatchedContent e)
     co_await player().watched(e.contentType, e.id);
     if (!self)
         co_return;
-    ContentList movies = m_state.movies;
-    ContentList series = m_state.series;
-    ChannelList channels = m_state.channels;
-    if (e.contentType == ContentsType::movie || e.contentType == ContentsType::series) {
-        const ContentPtr record = findContent(e.contentType, movies, series, e.id);
-        if (!record)
-            co_return;
-        record->setWatched(true);
-    } else if (e.contentType == ContentsType::channel) {
-        const ChannelPtr record = findById(channels, e.id);
-        if (!record)
-            co_return;
-        record->setWatched(true);
-    }
-    // An episode keeps its own record in the episode state; only the list changed.
-    emitState(m_state.copyWith(ContentProcessStatus::WATCHED,
-                               {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+    RecordChange change = changeRecord(m_state, e.contentType, e.id, [](auto& record) { record.setWatched(true); });
+    if (change.found == RecordFound::no)
+        co_return;
+    // An episode is in none of these lists (it keeps its own record in the
+    // episode state): the lists are published again all the same.
+    emitState(m_state.copyWith(ContentProcessStatus::WATCHED, std::move(change.lists)));
 }
 
 QCoro::Task<> ContentBloc::_onAddToContinueMovies(AddToContinueMovies e)
