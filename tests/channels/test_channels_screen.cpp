@@ -223,6 +223,113 @@ private slots:
         shoot(QStringLiteral("channels_fullscreen"));
     }
 
+    // The full-window player carries the control overlay: the bars with the
+    // channel's information row, the side panel, and the keys.
+    void fullScreenCarriesTheOverlay()
+    {
+        QVERIFY(m_screen->fullScreen());
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("fullScreenPlayer")->property("bar"));
+        QVERIFY(bar);
+        QVERIFY(!bar->isPreview());
+        QTRY_COMPARE(bar->info()->channelName(), m_screen->channelName());
+        auto* overlay = find("playerControlBar");
+        QVERIFY(overlay && overlay->isVisible());
+        // The spinner and no-signal picture are the player's own, drawn once.
+        QVERIFY(!overlay->property("showStatusLayer").toBool());
+
+        // The pointer over the video shows the bars.
+        auto* player = find("fullScreenPlayer");
+        QTest::mouseMove(m_view.get(), player->mapToScene(QPointF(300, 300)).toPoint());
+        QTest::mouseMove(m_view.get(), player->mapToScene(QPointF(320, 310)).toPoint());
+        QTRY_VERIFY(bar->controlsVisible());
+        QTRY_COMPARE(find("playerBars")->opacity(), 1.0);
+        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+        QVERIFY(!find("channelBuffering")->isVisible());
+        shoot(QStringLiteral("channels_fullscreen_bars"));
+
+        // Space pauses; the watchdog leaves a paused stream alone.
+        PlayerEngine* engine = m_screen->engine();
+        const QString path = QUrl(previewAddress()).path();
+        const int opened = int(m_server->requests(path).size());
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY(bar->isPaused());
+        QTRY_VERIFY(!engine->isPlaying());
+        QTest::qWait(2500);
+        QVERIFY(bar->status() != PlayerControlBarController::PlayerStatus::error);
+        QCOMPARE(PlayerControlBarController::counters().reloadAttempts, 0);
+        QCOMPARE(int(m_server->requests(path).size()), opened);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY(!bar->isPaused());
+        QVERIFY(playing(previewAddress()));
+
+        // The side panel opens over the video and a click beside it closes it.
+        bar->openSidePanel();
+        QTRY_VERIFY(bar->sidePanelOpen());
+        shoot(QStringLiteral("channels_side_panel"));
+        click(find("sidePanelDismiss"), QPointF(100, 100));
+        QTRY_VERIFY(!bar->sidePanelOpen());
+    }
+
+    // 4 : 3 framing narrows the picture to a centred 4 : 3 area; the
+    // subtitles of a stream are drawn by the player in the stored style.
+    void fullScreenFramesAndDrawsSubtitles()
+    {
+        QVERIFY(m_screen->fullScreen());
+        auto* player = find("fullScreenPlayer");
+        auto* bar = qvariant_cast<PlayerControlBarController*>(player->property("bar"));
+        QVERIFY(bar);
+        // Samples down a column at `fraction` of the width: how many are lit.
+        auto litInColumn = [&](double fraction) {
+            const QImage image = m_view->grabWindow();
+            const QRectF r = player->mapRectToScene(QRectF(0, 0, player->width(), player->height()));
+            int lit = 0;
+            for (int j = 3; j < 8; ++j)
+                lit += image.pixelColor(int(r.x() + r.width() * fraction), int(r.y() + r.height() * j / 10))
+                                   .lightness() > 40
+                           ? 1
+                           : 0;
+            return lit;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(litInColumn(0.04) >= 4, 10000);
+        bar->chooseAspect(1);
+        QTRY_VERIFY(player->property("playerController").value<QObject*>()->property("fourThree").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(litInColumn(0.04) == 0, 10000);
+        QVERIFY(litInColumn(0.5) >= 4);
+        shoot(QStringLiteral("channels_four_three"));
+        bar->chooseAspect(0);
+        QTRY_VERIFY_WITH_TIMEOUT(litInColumn(0.04) >= 4, 10000);
+
+        // A stream with a subtitle track on the same engine. The watchdog
+        // would take the moment between the two streams for a failure and
+        // re-open the channel: the overlay is paused first (opening a
+        // stream plays it all the same).
+        PlayerEngine* engine = m_screen->engine();
+        bar->playOrPause();
+        QVERIFY(bar->isPaused());
+        engine->openStream(m_server->baseUrl() + QStringLiteral("/media/movie.mkv"));
+        // The list starts with the "auto" and "no" choices; the file's own track follows.
+        QTRY_VERIFY_WITH_TIMEOUT(engine->subtitleTracks().size() >= 3, 15000);
+        engine->selectSubtitleTrack(engine->subtitleTracks().last().id);
+        auto* box = find("subtitleBox");
+        QVERIFY(box);
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 15000);
+        auto* text = find("subtitleText");
+        QVERIFY(text->property("text").toString().startsWith(QStringLiteral("Line ")));
+        QCOMPARE(text->property("color").value<QColor>(), m_player->getSubtitleColor(false));
+        QCOMPARE(box->property("color").value<QColor>(), m_player->getSubtitleColor(true));
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), qRound(m_player->getSubtitleSize()));
+        // With the bars shown the subtitles sit above the bottom bar.
+        bar->onTap();
+        QTRY_VERIFY(bar->controlsVisible());
+        auto* bottomBar = find("bottomBar");
+        QTRY_VERIFY(box->mapToScene(QPointF(0, box->height())).y() <= bottomBar->mapToScene(QPointF(0, 0)).y() + 1);
+        shoot(QStringLiteral("channels_subtitles"));
+        bar->playOrPause();
+        engine->openStream(previewAddress());
+        QVERIFY(playing(previewAddress()));
+        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+    }
+
     void nextAndPreviousSwitchChannels()
     {
         QVERIFY(m_screen->fullScreen());
@@ -230,6 +337,8 @@ private slots:
         m_screen->skip(true);
         QTRY_VERIFY(m_screen->channelId() != before);
         QVERIFY(playing(previewAddress()));
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("fullScreenPlayer")->property("bar"));
+        QTRY_COMPARE(bar->info()->channelName(), m_screen->channelName());
         m_screen->skip(false);
         QTRY_COMPARE(m_screen->channelId(), before);
         QVERIFY(playing(previewAddress()));

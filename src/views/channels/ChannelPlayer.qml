@@ -58,7 +58,9 @@ FocusScope {
             visible: player.subtitleEnabled && line !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 24
+            // Above the bottom bar while it shows.
+            anchors.bottomMargin: 24 + (overlay.item ? overlay.item.coveredBottom : 0)
+            Behavior on anchors.bottomMargin { NumberAnimation { duration: 180 } }
             width: Math.min(parent.width - 32, subtitle.implicitWidth + 16)
             height: subtitle.implicitHeight + 8
             radius: 4
@@ -66,6 +68,7 @@ FocusScope {
 
             Text {
                 id: subtitle
+                objectName: "subtitleText"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, root.width - 48)
                 text: parent.line
@@ -88,19 +91,22 @@ FocusScope {
         sourceComponent: FocusScope {
             id: overlayRoot
             readonly property alias bar: bar
+            readonly property real coveredBottom: barsSlot.item ? barsSlot.item.coveredBottom : 0
             focus: true
 
             PlayerControlBarController {
                 id: bar
                 engine: player.engine
-                contentType: player.program ? 4 : 3  // ContentsType: program, channel
+                contentType: player.program ? PlayerControlBarController.Program : PlayerControlBarController.Channel
                 isPreview: root.isPreview
+                bloc: player.bloc
                 onBack: player.back()
                 onSkipRequested: (next, index) => player.skip(next)
                 onReloadRequested: player.reload()
                 onPictureModeSwitched: (on) => player.pictureMode(on)
                 onSubtitleSizeChosen: (size) => player.setSubtitleSize(size)
                 onAspectRatioChosen: (fourThree) => player.setAspect(fourThree)
+                Component.onCompleted: player.overlay = bar
             }
 
             // Status layer, in the preview too: the spinner while the stream
@@ -115,17 +121,17 @@ FocusScope {
                 size: root.isPreview ? 50 : 80
             }
 
-            // The full-window player's bars and side panel go here.
-            Item {
+            // The full-window player's bars, side panel and keys.
+            Loader {
                 id: barsSlot
                 objectName: "overlaySlot"
                 anchors.fill: parent
-                visible: !root.isPreview
-            }
-
-            Keys.onPressed: (event) => {
-                if (!root.isPreview)
-                    event.accepted = bar.handleKeyboard(event.key, event.isAutoRepeat)
+                focus: true
+                active: !root.isPreview
+                sourceComponent: PlayerControlBar {
+                    controller: bar
+                    showStatusLayer: false
+                }
             }
         }
     }

@@ -42,8 +42,22 @@ void ChannelPlayerController::setChannel(const ChannelRef& channel)
     if (channel == m_channel)
         return;
     m_channel = channel;
+    if (m_overlay)
+        m_overlay->setChannel(m_channel.channel());
     emit channelChanged();
     redraw();
+}
+
+PlayerControlBarController* ChannelPlayerController::overlay() const { return m_overlay; }
+
+void ChannelPlayerController::setOverlay(PlayerControlBarController* overlay)
+{
+    if (overlay == m_overlay)
+        return;
+    m_overlay = overlay;
+    if (m_overlay)
+        m_overlay->setChannel(m_channel.channel());
+    emit overlayChanged();
 }
 
 QObject* ChannelPlayerController::bloc() const { return m_bloc; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "channels/channel_ref.h"
 #include "player/player_engine.h"
+#include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,7 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(nv::PlayerEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(nv::ChannelRef channel READ channel WRITE setChannel NOTIFY channelChanged)
+    Q_PROPERTY(nv::PlayerControlBarController* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
     Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
     Q_PROPERTY(bool program READ isProgram WRITE setProgram NOTIFY programChanged)
     Q_PROPERTY(bool isActive READ isActive WRITE setActive NOTIFY activeChanged)
@@ -49,6 +51,9 @@ public:
     void setChannel(const ChannelRef& channel);
     QObject* bloc() const;
     void setBloc(QObject* bloc);
+    // The control overlay over this player; it is kept told which channel plays.
+    PlayerControlBarController* overlay() const;
+    void setOverlay(PlayerControlBarController* overlay);
     bool isProgram() const { return m_program; }
     void setProgram(bool on);
     bool isActive() const { return m_active; }
@@ -87,6 +92,7 @@ public:
 signals:
     void engineChanged();
     void channelChanged();
+    void overlayChanged();
     void blocChanged();
     void programChanged();
     void activeChanged();
@@ -113,6 +119,7 @@ private:
     QPointer<PlayerEngine> m_engine;
     PlayerEngine* m_ownEngine = nullptr;  // created here when the owner gave none
     QPointer<ContentBloc> m_bloc;
+    QPointer<PlayerControlBarController> m_overlay;
     ChannelRef m_channel;
     QString m_address;
     bool m_program = false;

@@ -20,6 +20,8 @@ FocusScope {
     property bool showStatusLayer: true
 
     readonly property bool barsShown: controller.controlsVisible && !controller.isPreview && !controller.isPictureMode
+    // How much of the lower edge the bars cover now; an owner's subtitles move above it.
+    readonly property real coveredBottom: barsShown ? bottomBar.height : 0
 
     objectName: "playerControlBar"
     focus: true
