@@ -127,6 +127,9 @@ Catalogue::Channel Catalogue::channel(size_t i) const
     c.epgId = "ch" + std::to_string(c.streamId) + ".nuvarro";
     c.iconKind = (i % 10 == 7) ? 1 : (i % 10 == 9 ? 2 : 0);
     c.added = 1700000000 - int64_t((h >> 32) % 31536000);
+    // The demo list ends with a channel whose source is down, as every real
+    // list has some: the player must say so instead of spinning.
+    c.offAir = m_demo && i + 1 == m_channels;
     return c;
 }
 

@@ -33,6 +33,7 @@ public:
         std::string epgId;
         int iconKind;  // 0 our picture, 1 none, 2 a picture that is missing (404)
         int64_t added;
+        bool offAir = false;  // listed, but its source answers 503 (the demo's dead channel)
     };
     struct Movie {
         int64_t streamId;

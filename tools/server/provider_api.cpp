@@ -204,8 +204,11 @@ void stream(Context& ctx, const httplib::Request& req, httplib::Response& res)
     Catalogue::Movie movie;
     Catalogue::Episode episode;
     if (kind == "live") {
-        if (!any && !ctx.catalogue->findChannel(id, &channel))
+        const bool known = ctx.catalogue->findChannel(id, &channel);
+        if (!any && !known)
             return sendText(res, "", 404);
+        if (known && channel.offAir)
+            return sendText(res, "", 503);
         if (ext == "m3u8")
             return sendText(res, ctx.media->hlsPlaylist(baseUrl(req) + "/hls/seg/"), 200,
                 "application/vnd.apple.mpegurl");

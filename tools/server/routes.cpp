@@ -50,6 +50,8 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
             Catalogue::Movie m;
             Catalogue::Episode e;
             if (kind == "live" && ctx.catalogue->findChannel(id, &c)) {
+                if (c.offAir)
+                    return sendText(res, "", 503);
                 if (ext == "m3u8")
                     return sendText(res, ctx.media->hlsPlaylist(baseUrl(req) + "/hls/seg/"), 200,
                         "application/vnd.apple.mpegurl");
