@@ -8,6 +8,7 @@
 #include "support/local_server.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -106,12 +108,26 @@ private:
     QLocalSocket m_socket;
 };
 
+// Milliseconds from the open call to the engine's first-frame signal; -1 on
+// failure. The wait runs the event loop without pauses, so the signal is
+// taken as soon as it is delivered (a polling wait would add up to its
+// polling interval to every run).
 double engineFirstFrame(PlayerEngine& engine, const QString& url)
 {
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&engine, &PlayerEngine::firstFrame, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
     engine.openStream(url);
-    if (!QTest::qWaitFor([&] { return engine.hasFirstFrame(); }, 15000))
+    timeout.start(15000);
+    if (!engine.hasFirstFrame())
+        loop.exec();
+    if (!engine.hasFirstFrame())
         return -1;
-    return double(engine.timeToFirstFrame());
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace
