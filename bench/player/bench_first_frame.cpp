@@ -2,7 +2,10 @@
 // engine and with the mpv program (same libmpv, same options), alternating
 // runs so that both see the same machine load. Prints one JSON object.
 //
-//   build/bin/bench_first_frame [runs-per-stream (default 12)]
+//   build/bin/bench_first_frame [runs-per-stream (default 40)]
+//
+// Single runs vary by tens of milliseconds with the machine's load, so the
+// figure is a median over many runs, after one warm-up run of each player.
 #include "player/player_engine.h"
 #include "shared/config/app_values.h"
 #include "support/local_server.h"
@@ -135,7 +138,7 @@ double engineFirstFrame(PlayerEngine& engine, const QString& url)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 12;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
     if (QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty()) {
         std::fprintf(stderr, "the mpv program is needed as the baseline\n");
         return 2;
@@ -158,6 +161,12 @@ int main(int argc, char** argv)
     QJsonObject out;
     const std::pair<const char*, const char*> streams[] = {{"mpegts", "ts"}, {"hls", "m3u8"}};
     for (const auto& [name, ext] : streams) {
+        // Warm-up: the first open of a kind loads decoders and fills caches.
+        const QString warmUp = QStringLiteral("%1/live/demo/demo1234/21.%2").arg(server.baseUrl(), QLatin1String(ext));
+        engineFirstFrame(engine, warmUp);
+        engine.stop();
+        mpv.firstFrame(warmUp);
+        mpv.stop();
         std::vector<double> ours, theirs;
         for (int i = 0; i < runs; ++i) {
             // A different channel every time, as when zapping.
