@@ -74,7 +74,11 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         width: 25
         height: 20
-        source: root.icon !== "" && status !== Image.Error ? root.icon : UiUtil.asset("logo.png")
+        // A logo that cannot be fetched falls back to ours; remembered per
+        // address, so a reused row with another channel tries its logo again.
+        property string failedIcon: ""
+        source: root.icon !== "" && root.icon !== failedIcon ? root.icon : UiUtil.asset("logo.png")
+        onStatusChanged: if (status === Image.Error && source.toString() === root.icon) failedIcon = root.icon
         sourceSize: Qt.size(50, 40)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
