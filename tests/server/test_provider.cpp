@@ -287,10 +287,10 @@ TEST(Provider, M3uPlaylists)
     EXPECT_TRUE(hls.body.contains("#EXT-X-MEDIA-SEQUENCE:"));
     const QString segment = QString::fromUtf8(hls.body).split('\n').filter(".ts").first();
     EXPECT_EQ(server.get(segment.mid(server.baseUrl().size())).status, 200);
-    // The demo's last channel is off air, whichever address form asks for it.
-    EXPECT_EQ(server.get("/stream/live/30.ts").status, 503);
-    EXPECT_EQ(server.get("/stream/live/30.m3u8").status, 503);
-    EXPECT_EQ(server.get("/live/demo/demo1234/30.ts").status, 503);
+    // The demo's off-air channel answers 503, whichever address form asks for it.
+    EXPECT_EQ(server.get("/stream/live/29.ts").status, 503);
+    EXPECT_EQ(server.get("/stream/live/29.m3u8").status, 503);
+    EXPECT_EQ(server.get("/live/demo/demo1234/29.ts").status, 503);
     // The account as M3U uses the account's stream paths.
     EXPECT_TRUE(server.get("/get.php?username=demo&password=demo1234&type=m3u_plus").body.contains("/live/demo/demo1234/1.ts"));
 }

@@ -1,9 +1,12 @@
 // The application frame in a real window under X, against the bundled
 // server: start -> splash -> home for a new and for a known device, the
 // no-connection notice, the exit confirmation, the menu with mouse and
-// keyboard, a language switch and the right-to-left layout. Every screen and
+// keyboard, a language switch, the right-to-left layout, and Live TV with a
+// playing channel and the demo's dead one. Every screen and
 // dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
+#include "channels/channels_controller.h"
 #include "main/app_main.h"
+#include "player/player_engine.h"
 #include "qt_window_shell.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
@@ -273,6 +276,55 @@ private slots:
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         AppController::instance()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_VERIFY(!AppController::instance()->rightToLeft());
+    }
+
+    // Live TV from the home menu: the first channel plays in the preview, an
+    // adult channel asks for the PIN, the demo's off-air channel ends in the
+    // no-signal picture.
+    void liveTvPlaysAndShowsADeadChannel()
+    {
+        click(find(QStringLiteral("menuEntry1")));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelList")), 10000);
+        ChannelsController* screen = nullptr;
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(window(), seen, all);
+        for (QObject* o : all)
+            if ((screen = qobject_cast<ChannelsController*>(o)))
+                break;
+        QVERIFY(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->channels()->count() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
+        shoot(QStringLiteral("live-tv"));
+
+        auto rowOf = [&](const char* id) {
+            const ChannelList& channels = screen->channels()->channels();
+            for (int i = 0; i < channels.size(); ++i)
+                if (channels.at(i)->id().toString() == QLatin1String(id))
+                    return i;
+            return -1;
+        };
+        // An adult channel asks for the PIN first, in the real dialog.
+        const int adult = rowOf("30");
+        QVERIFY(adult >= 0);
+        screen->activateChannel(adult);
+        QTRY_VERIFY(visibleItem(QStringLiteral("pinOk")));
+        QVERIFY(visibleItem(QStringLiteral("pinCancel")));
+        shoot(QStringLiteral("live-tv-pin"));
+        click(visibleItem(QStringLiteral("pinCancel")));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+
+        const int dead = rowOf("29");
+        QVERIFY2(dead >= 0, "the off-air channel is listed under All");
+        screen->activateChannel(dead);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelNoSignal")), 60000);
+        QVERIFY(!screen->engine()->isPlaying());
+        shoot(QStringLiteral("live-tv-no-signal"));
+
+        click(find(QStringLiteral("menuEntry0")));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
+        QTRY_VERIFY(visibleItem(QStringLiteral("pageTitle")));
+        QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
     }
 
     void reloadReturnsThroughSplash()

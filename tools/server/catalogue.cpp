@@ -98,6 +98,16 @@ Catalogue::Catalogue(int size, unsigned seed)
     fillCategories(m_live, kDemoLive, std::size(kDemoLive), extra, 100);
     fillCategories(m_vod, kDemoVod, std::size(kDemoVod), extra, 1000);
     fillCategories(m_seriesCats, kDemoSeries, std::size(kDemoSeries), extra, 2000);
+    // The demo list's last channel outside the adult category is off air, as
+    // every real list has some: the player must say so instead of spinning.
+    if (m_demo) {
+        for (size_t i = m_channels; i-- > 1;) {
+            if (m_live[categoryOf(i, m_live.size(), hash(1, i))].name.find("Adult") == std::string::npos) {
+                m_offAir = i;
+                break;
+            }
+        }
+    }
 }
 
 Catalogue::Channel Catalogue::channel(size_t i) const
@@ -127,9 +137,7 @@ Catalogue::Channel Catalogue::channel(size_t i) const
     c.epgId = "ch" + std::to_string(c.streamId) + ".nuvarro";
     c.iconKind = (i % 10 == 7) ? 1 : (i % 10 == 9 ? 2 : 0);
     c.added = 1700000000 - int64_t((h >> 32) % 31536000);
-    // The demo list ends with a channel whose source is down, as every real
-    // list has some: the player must say so instead of spinning.
-    c.offAir = m_demo && i + 1 == m_channels;
+    c.offAir = m_offAir && i == *m_offAir;
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ private:
 
     unsigned m_seed;
     bool m_demo;
+    std::optional<size_t> m_offAir;  // index of the demo's off-air channel
     size_t m_channels, m_movies, m_series;
     int64_t m_span;  // id spaces: live [1, span), movies [span, 2 span), episodes [2 span, ...)
     std::vector<Category> m_live, m_vod, m_seriesCats;
