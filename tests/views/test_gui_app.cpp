@@ -297,6 +297,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
         shoot(QStringLiteral("live-tv"));
 
+        // Full screen with the overlay; its audio track button opens the track list.
+        screen->previewClicked();
+        QTRY_VERIFY(screen->fullScreen());
+        QQuickItem* overlay = nullptr;
+        QTRY_VERIFY((overlay = visibleItem(QStringLiteral("playerControlBar"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->engine()->audioTracks().isEmpty(), 10000);
+        QTest::qWait(1500);
+        shoot(QStringLiteral("live-tv-full-screen"));
+        QVERIFY(QMetaObject::invokeMethod(overlay, "showTracks", Q_ARG(bool, false)));
+        QTRY_VERIFY(visibleItem(QStringLiteral("trackList")));
+        shoot(QStringLiteral("live-tv-audio-tracks"));
+        Dialogs::instance()->closeTop();
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        screen->exitFullScreen();
+        QTRY_VERIFY(!screen->fullScreen());
+
         auto rowOf = [&](const char* id) {
             const ChannelList& channels = screen->channels()->channels();
             for (int i = 0; i < channels.size(); ++i)
