@@ -58,6 +58,7 @@ private slots:
     void pictureInPicture();
     void trackChoices_data();
     void trackChoices();
+    void trackLabels();
     void skipResetsTheWatchdog();
 
     void watchdogPlaying();
@@ -438,6 +439,23 @@ void TestPlayerControlBar::trackChoices()
     QCOMPARE(choices.isEmpty(), ids.isEmpty());
     QCOMPARE(choices.selectedIndex, selectedIndex);
     QCOMPARE(choices.dialogHeight, height);
+}
+
+void TestPlayerControlBar::trackLabels()
+{
+    struct Case {
+        TrackInfo track;
+        const char* label;
+    };
+    const Case cases[] = {
+        {track("no"), "OFF"},
+        {track("auto"), "AUTO"},
+        {track("1", "Director's Commentary", "eng"), "DIRECTOR'S COMMENTARY"},
+        {track("2", "", "deu"), "DEU"},
+        {track("3", "", ""), "UNKNOWN"},
+    };
+    for (const Case& c : cases)
+        QCOMPARE(TrackChoices::label(c.track, "Off", "Auto", "Unknown"), QString::fromUtf8(c.label));
 }
 
 void TestPlayerControlBar::skipResetsTheWatchdog()

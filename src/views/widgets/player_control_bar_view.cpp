@@ -19,7 +19,7 @@ QVariantMap dialogOf(const TrackChoices& choices)
     QVariantList list;
     for (const TrackInfo& t : choices.choices)
         list.append(QVariantMap{{QStringLiteral("id"), t.id},
-                                {QStringLiteral("label"), TrackChoices::label(t, qtTrId("off"), qtTrId("auto"))}});
+                                {QStringLiteral("label"), TrackChoices::label(t, qtTrId("off"), qtTrId("auto"), qtTrId("unknown"))}});
     return {{QStringLiteral("empty"), choices.isEmpty()},
             {QStringLiteral("height"), choices.dialogHeight},
             {QStringLiteral("selectedIndex"), choices.selectedIndex},

@@ -23,15 +23,21 @@ TrackChoices TrackChoices::build(const TrackList& tracks, const QString& selecte
     return result;
 }
 
-QString TrackChoices::label(const TrackInfo& track, const QString& offText, const QString& autoText)
+QString TrackChoices::label(const TrackInfo& track, const QString& offText, const QString& autoText,
+                            const QString& unknownText)
 {
+    QString text;
     if (track.id == QLatin1String("no"))
-        return offText;
-    if (track.id == QLatin1String("auto"))
-        return autoText;
-    if (!track.title.isEmpty() && !track.language.isEmpty())
-        return QStringLiteral("%1 (%2)").arg(track.title, track.language);
-    return track.title.isEmpty() ? track.language : track.title;
+        text = offText;
+    else if (track.id == QLatin1String("auto"))
+        text = autoText;
+    else if (!track.title.isEmpty())
+        text = track.title;
+    else if (!track.language.isEmpty())
+        text = track.language;
+    else
+        text = unknownText;
+    return text.toUpper();
 }
 
 }  // namespace nv

@@ -16,9 +16,10 @@ struct TrackChoices {
     bool isEmpty() const { return choices.isEmpty(); }
 
     static TrackChoices build(const TrackList& tracks, const QString& selectedId);
-    // A choice's label: title, language, or both as "title (language)";
-    // the pseudo tracks by the caller's texts.
-    static QString label(const TrackInfo& track, const QString& offText, const QString& autoText);
+    // A choice's label, in capitals: the pseudo tracks by the caller's
+    // texts, else the title, else the language, else the "unknown" text.
+    static QString label(const TrackInfo& track, const QString& offText, const QString& autoText,
+                         const QString& unknownText);
 };
 
 }  // namespace nv
