@@ -392,6 +392,44 @@ private slots:
                      QStringLiteral("all"));
     }
 
+    // A long press on a category lifts it; dropping it on another row moves
+    // it there, and the order is kept by category id.
+    void categoryDragReorders()
+    {
+        auto* list = find("categoryList");
+        const auto* categories = m_screen->categories();
+        QTRY_VERIFY(categories->count() >= 6);
+        auto idAt = [&](int row) {
+            return categories->data(categories->index(row), ChannelCategoryListModel::IdRole).toString();
+        };
+        const int from = 3;
+        const int to = 5;
+        QVERIFY(m_screen->canMoveCategory(from) && m_screen->canMoveCategory(to));
+        const QString moved = idAt(from);
+        auto rowPoint = [&](int row) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+            return item ? item->mapToScene(QPointF(40, item->height() / 2)).toPoint() : QPoint();
+        };
+        const QPoint start = rowPoint(from);
+        const QPoint end = rowPoint(to);
+        QVERIFY(!start.isNull() && !end.isNull());
+        QTest::mouseMove(m_view.get(), start);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, start);
+        QTRY_VERIFY(find("categoryDragProxy")->isVisible());
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(m_view.get(), start + (end - start) * i / 8);
+        shoot(QStringLiteral("channels_category_drag"));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, end);
+        QTRY_COMPARE(idAt(to), moved);
+        QVERIFY(!find("categoryDragProxy")->isVisible());
+        // The special rows stay where they are.
+        QCOMPARE(idAt(1), QStringLiteral("all"));
+        // And back, so the other steps see the playlist's order.
+        m_screen->moveCategory(to, from);
+        QTRY_COMPARE(idAt(from), moved);
+    }
+
     // A channel whose server stalls: the watchdog re-opens it three times,
     // a second apart after each failed attempt, then shows the no-signal picture.
     void stalledChannelEndsInNoSignal()
