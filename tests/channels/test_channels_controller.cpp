@@ -11,6 +11,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
+#include "support/borrowed_services.h"
 #include "support/local_server.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -28,12 +29,6 @@ namespace {
 // 3 Action Films (Cinema), 4 bravo sport (Sports), 5 Zed Cinema (Cinema),
 // 6 Night Show (Adult Zone), 7 Pornhouse Late (Entertainment), 8 Morning Show (Entertainment).
 // Categories: recent, all, favorites, Sports, News, Cinema, Adult Zone, Entertainment.
-
-template <class T>
-void registerInstance(T& object)
-{
-    ServiceRegistry::instance().registerLazy<T>([&object] { return std::shared_ptr<T>(&object, [](T*) {}); });
-}
 
 QStringList column(const QAbstractItemModel& model, const char* role)
 {
@@ -125,10 +120,7 @@ private slots:
         m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
         m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
         m_content = std::make_unique<ContentRepository>(*m_storage);
-        registerInstance(*m_storage);
-        registerInstance(*m_util);
-        registerInstance(*m_player);
-        registerInstance(*m_content);
+        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
     }
 
     void cleanup()

@@ -12,6 +12,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
+#include "support/borrowed_services.h"
 #include "support/local_server.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
@@ -28,16 +29,6 @@
 #include <memory>
 
 using namespace nv;
-
-namespace {
-
-template <class T>
-void registerInstance(T& object)
-{
-    ServiceRegistry::instance().registerLazy<T>([&object] { return std::shared_ptr<T>(&object, [](T*) {}); });
-}
-
-}  // namespace
 
 class TestChannelsScreen : public QObject {
     Q_OBJECT
@@ -149,10 +140,7 @@ private slots:
         m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
         m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
         m_content = std::make_unique<ContentRepository>(*m_storage);
-        registerInstance(*m_storage);
-        registerInstance(*m_util);
-        registerInstance(*m_player);
-        registerInstance(*m_content);
+        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
 
         m_bloc = std::make_unique<ContentBloc>(m_content.get(), m_player.get(), m_storage.get());
         QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl()));
