@@ -12,9 +12,8 @@
 #include "views/widgets/player_qml_types.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/image_network_factory.h"
-#include "views/app/app_controller.h"
-#include "views/app/window_controller.h"
-#include "views/dialogs/pin_code_controller.h"
+#include "shared/config/app_values.h"
+#include "views/app/app_context.h"
 #include <QQmlApplicationEngine>
 
 namespace nv {
@@ -39,18 +38,25 @@ void registerServices()
     r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(service<StorageRepository>()); });
 }
 
-void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
+AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
-    installInterfaceLanguage(engine);
+    installInterfaceLanguage(engine, service<StorageRepository>());
     registerPlayerQmlTypes();
     PlayerControlBarController::setDefaultShell(&shell);
     AppFonts::loadRoboto();
-    WindowController::setShell(&shell);
     static ImageNetworkFactory images(ImageNetworkFactory::defaultDirectory());
     engine.setNetworkAccessManagerFactory(&images);
-    PinCodeController::setLockCodeSource([] { return service<UtilRepository>().getLockCode(); });
-    if (!AppController::instance())
-        AppController::setInstance(new AppController(&service<StorageRepository>(), &engine));
+    AppServices services;
+    services.storage = &service<StorageRepository>();
+    services.util = &service<UtilRepository>();
+    services.player = &service<PlayerRepository>();
+    services.content = &service<ContentRepository>();
+    services.playlists = &service<PlaylistRepository>();
+    services.values = &appValues();
+    services.shell = &shell;
+    auto* context = new AppContext(services, &engine);
+    context->install(engine);
+    return *context;
 }
 
 }  // namespace nv

@@ -8,7 +8,10 @@ class WindowShell;
 // Registers every repository with the service registry (lazy unless noted).
 void registerServices();
 
-// Hands the process-wide objects to the QML engine (network factory,
-// window shell, translations).
-void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell);
+class AppContext;
+
+// Builds the application context from the registered services, installs it
+// on the QML engine and hands over the process-wide objects (network
+// factory, window shell, translations). The context belongs to the engine.
+AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell);
 }  // namespace nv

@@ -13,6 +13,7 @@
 #include "shared/config/service_registry.h"
 #include "support/borrowed_services.h"
 #include "support/local_server.h"
+#include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -51,7 +52,8 @@ private:
     std::unique_ptr<UtilRepository> m_util;
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<AppContext> m_context;
+    ContentBloc* m_bloc = nullptr;  // the context's
     std::unique_ptr<ChannelsController> m_screen;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
     int m_playlist = 0;
@@ -62,20 +64,39 @@ private:
     {
         m_screen.reset();
         m_testers.clear();
-        m_bloc.reset();
+        m_context.reset();
         QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("live%1").arg(++m_playlist))));
         appValues().isM3uPlaylist = true;
         if (before)
             before();
-        m_bloc = std::make_unique<ContentBloc>(m_content.get(), m_player.get(), m_storage.get());
+        m_context = newContext();
+        m_bloc = m_context->contentBloc();
         QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl(QStringLiteral("live_screen.m3u"))));
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_bloc->state().channels.size(), 9);
-        m_screen = std::make_unique<ChannelsController>(m_bloc.get(), m_storage.get());
+        m_screen = newScreen();
         for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{
                  m_screen->categories(), m_screen->channels(), m_screen->programs()})
             m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
                 m, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+
+    std::unique_ptr<AppContext> newContext() const
+    {
+        AppServices services;
+        services.storage = m_storage.get();
+        services.util = m_util.get();
+        services.player = m_player.get();
+        services.content = m_content.get();
+        services.values = &appValues();
+        return std::make_unique<AppContext>(services);
+    }
+
+    std::unique_ptr<ChannelsController> newScreen() const
+    {
+        auto screen = std::make_unique<ChannelsController>();
+        screen->setContext(m_context.get());
+        return screen;
     }
 
     QStringList categoryTitles() const { return column(*m_screen->categories(), "title"); }
@@ -135,7 +156,7 @@ private slots:
     {
         m_screen.reset();
         m_testers.clear();
-        m_bloc.reset();
+        m_context.reset();
         ServiceRegistry::instance().reset();
     }
 
@@ -236,7 +257,7 @@ private slots:
         QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Cinema", "Entertainment", "Sports",
                                              "Adult Zone"}));
         // A screen opened later shows the saved order.
-        m_screen = std::make_unique<ChannelsController>(m_bloc.get(), m_storage.get());
+        m_screen = newScreen();
         QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Cinema", "Entertainment", "Sports",
                                              "Adult Zone"}));
     }
@@ -260,6 +281,79 @@ private slots:
         m_screen->activateChannel(0);
         QCOMPARE(openLockPrompts(), 0);
         QCOMPARE(m_screen->channelName(), QStringLiteral("Night Show"));
+    }
+
+    // A category counts as unlocked only when it was opened through the PIN
+    // prompt on this screen, never because it happens to be selected.
+    void channelPinFollowsHowTheCategoryWasOpened_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("opened through the PIN") << "unlock" << "Night Show" << false;
+        QTest::newRow("unlocked, then narrowed by a search") << "unlock,search" << "Night Show" << false;
+        QTest::newRow("selected when a new screen opens") << "unlock,reopen" << "Night Show" << true;
+        QTest::newRow("selected by a search's kept index") << "sports,search" << "Night Show" << true;
+        QTest::newRow("unlock ended by another category") << "unlock,sports,search" << "Night Show" << true;
+        QTest::newRow("adult name in a harmless category") << "entertainment" << "Pornhouse Late" << true;
+        QTest::newRow("harmless channel") << "entertainment" << "Morning Show" << false;
+    }
+
+    void channelPinFollowsHowTheCategoryWasOpened()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, channel);
+        QFETCH(bool, asks);
+        open();
+        for (const QString& step : setup.split(QLatin1Char(','))) {
+            if (step == QLatin1String("unlock")) {
+                m_screen->activateCategory(categoryRow("Adult Zone"));
+                QCOMPARE(openLockPrompts(), 1);
+                Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+                QTRY_COMPARE(m_screen->selectedCategoryIndex(), categoryRow("Adult Zone"));
+            } else if (step == QLatin1String("reopen")) {
+                m_screen = newScreen();
+            } else if (step == QLatin1String("search")) {
+                search(QStringLiteral("night"));
+            } else if (step == QLatin1String("sports")) {
+                choose(QStringLiteral("Sports"));
+            } else if (step == QLatin1String("entertainment")) {
+                choose(QStringLiteral("Entertainment"));
+            }
+            settle();
+        }
+        const int row = channelRow(channel);
+        QVERIFY2(row >= 0, qPrintable(channelNames().join(',')));
+        if (channel == QLatin1String("Night Show"))
+            QCOMPARE(m_screen->openCategory().title, QStringLiteral("Adult Zone"));
+        m_screen->activateChannel(row);
+        QCOMPARE(openLockPrompts(), asks ? 1 : 0);
+        if (asks) {
+            // Cancel opens nothing; the right PIN opens the channel.
+            const QString before = m_screen->channelName();
+            Dialogs::instance()->answerNo(Dialogs::instance()->topmostId());
+            QCOMPARE(m_screen->channelName(), before);
+            m_screen->activateChannel(row);
+            Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        }
+        QCOMPARE(m_screen->channelName(), channel);
+    }
+
+    // A screen opened over an adult category selected earlier does not play
+    // its channel in the preview without the PIN.
+    void newScreenOverAnAdultSelectionPreviewsNothing()
+    {
+        open();
+        m_screen->activateCategory(categoryRow("Adult Zone"));
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QTRY_COMPARE(m_screen->selectedCategoryIndex(), categoryRow("Adult Zone"));
+        settle();
+        m_screen->activateChannel(0);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Night Show"));
+        m_screen = newScreen();
+        QCOMPARE(m_screen->selectedCategoryIndex(), categoryRow("Adult Zone"));
+        QVERIFY(!m_screen->hasChannel());
     }
 
     void adultChannelAsksForThePinAndNeverEntersRecent()
@@ -403,6 +497,7 @@ private slots:
         open();
         const ChannelPtr channel = m_bloc->state().channels.at(4);
         ChannelPlayerController player;
+        player.setContext(m_context.get());
         player.setChannel(ChannelRef(channel));
         // An M3U channel plays its own address.
         QCOMPARE(player.streamAddress(), channel->m3uUrl().toString());

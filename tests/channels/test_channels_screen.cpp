@@ -16,6 +16,7 @@
 #include "support/local_server.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
+#include "views/app/app_context.h"
 #include <QDir>
 #include <QJsonObject>
 #include <functional>
@@ -40,7 +41,8 @@ private:
     std::unique_ptr<UtilRepository> m_util;
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<ContentRepository> m_content;
-    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<AppContext> m_context;
+    ContentBloc* m_bloc = nullptr;  // the context's
     std::unique_ptr<QQuickView> m_view;
     ChannelsController* m_screen = nullptr;
 
@@ -142,13 +144,21 @@ private slots:
         m_content = std::make_unique<ContentRepository>(*m_storage);
         test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
 
-        m_bloc = std::make_unique<ContentBloc>(m_content.get(), m_player.get(), m_storage.get());
+        AppServices services;
+        services.storage = m_storage.get();
+        services.util = m_util.get();
+        services.player = m_player.get();
+        services.content = m_content.get();
+        services.values = &appValues();
+        m_context = std::make_unique<AppContext>(services);
+        m_bloc = m_context->contentBloc();
         QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl()));
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
         QVERIFY(m_bloc->state().channels.size() >= 3);
 
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        m_context->install(*m_view->engine());
         Translator::instance()->attachEngine(m_view->engine());
         Translator::instance()->setLanguage(QStringLiteral("en"));
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -160,13 +170,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         m_screen = m_view->rootObject()->findChild<ChannelsController*>();
         QVERIFY(m_screen);
-        m_screen->setBloc(m_bloc.get());
+        QCOMPARE(m_screen->bloc(), m_bloc);
     }
 
     void cleanupTestCase()
     {
         m_view.reset();
-        m_bloc.reset();
+        m_context.reset();
         ServiceRegistry::instance().reset();
     }
 

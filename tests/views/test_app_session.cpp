@@ -7,6 +7,7 @@
 #include "repositories/content/content_repository.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
 #include "support/local_server.h"
@@ -45,7 +46,12 @@ private slots:
 
     void startLoadsTheDemoCatalogue()
     {
-        AppController app(&service<StorageRepository>());
+        AppServices services;
+        services.storage = &service<StorageRepository>();
+        services.util = &service<UtilRepository>();
+        services.playlists = &service<PlaylistRepository>();
+        services.content = &service<ContentRepository>();
+        AppController app(services);
         QVERIFY(app.contentBloc());
         QVERIFY(app.episodsBloc());
         QCOMPARE(app.session()->catalogue(), static_cast<CatalogueLoader*>(app.contentBloc()));

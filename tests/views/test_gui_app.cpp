@@ -12,9 +12,12 @@
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
 #include "repositories/playlist/session_context.h"
+#include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include "views/app/navigator.h"
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,6 +37,9 @@ private:
     std::unique_ptr<QtWindowShell> m_shell;
     QTemporaryDir m_home;
     int m_exitStatus = -1;
+
+    AppContext* context() const { return AppContext::of(qmlEngine()); }
+    AppController* app() const { return context()->app(); }
 
     QQuickWindow* window() const
     {
@@ -99,7 +105,7 @@ private:
         QTest::qWait(350);  // let transitions settle
         const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
         QDir().mkpath(dir);
-        const QString lang = AppController::instance()->languageCode();
+        const QString lang = app()->languageCode();
         const QImage image = window()->grabWindow();
         QVERIFY2(!image.isNull(), "the window could not be grabbed");
         QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, lang)));
@@ -135,7 +141,7 @@ private:
         QCOMPARE(QCoro::waitFor(startApplication(*m_shell)), 0);
         QVERIFY(window());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        AppController::instance()->setExitHandler([this](int status) { m_exitStatus = status; });
+        app()->setExitHandler([this](int status) { m_exitStatus = status; });
     }
 
     void stopApp()
@@ -198,12 +204,12 @@ private slots:
                 key(Qt::Key_Escape);
             QObject* popup = openDialog("yesNoDialog");
             QVERIFY(popup);
-            QVERIFY(AppController::instance()->exitConfirmationOpen());
+            QVERIFY(app()->exitConfirmationOpen());
             QCOMPARE(find<QQuickItem>(QStringLiteral("dialogTitle"), popup)->property("text").toString(),
                      qtTrId("exit"));
             shoot(viaButton ? QStringLiteral("exit-close-button") : QStringLiteral("exit-escape"));
             click(find(QStringLiteral("noButton"), popup));
-            QTRY_VERIFY(!AppController::instance()->exitConfirmationOpen());
+            QTRY_VERIFY(!app()->exitConfirmationOpen());
             QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
             QVERIFY(window()->isVisible());
             QCOMPARE(m_exitStatus, -1);
@@ -249,8 +255,8 @@ private slots:
             return out;
         };
         QCOMPARE(titles().first(), QStringLiteral("Home"));
-        AppController::instance()->setSelectedLanguage(QStringLiteral("de"));
-        QTRY_COMPARE(AppController::instance()->languageCode(), QStringLiteral("de"));
+        app()->setSelectedLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(app()->languageCode(), QStringLiteral("de"));
         QTRY_COMPARE(titles().at(5), QStringLiteral("Einstellungen"));
         QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("series"));
         QVERIFY(qtTrId("series") != QStringLiteral("Series") || true);
@@ -259,8 +265,8 @@ private slots:
 
     void arabicMirrorsHomeButNotDialogs()
     {
-        AppController::instance()->setSelectedLanguage(QStringLiteral("ar"));
-        QTRY_VERIFY(AppController::instance()->rightToLeft());
+        app()->setSelectedLanguage(QStringLiteral("ar"));
+        QTRY_VERIFY(app()->rightToLeft());
         QQuickItem* menu = find(QStringLiteral("homeMenu"));
         QTRY_VERIFY(menu->mapToScene(QPointF(0, 0)).x() > window()->width() / 2);
         shoot(QStringLiteral("home"));
@@ -274,8 +280,8 @@ private slots:
         shoot(QStringLiteral("exit-escape"));
         click(no);
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
-        AppController::instance()->setSelectedLanguage(QStringLiteral("en"));
-        QTRY_VERIFY(!AppController::instance()->rightToLeft());
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
     }
 
     // Live TV from the home menu: the first channel plays in the preview, an
@@ -343,6 +349,87 @@ private slots:
         QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
     }
 
+    // Each menu entry shows its own typed page in the page area, a new one
+    // each time.
+    void everyMenuEntryOpensItsOwnPage_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("home") << 0 << "searchScreen" << "home";
+        QTest::newRow("live tv") << 1 << "channelsScreen" << "";
+        QTest::newRow("catch up") << 2 << "replyScreen" << "catch_up";
+        QTest::newRow("movies") << 3 << "contentsScreen" << "movies";
+        QTest::newRow("series") << 4 << "contentsScreen" << "series";
+        QTest::newRow("settings") << 5 << "settingScreen" << "settings";
+    }
+
+    void everyMenuEntryOpensItsOwnPage()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        auto current = [this]() -> QQuickItem* {
+            QQuickItem* slot = visibleItem(QStringLiteral("pageSlot"));
+            return slot ? slot->property("currentItem").value<QQuickItem*>() : nullptr;
+        };
+        QPointer<QQuickItem> before = current();
+        click(find(QStringLiteral("menuEntry%1").arg(entry)));
+        QTRY_VERIFY(current() && current() != before);
+        QCOMPARE(current()->objectName(), page);
+        QCOMPARE(context()->navigator()->currentPage(), int(Navigator::HomeScreen));
+        if (!title.isEmpty()) {
+            QQuickItem* shown = find(QStringLiteral("pageTitle"), current());
+            QVERIFY(shown);
+            QCOMPARE(shown->property("title").toString(), qtTrId(title.toLatin1().constData()));
+        }
+        // Opening the same entry again builds a new page.
+        QPointer<QQuickItem> first = current();
+        click(find(QStringLiteral("menuEntry%1").arg(entry)));
+        QTRY_VERIFY(current() && current() != first);
+        QCOMPARE(current()->objectName(), page);
+    }
+
+    // A page pushed over Live TV takes the keys and pauses the preview;
+    // closing it gives both back and reports to the one who opened it.
+    void pushedPageCoversLiveTv()
+    {
+        click(find(QStringLiteral("menuEntry1")));
+        ChannelsController* screen = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((screen = find<ChannelsController>(QStringLiteral("channelsController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
+        QQuickItem* list = visibleItem(QStringLiteral("channelList"));
+        QVERIFY(list);
+        list->forceActiveFocus();
+        QTRY_VERIFY(list->hasActiveFocus());
+
+        Navigator* navigator = context()->navigator();
+        int closed = 0;
+        QVariant result = QStringLiteral("unset");
+        QQuickItem* page = navigator->push(Navigator::PlayerScreen,
+                                           {{"contentType", 0}, {"content", QVariant()}},
+                                           [&](const QVariant& r) { ++closed; result = r; });
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("playerScreen"));
+        QCOMPARE(navigator->depth(), 2);
+        QTRY_VERIFY(page->hasActiveFocus() || page->isAncestorOf(window()->activeFocusItem()));
+        QVERIFY(find(QStringLiteral("homeScreen"))->property("covered").toBool());
+        QVERIFY(!screen->active());
+        QTRY_VERIFY(!screen->engine()->isPlaying());
+        shoot(QStringLiteral("page-over-live-tv"));
+
+        key(Qt::Key_Escape);  // the page closes; the exit confirmation does not open
+        QTRY_COMPARE(navigator->depth(), 1);
+        QCOMPARE(closed, 1);
+        QVERIFY(!result.isValid());
+        QCOMPARE(Dialogs::instance()->openCount(), 0);
+        QVERIFY(screen->active());
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->isPlaying(), 20000);
+        click(find(QStringLiteral("menuEntry0")));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
+    }
+
     void reloadReturnsThroughSplash()
     {
         click(find(QStringLiteral("menuEntry6")));
@@ -372,7 +459,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("noConnectView")), 30000);
         // One notice for the whole series of three attempts.
         QTest::qWait(300);
-        QCOMPARE(AppController::instance()->session()->noConnectionCount(), 1);
+        QCOMPARE(app()->session()->noConnectionCount(), 1);
         QVERIFY(visibleItem(QStringLiteral("exitButton")));
         shoot(QStringLiteral("no-connection"));
         QVERIFY(m_server->restart());

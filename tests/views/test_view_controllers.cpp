@@ -6,8 +6,11 @@
 #include "shared/widgets/keyboard.h"
 #include "shared/widgets/ui_util.h"
 #include "shared/theme/app_fonts.h"
+#include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include "views/app/navigator.h"
 #include "views/app/window_controller.h"
+#include "views/dialogs/parental_gate.h"
 #include "views/dialogs/pin_code_controller.h"
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,8 +25,8 @@ class TestViewControllers : public QObject {
 private slots:
     void initTestCase()
     {
-        AppController::setInstance(new AppController(nullptr, this));
-        AppController::instance()->setExitHandler([this](int status) { m_exitStatus = status; });
+        m_context = new AppContext(AppServices{}, this);
+        m_context->app()->setExitHandler([this](int status) { m_exitStatus = status; });
     }
 
     void physicalKeys_data()
@@ -136,7 +139,7 @@ private slots:
 
     void exitConfirmation()
     {
-        auto* app = AppController::instance();
+        auto* app = m_context->app();
         auto* dialogs = Dialogs::instance();
         QSignalSpy opened(dialogs, &Dialogs::opened);
         m_exitStatus = -1;
@@ -164,7 +167,7 @@ private slots:
 
     void languageSwitchAndDirection()
     {
-        auto* app = AppController::instance();
+        auto* app = m_context->app();
         QSignalSpy changed(app, &AppController::languageChanged);
         app->setSelectedLanguage(QStringLiteral("AR"));
         QCOMPARE(app->languageCode(), QStringLiteral("ar"));
@@ -181,6 +184,7 @@ private slots:
     void homeCoverDebounce()
     {
         HomeController home;
+        home.setContext(m_context);
         home.setCoverDelayMs(400);
         QSignalSpy cover(&home, &HomeController::coverUrlChanged);
         home.onClick(HomeMenuModel::Movies);
@@ -205,22 +209,28 @@ private slots:
     void homeMenuEntries()
     {
         HomeController home;
+        home.setContext(m_context);
         QSignalSpy page(&home, &HomeController::pageChanged);
         QCOMPARE(home.selectedIndex(), 0);
+        QCOMPARE(home.page(), int(Navigator::SearchScreen));
         home.setMenuExpanded(true);
         home.onClick(HomeMenuModel::Settings);
         QCOMPARE(home.selectedIndex(), int(HomeMenuModel::Settings));
+        QCOMPARE(home.page(), int(Navigator::SettingScreen));
+        QCOMPARE(home.pageArguments().value("home").value<HomeController*>(), &home);
         QVERIFY(!home.menuExpanded());  // clicking an entry collapses the menu
         QCOMPARE(page.count(), 1);
         home.onClick(HomeMenuModel::Settings);  // a new page each time
         QCOMPARE(page.count(), 2);
 
         // A page opened from the settings marks Home selected.
-        home.replacePage(QUrl(QStringLiteral("qrc:/Nuvarro/PlaceholderPage.qml")), true);
+        home.replacePage(Navigator::SearchScreen, {{"findMode", "playlists"}}, true);
         QCOMPARE(home.selectedIndex(), 0);
+        QCOMPARE(home.page(), int(Navigator::SearchScreen));
+        QCOMPARE(home.pageArguments().value("findMode").toString(), QStringLiteral("playlists"));
 
         // Reload returns to a new splash screen.
-        QSignalSpy screen(AppController::instance(), &AppController::screenRequested);
+        QSignalSpy screen(m_context->app(), &AppController::screenRequested);
         home.onClick(HomeMenuModel::Reload);
         QCOMPARE(screen.count(), 1);
         QCOMPARE(screen.at(0).at(0).value<AppController::Screen>(), AppController::Splash);
@@ -250,8 +260,11 @@ private slots:
 
     void pinCheck()
     {
-        PinCodeController::setLockCodeSource([] { return QStringLiteral("6394"); });
+        QString stored = QStringLiteral("6394");
+        ParentalGate gate([&] { return stored; }, Dialogs::instance());
         PinCodeController pin;
+        pin.setGate(&gate);
+        stored = QStringLiteral("1111");  // read when the prompt opens, not on every check
         QSignalSpy accepted(&pin, &PinCodeController::accepted);
         QSignalSpy rejected(&pin, &PinCodeController::rejected);
         QVERIFY(!pin.check(QStringLiteral("1234")));
@@ -275,7 +288,73 @@ private slots:
         QVERIFY(AppFonts::loadRoboto());
     }
 
+    // The parental lock's rules, one row per place the PIN may be asked.
+    void parentalRules_data()
+    {
+        QTest::addColumn<QString>("openTitle");
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<QString>("ownTitle");
+        QTest::addColumn<QString>("itemTitle");
+        QTest::addColumn<bool>("needsPin");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("harmless") << "Sports" << false << "Sports" << "Euro Goals" << false << true;
+        QTest::newRow("adult own category") << "All" << false << "Adult Zone" << "Night Show" << true << false;
+        QTest::newRow("adult name, any case") << "All" << false << "Shows" << "PORNhouse Late" << true << false;
+        QTest::newRow("xxx in capitals") << "All" << false << "XXX" << "Late" << true << false;
+        QTest::newRow("inside a longer word") << "All" << false << "Adulthood" << "Talk" << true << false;
+        QTest::newRow("unlocked adult category") << "Adult Zone" << true << "Adult Zone" << "Night Show" << false
+                                                 << false;
+        QTest::newRow("selected, not unlocked") << "Adult Zone" << false << "Adult Zone" << "Night Show" << true
+                                                << false;
+        QTest::newRow("unlocked flag on a harmless category") << "Sports" << true << "Shows" << "Porn Late" << true
+                                                              << false;
+        QTest::newRow("adult open category only") << "Adult Zone" << false << "Sports" << "Euro Goals" << false
+                                                  << false;
+        QTest::newRow("unknown own category") << "All" << false << "" << "Euro Goals" << false << true;
+    }
+
+    void parentalRules()
+    {
+        QFETCH(QString, openTitle);
+        QFETCH(bool, unlocked);
+        QFETCH(QString, ownTitle);
+        QFETCH(QString, itemTitle);
+        QFETCH(bool, needsPin);
+        QFETCH(bool, remembered);
+        QCOMPARE(ParentalGate::itemNeedsPin({openTitle, unlocked}, itemTitle, ownTitle), needsPin);
+        QCOMPARE(ParentalGate::mayBeRemembered(openTitle, itemTitle, ownTitle), remembered);
+        QCOMPARE(ParentalGate::categoryNeedsPin(openTitle), ParentalGate::isAdult(openTitle));
+    }
+
+    // The prompt runs the action only after the right PIN, and never for an
+    // owner that is gone.
+    void parentalGatePrompt()
+    {
+        ParentalGate gate([] { return QStringLiteral("6394"); }, Dialogs::instance());
+        auto* dialogs = Dialogs::instance();
+        int runs = 0;
+        gate.guard(false, this, [&] { ++runs; });
+        QCOMPARE(runs, 1);
+        QCOMPARE(dialogs->openCount(), 0);
+
+        gate.guard(true, this, [&] { ++runs; });
+        QCOMPARE(dialogs->kindOf(dialogs->topmostId()), Dialogs::Lock);
+        dialogs->answerNo(dialogs->topmostId());
+        QCOMPARE(runs, 1);
+        gate.guard(true, this, [&] { ++runs; });
+        dialogs->unlock(dialogs->topmostId());
+        QCOMPARE(runs, 2);
+
+        auto* owner = new QObject;
+        gate.guard(true, owner, [&] { ++runs; });
+        delete owner;
+        dialogs->unlock(dialogs->topmostId());
+        QCOMPARE(runs, 2);
+        QCOMPARE(dialogs->openCount(), 0);
+    }
+
 private:
+    AppContext* m_context = nullptr;
     int m_exitStatus = -1;
 };
 

@@ -4,8 +4,8 @@ import Nuvarro
 import QtQuick.Controls.Basic
 
 // The root (`MyApp`): the frameless window, hidden until the start sequence
-// shows it, with the screen stack (splash, then home), the dialog layer and
-// the resize borders. A close request never closes the window directly: it
+// shows it, with the screen stack that the navigator drives (splash, then
+// home, and pages pushed over it), the dialog layer and the resize borders. A close request never closes the window directly: it
 // opens the exit confirmation.
 Window {
     id: root
@@ -25,7 +25,10 @@ Window {
         MyApp.requestExit()
     }
 
-    Component.onCompleted: WindowController.track(root)
+    Component.onCompleted: {
+        WindowController.track(root)
+        AppContext.navigator.start(stack, routes, Navigator.SplashScreen)
+    }
 
     Item {
         id: screens
@@ -39,21 +42,12 @@ Window {
             objectName: "screenStack"
             anchors.fill: parent
             focus: true
-            initialItem: splash
             replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 } }
             replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 250 } }
         }
     }
 
-    Connections {
-        target: MyApp
-        function onScreenRequested(screen: int) {
-            stack.replace(null, screen === MyApp.Home ? home : splash)
-        }
-    }
-
-    Component { id: splash; SplashScreen {} }
-    Component { id: home; HomeScreen {} }
+    PageRoutes { id: routes }
 
     ResizeBorders {}
     DialogLayer {}

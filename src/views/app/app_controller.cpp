@@ -9,7 +9,7 @@
 #include "repositories/playlist/session_context.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
+#include "views/app/app_context.h"
 #include "shared/utils/logging.h"
 #include "shared/widgets/dialogs.h"
 #include "views/app/translator.h"
@@ -18,28 +18,24 @@
 
 namespace nv {
 
-namespace {
-QPointer<AppController> g_app;
-}  // namespace
-
-AppController::AppController(StorageRepository* storage, QObject* parent)
-    : QObject(parent), m_storage(storage), m_exit([](int status) { QCoreApplication::exit(status); })
+AppController::AppController(const AppServices& services, QObject* parent)
+    : QObject(parent), m_services(services), m_exit([](int status) { QCoreApplication::exit(status); })
 {
     // The language of this start was chosen (and stored) before the root was
     // loaded; from now on the interface follows the bloc's choice.
     Translator* translator = Translator::instance();
     connect(translator, &Translator::languageChanged, this, &AppController::languageChanged);
-    if (m_storage) {
-        m_localizationBloc = new LocalizationBloc(*m_storage, this);
+    if (m_services.storage) {
+        m_localizationBloc = new LocalizationBloc(*m_services.storage, this);
         translator->follow(*m_localizationBloc);
     }
     // The state holders live for the whole run and are shared by every screen.
     m_playListBloc = new PlayListBloc(nullptr, this);
     m_userBloc = new UserBloc(this);
-    // The catalogue holders reach their repositories through the registry on
-    // first use, so building them here costs nothing before a playlist is open.
-    m_contentBloc = new ContentBloc(nullptr, nullptr, nullptr, this);
-    m_episodsBloc = new EpisodsBloc(m_contentBloc, nullptr, nullptr, this);
+    // The catalogue holders take the repositories they were given; a missing
+    // one is reached through the registry on first use.
+    m_contentBloc = new ContentBloc(m_services.content, m_services.player, m_services.storage, this);
+    m_episodsBloc = new EpisodsBloc(m_contentBloc, m_services.player, m_services.storage, this);
     m_session = new SessionContext(m_playListBloc, m_userBloc, m_contentBloc, this);
     connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
     connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
@@ -54,15 +50,11 @@ AppController::AppController(StorageRepository* storage, QObject* parent)
 
 AppController::~AppController() = default;
 
-AppController* AppController::instance() { return g_app; }
-void AppController::setInstance(AppController* app) { g_app = app; }
-
-AppController* AppController::create(QQmlEngine*, QJSEngine*)
+AppController* AppController::create(QQmlEngine* engine, QJSEngine* scriptEngine)
 {
-    if (!g_app)
-        g_app = new AppController(nullptr);
-    QQmlEngine::setObjectOwnership(g_app, QQmlEngine::CppOwnership);
-    return g_app;
+    AppController* app = AppContext::create(engine, scriptEngine)->app();
+    QQmlEngine::setObjectOwnership(app, QQmlEngine::CppOwnership);
+    return app;
 }
 
 QString AppController::initialLanguage() const { return Translator::instance()->startLanguage(); }
@@ -106,16 +98,16 @@ void AppController::startSession()
 QCoro::Task<> AppController::runSession()
 {
     QPointer<AppController> self(this);
-    if (!ServiceRegistry::instance().isRegistered<PlaylistRepository>())
+    if (!m_services.playlists || !m_services.util)
         co_return;
-    const bool identified = co_await service<UtilRepository>().getDeviceId();
+    const bool identified = co_await m_services.util->getDeviceId();
     if (!self)
         co_return;
     if (!identified) {
         qCWarning(lcApp).noquote() << UtilRepository::noIdentityMessage();
         co_return;
     }
-    co_await service<PlaylistRepository>().load(QPointer<SessionContext>(m_session));
+    co_await m_services.playlists->load(QPointer<SessionContext>(m_session));
 }
 
 void AppController::retryConnection() { m_session->retryConnection(); }
@@ -126,8 +118,8 @@ void AppController::clearSearch(bool resetChannelSelection) { m_contentBloc->cle
 
 void AppController::clearCatalogueCache()
 {
-    if (ServiceRegistry::instance().isRegistered<ContentRepository>())
-        service<ContentRepository>().clearLocalContentsData();
+    if (m_services.content)
+        m_services.content->clearLocalContentsData();
 }
 
 void AppController::searchTitle(const QString& text, bool episodes)

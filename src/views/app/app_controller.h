@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include "views/app/app_services.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -39,11 +40,13 @@ public:
     enum Screen { Splash = 0, Home };
     Q_ENUM(Screen)
 
-    explicit AppController(StorageRepository* storage, QObject* parent = nullptr);
+    // Every service may be missing in a test that does not need it: no
+    // storage keeps the language out of the store, no playlist repository
+    // leaves the session unstarted.
+    explicit AppController(const AppServices& services, QObject* parent = nullptr);
     ~AppController() override;
-    static AppController* instance();
-    static void setInstance(AppController* app);
-    static AppController* create(QQmlEngine*, QJSEngine*);
+    // The QML singleton `MyApp`: the application context's root.
+    static AppController* create(QQmlEngine* engine, QJSEngine*);
 
     QString initialLanguage() const;
     // The language in force: the user's choice of this run, else the one of this start.
@@ -94,7 +97,7 @@ signals:
 
 private:
     QCoro::Task<> runSession();
-    StorageRepository* m_storage;
+    AppServices m_services;
     int m_exitDialog = -1;
     int m_generation = 0;
     std::function<void(int)> m_exit;

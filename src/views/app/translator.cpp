@@ -2,7 +2,6 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/localization/start_language.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
 #include <QCoreApplication>
@@ -139,9 +138,9 @@ QStringList Translator::languageCodes() const
     return l10n::languageCodes();
 }
 
-QString installInterfaceLanguage(QQmlEngine& engine)
+QString installInterfaceLanguage(QQmlEngine& engine, StorageRepository& storage)
 {
-    const QString code = determineStartLanguage(service<StorageRepository>());
+    const QString code = determineStartLanguage(storage);
     Translator* translator = Translator::instance();
     translator->setStartLanguage(code);
     translator->attachEngine(&engine);

@@ -80,8 +80,10 @@ private:
     QList<QPointer<QQmlEngine>> m_engines;
 };
 
+class StorageRepository;
+
 // Chooses the language of this start (stored choice or system locale, stored
 // for later starts), applies it and attaches the engine. Returns the code.
-QString installInterfaceLanguage(QQmlEngine& engine);
+QString installInterfaceLanguage(QQmlEngine& engine, StorageRepository& storage);
 
 }  // namespace nv

@@ -1,37 +1,24 @@
 #include "window_controller.h"
 #include "shared/platform/window_shell.h"
+#include "views/app/app_context.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQmlEngine>
 
 namespace nv {
 
-namespace {
-WindowShell* g_shell = nullptr;
-QPointer<WindowController> g_instance;
-}  // namespace
-
-WindowController::WindowController(QObject* parent) : QObject(parent)
+WindowController::WindowController(WindowShell* shell, QObject* parent) : QObject(parent), m_shell(shell)
 {
     updatePrefersDark();
     qApp->installEventFilter(this);
 }
 
-WindowController* WindowController::instance()
+WindowController* WindowController::create(QQmlEngine* engine, QJSEngine* scriptEngine)
 {
-    if (!g_instance)
-        g_instance = new WindowController;
-    return g_instance;
-}
-
-WindowController* WindowController::create(QQmlEngine*, QJSEngine*)
-{
-    WindowController* c = instance();
+    WindowController* c = AppContext::create(engine, scriptEngine)->window();
     QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
     return c;
 }
-
-void WindowController::setShell(WindowShell* shell) { g_shell = shell; }
 
 bool WindowController::maximized() const
 {
@@ -70,7 +57,7 @@ void WindowController::updateLarge()
 
 void WindowController::updatePrefersDark()
 {
-    const bool dark = g_shell ? g_shell->prefersDark() : true;
+    const bool dark = m_shell ? m_shell->prefersDark() : true;
     if (dark == m_prefersDark)
         return;
     m_prefersDark = dark;
@@ -86,8 +73,8 @@ bool WindowController::eventFilter(QObject* watched, QEvent* event)
 
 void WindowController::minimize()
 {
-    if (g_shell)
-        g_shell->minimize();
+    if (m_shell)
+        m_shell->minimize();
     else if (m_window)
         m_window->showMinimized();
 }
@@ -96,8 +83,8 @@ void WindowController::toggleMaximize()
 {
     if (fullScreen())
         return;
-    if (g_shell)
-        maximized() ? g_shell->restore() : g_shell->maximize();
+    if (m_shell)
+        maximized() ? m_shell->restore() : m_shell->maximize();
     else if (m_window)
         maximized() ? m_window->showNormal() : m_window->showMaximized();
 }
@@ -112,8 +99,8 @@ void WindowController::startMove()
 {
     if (fullScreen())
         return;
-    if (g_shell)
-        g_shell->startSystemMove();
+    if (m_shell)
+        m_shell->startSystemMove();
     else if (m_window)
         m_window->startSystemMove();
 }
@@ -122,8 +109,8 @@ void WindowController::startResize(int edges)
 {
     if (maximized() || fullScreen() || edges == 0)
         return;
-    if (g_shell)
-        g_shell->startSystemResize(Qt::Edges(edges));
+    if (m_shell)
+        m_shell->startSystemResize(Qt::Edges(edges));
     else if (m_window)
         m_window->startSystemResize(Qt::Edges(edges));
 }
@@ -132,8 +119,8 @@ void WindowController::setFullScreen(bool on)
 {
     if (on == fullScreen())
         return;
-    if (g_shell)
-        g_shell->setFullScreen(on);
+    if (m_shell)
+        m_shell->setFullScreen(on);
     else if (m_window)
         on ? m_window->showFullScreen() : m_window->showMaximized();
 }

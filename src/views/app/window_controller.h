@@ -24,12 +24,12 @@ class WindowController : public QObject {
     Q_PROPERTY(bool prefersDark READ prefersDark NOTIFY prefersDarkChanged)
 
 public:
-    // One instance shared by QML and C++ (the constructor is private, or
-    // QML would build its own instead of calling create()).
-    static WindowController* instance();
-    static WindowController* create(QQmlEngine*, QJSEngine*);
-    // Set once by the start sequence, before the root is loaded.
-    static void setShell(WindowShell* shell);
+    // `shell` may be null: the window is then driven through QWindow alone.
+    explicit WindowController(WindowShell* shell, QObject* parent = nullptr);
+    // The QML singleton: the application context's window controller.
+    static WindowController* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    // The desktop program's window shell (null when there is none).
+    WindowShell* shell() const { return m_shell; }
 
     // Larger sizes apply when the window is wider than 1400 and higher than 800.
     static bool isLargeSize(int width, int height) { return width > 1400 && height > 800; }
@@ -59,9 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit WindowController(QObject* parent = nullptr);
     void updateLarge();
     void updatePrefersDark();
+    WindowShell* m_shell = nullptr;
     QPointer<QWindow> m_window;
     bool m_large = false;
     bool m_prefersDark = true;

@@ -11,7 +11,6 @@ FocusScope {
 
     property alias engine: player.engine
     property alias channel: player.channel
-    property alias bloc: player.bloc
     property alias program: player.program
     property alias isActive: player.isActive
     property alias isEnabled: player.isEnabled
@@ -27,6 +26,7 @@ FocusScope {
 
     ChannelPlayerController {
         id: player
+        context: AppContext
         onExited: root.exited()
         onSkipRequested: (next) => root.skipRequested(next)
         onReloadRequested: root.reloadRequested()

@@ -18,6 +18,10 @@ FocusScope {
 
     ChannelsController {
         id: controller
+        objectName: "channelsController"
+        context: AppContext
+        // The preview pauses while a page lies over the home screen.
+        active: !(root.home && root.home.covered)
         onFullScreenChanged: (on) => {
             // The home screen hides its menu and header while the player fills the window.
             if (root.home)
@@ -289,7 +293,6 @@ FocusScope {
                             objectName: "previewPlayer"
                             engine: controller.engine
                             channel: controller.channel
-                            bloc: controller.bloc
                             isActive: controller.active
                             isEnabled: controller.channelAutoPlay
                             isPreview: true
@@ -384,7 +387,6 @@ FocusScope {
             focus: true
             engine: controller.engine
             channel: controller.channel
-            bloc: controller.bloc
             isActive: controller.active
             isEnabled: controller.channelAutoPlay
             isPreview: false

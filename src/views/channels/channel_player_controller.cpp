@@ -5,18 +5,11 @@
 #include "player/player_engine.h"
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_values.h"
-#include "shared/config/service_registry.h"
+#include "views/app/app_context.h"
 
 namespace nv {
 
-ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent)
-{
-    const PlayerRepository& player = service<PlayerRepository>();
-    m_subtitleEnabled = player.getSubtitleEnabled();
-    m_subtitleSize = player.getSubtitleSize();
-    m_subtitleColor = player.getSubtitleColor(false);
-    m_subtitleBackground = player.getSubtitleColor(true);
-}
+ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent) {}
 
 ChannelPlayerController::~ChannelPlayerController() = default;
 
@@ -60,16 +53,23 @@ void ChannelPlayerController::setOverlay(PlayerControlBarController* overlay)
     emit overlayChanged();
 }
 
-QObject* ChannelPlayerController::bloc() const { return m_bloc; }
+ContentBloc* ChannelPlayerController::bloc() const { return m_bloc; }
 
-void ChannelPlayerController::setBloc(QObject* bloc)
+void ChannelPlayerController::setContext(AppContext* context)
 {
-    auto* b = qobject_cast<ContentBloc*>(bloc);
-    if (b == m_bloc)
+    if (context == m_context)
         return;
     if (m_bloc)
         disconnect(m_bloc, nullptr, this, nullptr);
-    m_bloc = b;
+    m_context = context;
+    m_bloc = context ? context->contentBloc() : nullptr;
+    if (const PlayerRepository* player = context ? context->player() : nullptr) {
+        m_subtitleEnabled = player->getSubtitleEnabled();
+        m_subtitleSize = player->getSubtitleSize();
+        m_subtitleColor = player->getSubtitleColor(false);
+        m_subtitleBackground = player->getSubtitleColor(true);
+        emit subtitleSizeChanged();
+    }
     if (m_bloc) {
         // A catch-up steps to another programme through the content state.
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) {
@@ -78,6 +78,7 @@ void ChannelPlayerController::setBloc(QObject* bloc)
         });
     }
     emit blocChanged();
+    redraw();
 }
 
 void ChannelPlayerController::setProgram(bool on)
@@ -128,11 +129,11 @@ void ChannelPlayerController::setDisposePlayer(bool on)
 QString ChannelPlayerController::streamAddress() const
 {
     const ChannelPtr& c = m_channel.channel();
-    if (!c)
+    if (!c || !m_context || !m_context->player())
         return {};
-    if (appValues().isM3uPlaylist)
+    if (m_context->values().isM3uPlaylist)
         return c->m3uUrl().toString();  // an M3U channel has no catch-up: its live address
-    const PlayerRepository& player = service<PlayerRepository>();
+    const PlayerRepository& player = *m_context->player();
     if (m_program) {
         if (!m_bloc)
             return {};

@@ -10,6 +10,7 @@
 
 namespace nv {
 
+class AppContext;
 class ContentBloc;
 
 // The live channel player: plays a channel, or one past programme of it
@@ -20,15 +21,19 @@ class ContentBloc;
 //
 // The engine belongs to the owner when given; otherwise the player creates one
 // and releases it with itself (or at the first back action with
-// `disposePlayer`). UI thread only.
+// `disposePlayer`). Its input is the application context (`context:
+// AppContext`): the ContentBloc, the player repository and the playlist kind
+// come from there. UI thread only.
 class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_MOC_INCLUDE("views/app/app_context.h")
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(nv::PlayerEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(nv::ChannelRef channel READ channel WRITE setChannel NOTIFY channelChanged)
     Q_PROPERTY(nv::PlayerControlBarController* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(nv::AppContext* context READ context WRITE setContext NOTIFY blocChanged)
+    Q_PROPERTY(nv::ContentBloc* bloc READ bloc NOTIFY blocChanged)
     Q_PROPERTY(bool program READ isProgram WRITE setProgram NOTIFY programChanged)
     Q_PROPERTY(bool isActive READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
@@ -36,10 +41,10 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool disposePlayer READ disposePlayer WRITE setDisposePlayer NOTIFY disposePlayerChanged)
     Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
     Q_PROPERTY(QString address READ address NOTIFY addressChanged)
-    Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled CONSTANT)
+    Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleSizeChanged)
     Q_PROPERTY(qreal subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
-    Q_PROPERTY(QColor subtitleColor READ subtitleColor CONSTANT)
-    Q_PROPERTY(QColor subtitleBackground READ subtitleBackground CONSTANT)
+    Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleSizeChanged)
+    Q_PROPERTY(QColor subtitleBackground READ subtitleBackground NOTIFY subtitleSizeChanged)
 
 public:
     explicit ChannelPlayerController(QObject* parent = nullptr);
@@ -49,8 +54,10 @@ public:
     void setEngine(PlayerEngine* engine);
     ChannelRef channel() const { return m_channel; }
     void setChannel(const ChannelRef& channel);
-    QObject* bloc() const;
-    void setBloc(QObject* bloc);
+    AppContext* context() const { return m_context; }
+    // Reads the stored subtitle appearance and follows the context's ContentBloc.
+    void setContext(AppContext* context);
+    ContentBloc* bloc() const;
     // The control overlay over this player; it is kept told which channel plays.
     PlayerControlBarController* overlay() const;
     void setOverlay(PlayerControlBarController* overlay);
@@ -118,6 +125,7 @@ private:
 
     QPointer<PlayerEngine> m_engine;
     PlayerEngine* m_ownEngine = nullptr;  // created here when the owner gave none
+    QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
     QPointer<PlayerControlBarController> m_overlay;
     ChannelRef m_channel;

@@ -1,15 +1,13 @@
 #include "channels/channels_controller.h"
 #include "blocs/content/content_bloc.h"
-#include "views/app/app_controller.h"
-#include "shared/widgets/dialogs.h"
 #include "player/player_engine.h"
-#include "views/widgets/player_control_bar_controller.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
-#include "shared/config/service_registry.h"
 #include "shared/utils/logging.h"
+#include "views/app/app_context.h"
+#include "views/widgets/player_control_bar_controller.h"
 #include <QDateTime>
 #include <QTimer>
 
@@ -30,24 +28,15 @@ bool onAir(const ProgramModel& p, qint64 now)
 }  // namespace
 
 ChannelsController::ChannelsController(QObject* parent)
-    : ChannelsController(nullptr, nullptr, parent)
-{
-}
-
-ChannelsController::ChannelsController(ContentBloc* bloc, StorageRepository* storage, QObject* parent)
     : QObject(parent),
-      m_storage(storage),
       m_categoryModel(this),
       m_channelModel(this),
-      m_programModel([](const QString& t) { return service<UtilRepository>().getProgramTime(t); }, this)
+      m_programModel(
+          [this](const QString& t) {
+              return m_context && m_context->util() ? m_context->util()->getProgramTime(t) : QString();
+          },
+          this)
 {
-    if (!m_storage)
-        m_storage = &service<StorageRepository>();
-    readSettings();
-    if (bloc) {
-        m_bloc = nullptr;
-        setBloc(bloc);
-    }
 }
 
 ChannelsController::~ChannelsController()
@@ -57,22 +46,20 @@ ChannelsController::~ChannelsController()
         m_engine->stop();
 }
 
-QObject* ChannelsController::bloc() const { return m_bloc; }
+ContentBloc* ChannelsController::bloc() const { return m_bloc; }
 
-void ChannelsController::componentComplete()
+void ChannelsController::setContext(AppContext* context)
 {
-    if (!m_bloc && AppController::instance())
-        setBloc(AppController::instance()->contentBloc());
-}
-
-void ChannelsController::setBloc(QObject* bloc)
-{
-    auto* b = qobject_cast<ContentBloc*>(bloc);
-    if (b == m_bloc)
+    if (context == m_context)
         return;
     if (m_bloc)
         disconnect(m_bloc, nullptr, this, nullptr);
-    m_bloc = b;
+    m_context = context;
+    m_storage = context ? context->storage() : nullptr;
+    m_bloc = context ? context->contentBloc() : nullptr;
+    m_unlockedCategoryId.clear();
+    if (m_storage)
+        readSettings();
     if (m_bloc) {
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onState(s); });
         onState(m_bloc->state());
@@ -95,7 +82,7 @@ void ChannelsController::readSettings()
     m_settings.hidden = m_storage->getLockedCategories(ContentsType::channel);
 }
 
-bool ChannelsController::showArchiveIcon() const { return appValues().showArchiveIcon; }
+bool ChannelsController::showArchiveIcon() const { return m_context && m_context->values().showArchiveIcon; }
 
 // --- state ---------------------------------------------------------------------
 
@@ -114,7 +101,7 @@ void ChannelsController::refresh() { rebuild(); }
 
 void ChannelsController::rebuild()
 {
-    if (!m_bloc)
+    if (!m_bloc || !m_storage)
         return;
     const ContentState& state = m_bloc->state();
     m_blocChannelIndex = state.selectedChannelIndex;
@@ -139,8 +126,12 @@ void ChannelsController::rebuild()
         int row = state.selectedChannelIndex < 0 ? 0 : state.selectedChannelIndex;
         if (row >= r.channels.size())
             row = 0;
-        setChannel(r.channels[row]);
-        fetchPrograms(m_channel);
+        // A channel behind the PIN is never played without it, not even in
+        // the preview of a category that happens to be selected.
+        if (!channelNeedsPin(*r.channels[row])) {
+            setChannel(r.channels[row]);
+            fetchPrograms(m_channel);
+        }
     }
     m_firstLoad = false;
     emit selectionChanged();
@@ -216,15 +207,13 @@ void ChannelsController::afterFirstLayout()
 
 void ChannelsController::guarded(bool locked, std::function<void()> action)
 {
-    if (!locked) {
-        action();
-        return;
-    }
-    QPointer<ChannelsController> self(this);
-    Dialogs::instance()->showLock([self, action = std::move(action)] {
-        if (self)
+    ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
+    if (!gate) {
+        if (!locked)
             action();
-    });
+        return;  // nothing can unlock without the gate
+    }
+    gate->guard(locked, this, std::move(action));
 }
 
 CategoryPtr ChannelsController::ownCategory(const ChannelModel& channel) const
@@ -236,16 +225,21 @@ CategoryPtr ChannelsController::ownCategory(const ChannelModel& channel) const
     return nullptr;
 }
 
+ParentalGate::OpenCategory ChannelsController::openCategory() const
+{
+    if (!m_selectedCategory)
+        return {};
+    const bool unlocked =
+        !m_unlockedCategoryId.isEmpty() && m_selectedCategory->id().toString() == m_unlockedCategoryId;
+    return {m_selectedCategory->title().toString(), unlocked};
+}
+
 bool ChannelsController::channelNeedsPin(const ChannelModel& channel) const
 {
-    // Channels of a category that was itself unlocked open without asking again.
-    if (m_selectedCategory && UtilRepository::isAdult(m_selectedCategory->title().toString()))
-        return false;
-    const CategoryPtr own = ownCategory(channel);
-    if (own && UtilRepository::isAdult(own->title().toString()))
-        return true;
     // The name counts even when the channel's category is unknown.
-    return UtilRepository::isAdult(channel.name().toString());
+    const CategoryPtr own = ownCategory(channel);
+    return ParentalGate::itemNeedsPin(openCategory(), channel.name().toString(),
+                                      own ? own->title().toString() : QString());
 }
 
 void ChannelsController::activateCategory(int index)
@@ -254,7 +248,10 @@ void ChannelsController::activateCategory(int index)
     if (index < 0 || index >= list.size())
         return;
     const CategoryPtr category = list[index];
-    guarded(UtilRepository::isAdult(category->title().toString()), [this, category] {
+    const bool locked = ParentalGate::categoryNeedsPin(category->title().toString());
+    guarded(locked, [this, category, locked] {
+        if (locked)
+            m_unlockedCategoryId = category->id().toString();
         // The lists may have changed while the prompt was open.
         const int at = int(m_categoryModel.categories().indexOf(category));
         if (at >= 0)
@@ -281,6 +278,10 @@ void ChannelsController::selectCategory(int index)
 {
     if (!m_bloc)
         return;
+    // Another category ends the unlock of the one opened through the PIN.
+    const CategoryList& categories = m_categoryModel.categories();
+    if (index < 0 || index >= categories.size() || categories[index]->id().toString() != m_unlockedCategoryId)
+        m_unlockedCategoryId.clear();
     m_bloc->selectChannel(true, index);
     m_shownPrograms.clear();
     m_programModel.setPrograms({});
@@ -355,9 +356,8 @@ void ChannelsController::addToRecent()
     const CategoryPtr own = ownCategory(*m_channel);
     if (!own)
         return;  // nothing to judge the channel by: leave it out
-    const bool adult = (m_selectedCategory && UtilRepository::isAdult(m_selectedCategory->title().toString()))
-        || UtilRepository::isAdult(own->title().toString()) || UtilRepository::isAdult(m_channel->name().toString());
-    if (!adult)
+    const QString open = m_selectedCategory ? m_selectedCategory->title().toString() : QString();
+    if (ParentalGate::mayBeRemembered(open, m_channel->name().toString(), own->title().toString()))
         m_bloc->watched(ContentsType::channel, m_channel->id().toString());
 }
 
@@ -444,7 +444,7 @@ void ChannelsController::moveCategory(int from, int to)
     const CategoryPtr previous = m_selectedCategory;
     rebuild();
     const CategoryList& now = m_categoryModel.categories();
-    if (!UtilRepository::isAdult(dragged->title().toString())) {
+    if (!ParentalGate::categoryNeedsPin(dragged->title().toString())) {
         selectCategory(int(now.indexOf(dragged)));
         return;
     }
@@ -454,6 +454,7 @@ void ChannelsController::moveCategory(int from, int to)
     if (m_bloc && keep >= 0 && keep != m_selectedCategoryIndex)
         m_bloc->selectChannel(true, keep);
     guarded(true, [this, dragged] {
+        m_unlockedCategoryId = dragged->id().toString();
         const int at = int(m_categoryModel.categories().indexOf(dragged));
         if (at >= 0)
             selectCategory(at);
@@ -472,7 +473,7 @@ QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
 {
     if (!channel || m_programsLoaded)
         co_return;
-    if (appValues().isM3uPlaylist) {
+    if (!m_context || m_context->values().isM3uPlaylist || !m_context->content()) {
         // A plain playlist has no provider to ask for a guide.
         if (channel == m_channel) {
             m_programsLoaded = true;
@@ -481,7 +482,7 @@ QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
         co_return;
     }
     QPointer<ChannelsController> self(this);
-    const ProgramGuide guide = co_await service<ContentRepository>().getPrograms(channel->id().toString());
+    const ProgramGuide guide = co_await m_context->content()->getPrograms(channel->id().toString());
     if (!self)
         co_return;
     if (guide.programs && guide.currentProgram) {

@@ -3,18 +3,19 @@
 #include "channels/channel_list_models.h"
 #include "channels/channel_ref.h"
 #include "player/player_engine.h"
+#include "views/dialogs/parental_gate.h"
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace nv {
 
+class AppContext;
+class StorageRepository;
 class ContentBloc;
 struct ContentState;
-class StorageRepository;
 
 // The live channels screen: categories and channels of the catalogue as the
 // user lists them (order, hidden categories, search, sort), the channel in
@@ -23,12 +24,15 @@ class StorageRepository;
 //
 // The catalogue, the search text and the selected category and channel row
 // live in ContentBloc; this controller turns its states into the three list
-// models and sends it the user's choices. UI thread only.
-class ChannelsController : public QObject, public QQmlParserStatus {
+// models and sends it the user's choices. Its one input is the application
+// context (`context: AppContext`): the bloc, the parental gate and the
+// repositories come from there. UI thread only.
+class ChannelsController : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("views/app/app_context.h")
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(nv::AppContext* context READ context WRITE setContext NOTIFY blocChanged)
+    Q_PROPERTY(nv::ContentBloc* bloc READ bloc NOTIFY blocChanged)
     Q_PROPERTY(nv::PlayerEngine* engine READ engine CONSTANT)
     Q_PROPERTY(nv::ChannelCategoryListModel* categories READ categories CONSTANT)
     Q_PROPERTY(nv::ChannelListModel* channels READ channels CONSTANT)
@@ -48,7 +52,7 @@ class ChannelsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool channelAutoPlay READ channelAutoPlay NOTIFY channelAutoPlayChanged)
-    Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon CONSTANT)
+    Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon NOTIFY blocChanged)
 
 public:
     // Rows of the preview's programme list.
@@ -56,17 +60,13 @@ public:
     // Programmes kept on the channel for the full-screen overlay.
     static constexpr int CACHED_PROGRAMS = 10;
 
-    // The screen sets `bloc` (the application's ContentBloc); tests may also
-    // hand in their own store.
     explicit ChannelsController(QObject* parent = nullptr);
-    ChannelsController(ContentBloc* bloc, StorageRepository* storage, QObject* parent = nullptr);
     ~ChannelsController() override;
 
-    QObject* bloc() const;
-    void setBloc(QObject* bloc);
-    // Created from QML without a bloc: the application root's ContentBloc.
-    void classBegin() override {}
-    void componentComplete() override;
+    AppContext* context() const { return m_context; }
+    // Reads the screen's settings and follows the context's ContentBloc.
+    void setContext(AppContext* context);
+    ContentBloc* bloc() const;
     // The screen's engine (64 MiB buffer), shared by the preview and the
     // full-window player; created on first use, released with the screen.
     PlayerEngine* engine();
@@ -109,7 +109,8 @@ public:
     // Once, after the screen's first frame: scroll both lists to the
     // remembered rows and focus the selected category.
     Q_INVOKABLE void afterFirstLayout();
-    // A category row's action: asks for the PIN first when its title is adult.
+    // A category row's action: asks for the PIN first when its title is adult;
+    // a category opened through the PIN counts as unlocked for its channels.
     Q_INVOKABLE void activateCategory(int index);
     // A channel row's action: the PIN rules for channels, then selectChannel.
     Q_INVOKABLE void activateChannel(int index);
@@ -135,6 +136,10 @@ public:
     void selectChannel(int index);
     // Sends the channel to the recently watched list unless it looks adult.
     void addToRecent();
+    // The shown category as the parental gate sees it.
+    ParentalGate::OpenCategory openCategory() const;
+    // Whether opening the channel asks for the PIN now.
+    bool channelNeedsPin(const ChannelModel& channel) const;
 
 signals:
     void blocChanged();
@@ -166,7 +171,6 @@ private:
     QCoro::Task<> fetchPrograms(ChannelPtr channel);
     // The PIN prompt in front of `action` when `locked`, else `action` at once.
     void guarded(bool locked, std::function<void()> action);
-    bool channelNeedsPin(const ChannelModel& channel) const;
     CategoryPtr ownCategory(const ChannelModel& channel) const;
     // The row of the channel in the preview within the listed channels, -1 when absent.
     int previewRow() const;
@@ -175,8 +179,11 @@ private:
     void setLoading(bool on);
     void readSettings();
 
+    QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
     StorageRepository* m_storage = nullptr;
+    // The category the user opened through the PIN prompt (empty: none).
+    QString m_unlockedCategoryId;
     PlayerEngine* m_engine = nullptr;
 
     ChannelListBuilder m_builder;

@@ -11,6 +11,7 @@ FocusScope {
 
     PinCodeController {
         id: controller
+        gate: AppContext.parentalGate
         onAccepted: Dialogs.unlock(root.dialogId)
         onRejected: input.clear()
     }

@@ -1,20 +1,19 @@
 #include "pin_code_controller.h"
+#include "parental_gate.h"
 
 namespace nv {
 
-namespace {
-std::function<QString()>& source()
+PinCodeController::PinCodeController(QObject* parent) : QObject(parent) {}
+
+void PinCodeController::setGate(ParentalGate* gate)
 {
-    static std::function<QString()> s;
-    return s;
+    if (gate == m_gate)
+        return;
+    m_gate = gate;
+    // A PIN changed while the prompt is open applies to the next prompt.
+    m_expected = gate ? gate->lockCode() : QString();
+    emit gateChanged();
 }
-}  // namespace
-
-PinCodeController::PinCodeController(QObject* parent) : QObject(parent), m_expected(currentLockCode()) {}
-
-void PinCodeController::setLockCodeSource(std::function<QString()> s) { source() = std::move(s); }
-
-QString PinCodeController::currentLockCode() { return source() ? source()() : QString(); }
 
 bool PinCodeController::check(const QString& pin)
 {

@@ -1,24 +1,25 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Nuvarro
 
 // Shows the page of the selected menu entry; a new instance each time an
-// entry is opened. Every page receives the home controller and its entry.
+// entry is opened. Every page receives the home controller as `home`, plus
+// the arguments of its entry.
 FocusScope {
     id: root
 
     required property HomeController controller
 
-    Loader {
-        id: loader
-        objectName: "pageLoader"
+    StackView {
+        id: slot
+        objectName: "pageSlot"
         anchors.fill: parent
         focus: true
     }
 
     function reload() {
-        loader.setSource(root.controller.pageSource,
-                         { home: root.controller, entry: root.controller.selectedIndex })
+        AppContext.navigator.showIn(slot, root.controller.page, root.controller.pageArguments)
     }
 
     Connections {

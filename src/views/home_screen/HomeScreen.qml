@@ -9,8 +9,14 @@ FocusScope {
 
     objectName: "homeScreen"
     property alias controller: controller
+    // Set by the navigator while a page lies over this screen.
+    property bool covered: false
 
-    HomeController { id: controller }
+    HomeController {
+        id: controller
+        context: AppContext
+        covered: root.covered
+    }
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)

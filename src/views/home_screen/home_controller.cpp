@@ -1,6 +1,8 @@
 #include "home_controller.h"
+#include "shared/utils/enums.h"
+#include "views/app/app_context.h"
 #include "views/app/app_controller.h"
-#include <QFile>
+#include "views/app/navigator.h"
 
 namespace nv {
 
@@ -8,16 +10,16 @@ namespace {
 struct MenuEntry {
     const char* titleId;
     const char* picture;
-    const char* screen;
+    int page;
 };
 constexpr MenuEntry kEntries[] = {
-    {"home", "menu_home.png", "SearchScreen"},
-    {"live_tv", "menu_live.png", "ChannelsScreen"},
-    {"catch_up", "menu_catchup.png", "ReplyScreen"},
-    {"movies", "menu_movie.png", "ContentsScreen"},
-    {"series", "menu_series.png", "ContentsScreen"},
-    {"settings", "menu_setting.png", "SettingScreen"},
-    {"reload", "reload.png", ""},
+    {"home", "menu_home.png", Navigator::SearchScreen},
+    {"live_tv", "menu_live.png", Navigator::ChannelsScreen},
+    {"catch_up", "menu_catchup.png", Navigator::ReplyScreen},
+    {"movies", "menu_movie.png", Navigator::ContentsScreen},
+    {"series", "menu_series.png", Navigator::ContentsScreen},
+    {"settings", "menu_setting.png", Navigator::SettingScreen},
+    {"reload", "reload.png", -1},
 };
 }  // namespace
 
@@ -49,9 +51,17 @@ QString HomeMenuModel::picture(int entry)
     return entry >= 0 && entry < EntryCount ? QString::fromLatin1(kEntries[entry].picture) : QString();
 }
 
-QString HomeMenuModel::screenName(int entry)
+int HomeMenuModel::page(int entry) { return entry >= 0 && entry < EntryCount ? kEntries[entry].page : -1; }
+
+QVariantMap HomeMenuModel::arguments(int entry)
 {
-    return entry >= 0 && entry < EntryCount ? QString::fromLatin1(kEntries[entry].screen) : QString();
+    switch (entry) {
+    case Home: return {{QStringLiteral("findMode"), QStringLiteral("home")}, {QStringLiteral("initialText"), QString()}};
+    case CatchUp: return {{QStringLiteral("channel"), QVariant()}};
+    case Movies: return {{QStringLiteral("contentType"), int(ContentsType::movie)}};
+    case Series: return {{QStringLiteral("contentType"), int(ContentsType::series)}};
+    default: return {};
+    }
 }
 
 HomeController::HomeController(QObject* parent) : QObject(parent)
@@ -59,15 +69,31 @@ HomeController::HomeController(QObject* parent) : QObject(parent)
     m_coverTimer.setSingleShot(true);
     m_coverTimer.setInterval(400);
     connect(&m_coverTimer, &QTimer::timeout, this, &HomeController::applyCover);
-    m_page = pageUrl(HomeMenuModel::screenName(HomeMenuModel::Home));
+    m_page = HomeMenuModel::page(HomeMenuModel::Home);
+    m_arguments = HomeMenuModel::arguments(HomeMenuModel::Home);
 }
 
-QUrl HomeController::pageUrl(const QString& screenName)
+void HomeController::setContext(AppContext* context)
 {
-    const QString path = QStringLiteral(":/Nuvarro/%1.qml").arg(screenName);
-    if (!screenName.isEmpty() && QFile::exists(path))
-        return QUrl(QStringLiteral("qrc") + path);
-    return QUrl(QStringLiteral("qrc:/Nuvarro/PlaceholderPage.qml"));
+    if (context == m_context)
+        return;
+    m_context = context;
+    emit contextChanged();
+}
+
+QVariantMap HomeController::pageArguments() const
+{
+    QVariantMap out = m_arguments;
+    out.insert(QStringLiteral("home"), QVariant::fromValue(const_cast<HomeController*>(this)));
+    return out;
+}
+
+void HomeController::setCovered(bool on)
+{
+    if (on == m_covered)
+        return;
+    m_covered = on;
+    emit coveredChanged();
 }
 
 void HomeController::setMenuExpanded(bool on)
@@ -108,7 +134,7 @@ void HomeController::onClick(int index)
 {
     if (index < 0 || index >= HomeMenuModel::EntryCount)
         return;
-    auto* app = AppController::instance();
+    AppController* app = m_context ? m_context->app() : nullptr;
     if (app) {
         app->clearSearch(false);
         app->clearSearch(true);
@@ -125,16 +151,18 @@ void HomeController::onClick(int index)
         }
         return;
     }
-    m_page = pageUrl(HomeMenuModel::screenName(index));
+    m_page = HomeMenuModel::page(index);
+    m_arguments = HomeMenuModel::arguments(index);
     ++m_pageGeneration;
     emit pageChanged();
 }
 
-void HomeController::replacePage(const QUrl& source, bool selectHome)
+void HomeController::replacePage(int page, const QVariantMap& arguments, bool selectHome)
 {
     if (selectHome)
         setSelected(HomeMenuModel::Home);
-    m_page = source;
+    m_page = page;
+    m_arguments = arguments;
     ++m_pageGeneration;
     emit pageChanged();
 }
@@ -155,8 +183,8 @@ void HomeController::applyCover()
 
 void HomeController::requestExit()
 {
-    if (auto* app = AppController::instance())
-        app->requestExit();
+    if (m_context)
+        m_context->app()->requestExit();
 }
 
 }  // namespace nv

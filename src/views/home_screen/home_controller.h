@@ -2,13 +2,16 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QTimer>
-#include <QUrl>
+#include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace nv {
 
+class AppContext;
+
 // The entries of the home menu, in order: title text id, picture, and the
-// screen the entry opens (an empty screen for Reload, which is an action).
+// page the entry opens with its arguments (none for Reload, an action).
 class HomeMenuModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +27,9 @@ public:
 
     static QString titleId(int entry);
     static QString picture(int entry);
-    // The QML file of the entry's screen.
-    static QString screenName(int entry);
+    // The page of the entry (Navigator::Page; -1 for Reload) and its arguments.
+    static int page(int entry);
+    static QVariantMap arguments(int entry);
 };
 
 // The home screen's controller: the selected entry, the page shown, the
@@ -33,20 +37,29 @@ public:
 // only the item the selection rests on changes it).
 class HomeController : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("views/app/app_context.h")
     QML_ELEMENT
+    Q_PROPERTY(nv::AppContext* context READ context WRITE setContext NOTIFY contextChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(QUrl pageSource READ pageSource NOTIFY pageChanged)
+    Q_PROPERTY(int page READ page NOTIFY pageChanged)
+    Q_PROPERTY(QVariantMap pageArguments READ pageArguments NOTIFY pageChanged)
     Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageChanged)
     Q_PROPERTY(QString coverUrl READ coverUrl NOTIFY coverUrlChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY menuExpandedChanged)
     Q_PROPERTY(bool menuVisible READ menuVisible WRITE setMenuVisible NOTIFY menuVisibleChanged)
     Q_PROPERTY(int coverDelayMs READ coverDelayMs WRITE setCoverDelayMs)
+    Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged)
 
 public:
     explicit HomeController(QObject* parent = nullptr);
 
+    AppContext* context() const { return m_context; }
+    void setContext(AppContext* context);
     int selectedIndex() const { return m_selected; }
-    QUrl pageSource() const { return m_page; }
+    // The page shown in the page area (Navigator::Page) and its arguments,
+    // which always hold `home`, this controller.
+    int page() const { return m_page; }
+    QVariantMap pageArguments() const;
     int pageGeneration() const { return m_pageGeneration; }
     QString coverUrl() const { return m_cover; }
     bool menuExpanded() const { return m_expanded; }
@@ -55,16 +68,15 @@ public:
     void setMenuVisible(bool on);
     int coverDelayMs() const { return m_coverTimer.interval(); }
     void setCoverDelayMs(int ms) { m_coverTimer.setInterval(ms); }
-
-    // Where a screen's QML file lives; screens not built yet get the
-    // placeholder page that shows only the area's title.
-    static QUrl pageUrl(const QString& screenName);
+    // Whether another page lies over the home screen (its pages pause then).
+    bool covered() const { return m_covered; }
+    void setCovered(bool on);
 
     // Opens a menu entry: a new page each time; Reload clears the catalogue
     // cache and returns to a new splash screen.
     Q_INVOKABLE void onClick(int index);
     // Pages open screens inside the frame; `selectHome` also marks Home selected.
-    Q_INVOKABLE void replacePage(const QUrl& source, bool selectHome = false);
+    Q_INVOKABLE void replacePage(int page, const QVariantMap& arguments = {}, bool selectHome = false);
     Q_INVOKABLE void setCoverImage(const QString& url);
     Q_INVOKABLE void toggleMenu();
     Q_INVOKABLE static QString titleId(int entry) { return HomeMenuModel::titleId(entry); }
@@ -72,24 +84,29 @@ public:
     Q_INVOKABLE void requestExit();
 
 signals:
+    void contextChanged();
     void selectedIndexChanged();
     void pageChanged();
     void coverUrlChanged();
     void menuExpandedChanged();
     void menuVisibleChanged();
+    void coveredChanged();
 
 private:
     void setSelected(int index);
     void setCover(const QString& url);
     void applyCover();
 
+    QPointer<AppContext> m_context;
     int m_selected = 0;
-    QUrl m_page;
+    int m_page = -1;
+    QVariantMap m_arguments;
     int m_pageGeneration = 0;
     QString m_cover;
     QString m_pendingCover;
     bool m_expanded = false;
     bool m_menuVisible = true;
+    bool m_covered = false;
     QTimer m_coverTimer;
 };
 

@@ -10,7 +10,10 @@ FocusScope {
 
     objectName: "splashScreen"
 
-    SplashController { id: controller }
+    SplashController {
+        id: controller
+        context: AppContext
+    }
 
     Component.onCompleted: controller.start()
 

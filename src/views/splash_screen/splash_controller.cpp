@@ -1,40 +1,47 @@
 #include "splash_controller.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
-#include "shared/config/service_registry.h"
+#include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 
 namespace nv {
 
-SplashController::SplashController(QObject* parent) : QObject(parent)
+SplashController::SplashController(QObject* parent) : QObject(parent) {}
+
+void SplashController::setContext(AppContext* context)
 {
-    if (ServiceRegistry::instance().isRegistered<StorageRepository>()) {
-        auto& storage = service<StorageRepository>();
-        m_macAddress = storage.getCoreData(QStringLiteral("mac-address"));
-        m_deviceKey = storage.getCoreData(QStringLiteral("device-key"));
-        appValues().showArchiveIcon =
-            storage.getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QLatin1String("1");
+    if (context == m_context)
+        return;
+    if (m_context)
+        disconnect(m_context->app(), nullptr, this, nullptr);
+    m_context = context;
+    m_macAddress.clear();
+    m_deviceKey.clear();
+    if (m_context) {
+        if (StorageRepository* storage = m_context->storage()) {
+            m_macAddress = storage->getCoreData(QStringLiteral("mac-address"));
+            m_deviceKey = storage->getCoreData(QStringLiteral("device-key"));
+            m_context->values().showArchiveIcon =
+                storage->getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QLatin1String("1");
+        }
+        connect(m_context->app(), &AppController::noConnectionChanged, this, &SplashController::noConnectionChanged);
     }
-    if (auto* app = AppController::instance())
-        connect(app, &AppController::noConnectionChanged, this, &SplashController::noConnectionChanged);
+    emit contextChanged();
+    emit noConnectionChanged();
 }
 
-bool SplashController::noConnection() const
-{
-    auto* app = AppController::instance();
-    return app && app->noConnection();
-}
+bool SplashController::noConnection() const { return m_context && m_context->app()->noConnection(); }
 
 void SplashController::start()
 {
-    if (auto* app = AppController::instance())
-        app->startSession();
+    if (m_context)
+        m_context->app()->startSession();
 }
 
 void SplashController::reload()
 {
-    if (auto* app = AppController::instance())
-        app->retryConnection();
+    if (m_context)
+        m_context->app()->retryConnection();
 }
 
 }  // namespace nv

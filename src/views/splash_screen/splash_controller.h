@@ -1,23 +1,32 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace nv {
 
+class AppContext;
+
 // The splash screen's controller: reads the identity of the last successful
-// start when the screen is built (the lines are shown only when both parts
-// were known then) and starts the device identity and the backend session.
+// start when it gets the application context (the lines are shown only when
+// both parts were known then) and starts the device identity and the
+// backend session.
 class SplashController : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("views/app/app_context.h")
     QML_ELEMENT
-    Q_PROPERTY(QString macAddress READ macAddress CONSTANT)
-    Q_PROPERTY(QString deviceKey READ deviceKey CONSTANT)
-    Q_PROPERTY(bool showIdentity READ showIdentity CONSTANT)
+    Q_PROPERTY(nv::AppContext* context READ context WRITE setContext NOTIFY contextChanged)
+    Q_PROPERTY(QString macAddress READ macAddress NOTIFY contextChanged)
+    Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY contextChanged)
+    Q_PROPERTY(bool showIdentity READ showIdentity NOTIFY contextChanged)
     Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
 
 public:
     explicit SplashController(QObject* parent = nullptr);
+
+    AppContext* context() const { return m_context; }
+    void setContext(AppContext* context);
 
     QString macAddress() const { return m_macAddress; }
     QString deviceKey() const { return m_deviceKey; }
@@ -30,9 +39,11 @@ public:
     Q_INVOKABLE void reload();
 
 signals:
+    void contextChanged();
     void noConnectionChanged();
 
 private:
+    QPointer<AppContext> m_context;
     QString m_macAddress;
     QString m_deviceKey;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace nv {
+
+class ContentRepository;
+class PlayerRepository;
+class PlaylistRepository;
+class StorageRepository;
+class UtilRepository;
+class WindowShell;
+struct AppValues;
+
+// The repositories and process parts the application context is built from.
+// Start-up code fills it from the registered services; a test fills what it
+// needs with its own objects. Nothing here is owned.
+struct AppServices {
+    StorageRepository* storage = nullptr;
+    UtilRepository* util = nullptr;
+    PlayerRepository* player = nullptr;
+    ContentRepository* content = nullptr;
+    PlaylistRepository* playlists = nullptr;
+    AppValues* values = nullptr;   // the values of this run (playlist kind, archive icon)
+    WindowShell* shell = nullptr;  // null: the window is driven through QWindow alone
+};
+
+}  // namespace nv
