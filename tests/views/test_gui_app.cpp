@@ -406,7 +406,7 @@ private slots:
         Navigator* navigator = context()->navigator();
         int closed = 0;
         QVariant result = QStringLiteral("unset");
-        QQuickItem* page = navigator->push(Navigator::PlayerScreen,
+        QPointer<QQuickItem> page = navigator->push(Navigator::PlayerScreen,
                                            {{"contentType", 0}, {"content", QVariant()}},
                                            [&](const QVariant& r) { ++closed; result = r; });
         QVERIFY(page);
@@ -426,6 +426,7 @@ private slots:
         QVERIFY(screen->active());
         QTRY_VERIFY(list->hasActiveFocus());
         QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->isPlaying(), 20000);
+        QTRY_VERIFY(!page);  // gone once its closing transition ended
         click(find(QStringLiteral("menuEntry0")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
     }

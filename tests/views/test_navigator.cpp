@@ -3,7 +3,10 @@
 // focus moving into a pushed page and back.
 #include "views/app/app_context.h"
 #include "views/app/navigator.h"
+#include "views/widgets/player_qml_types.h"
+#include <QFile>
 #include <QQmlComponent>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -61,6 +64,7 @@ class TestNavigator : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir m_dir;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<Navigator> m_nav;
 
@@ -69,14 +73,18 @@ private:
     PageTable* routes() const { return m_view->rootObject()->property("routes").value<PageTable*>(); }
 
 private slots:
+    void initTestCase() { registerPlayerQmlTypes(); }
+
     void init()
     {
+        QFile scene(m_dir.filePath(QStringLiteral("Scene.qml")));
+        QVERIFY(scene.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        scene.write(kScene);
+        scene.close();
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent scene(m_view->engine());
-        scene.setData(kScene, QUrl(QStringLiteral("memory:/scene.qml")));
-        QVERIFY2(scene.isReady(), qPrintable(scene.errorString()));
-        m_view->setContent(QUrl(), &scene, scene.create());
+        m_view->setSource(QUrl::fromLocalFile(scene.fileName()));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         m_nav = std::make_unique<Navigator>();
