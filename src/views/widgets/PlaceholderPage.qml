@@ -20,29 +20,36 @@ FocusScope {
         }
     }
 
-    Rectangle {
+    // A pushed page brings its own frame (title bar and background).
+    BackgroundWidget {
         anchors.fill: parent
         visible: root.closable
-        color: AppColors.window
+        backgroundPicture: "bg_settings.png"
     }
 
-    BackBtn {
-        id: back
-        visible: root.closable
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 20
-        onClicked: AppContext.navigator.pop()
-    }
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.topMargin: root.closable ? 50 : 0
 
-    HeaderView {
-        objectName: "pageTitle"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: root.closable ? back.bottom : parent.top
-        title: root.title
-        topSpacing: 40
-        bottomSpacing: 20
-        leftSpacing: 20
+        BackBtn {
+            id: back
+            visible: root.closable
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 20
+            onClicked: AppContext.navigator.pop()
+        }
+
+        HeaderView {
+            objectName: "pageTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: root.closable ? back.bottom : parent.top
+            title: root.title
+            topSpacing: root.closable ? 10 : 40
+            bottomSpacing: 20
+            leftSpacing: 20
+        }
     }
 }
