@@ -416,6 +416,7 @@ private slots:
         QVERIFY(find(QStringLiteral("homeScreen"))->property("covered").toBool());
         QVERIFY(!screen->active());
         QTRY_VERIFY(!screen->engine()->isPlaying());
+        QTRY_VERIFY(!find(QStringLiteral("screenStack"))->property("busy").toBool());
         shoot(QStringLiteral("page-over-live-tv"));
 
         key(Qt::Key_Escape);  // the page closes; the exit confirmation does not open
