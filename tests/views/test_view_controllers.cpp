@@ -12,6 +12,7 @@
 #include "views/app/window_controller.h"
 #include "views/dialogs/parental_gate.h"
 #include "views/dialogs/pin_code_controller.h"
+#include <QJSEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -351,6 +352,14 @@ private slots:
         dialogs->unlock(dialogs->topmostId());
         QCOMPARE(runs, 2);
         QCOMPARE(dialogs->openCount(), 0);
+
+        // From QML: a function runs after the right PIN.
+        QJSEngine js;
+        js.globalObject().setProperty(QStringLiteral("hits"), 0);
+        gate.ask(js.evaluate(QStringLiteral("(function() { hits = hits + 1 })")));
+        QCOMPARE(js.globalObject().property(QStringLiteral("hits")).toInt(), 0);
+        dialogs->unlock(dialogs->topmostId());
+        QCOMPARE(js.globalObject().property(QStringLiteral("hits")).toInt(), 1);
     }
 
 private:
