@@ -4,6 +4,7 @@
 #include "player/track_info.h"
 #include <QElapsedTimer>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ class MpvCore;
 // Positions and durations are in milliseconds.
 class PlayerEngine : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("engines are created by the screens' controllers")
     Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
     Q_PROPERTY(bool paused READ isPaused NOTIFY pausedChanged)
     Q_PROPERTY(bool completed READ isCompleted NOTIFY completedChanged)

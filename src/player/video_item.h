@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QQuickFramebufferObject>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace nv {
@@ -22,6 +23,7 @@ class DisplayAwake;
 // shared MpvCore, never through the engine object.
 class VideoItem : public QQuickFramebufferObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(VideoView)
     Q_PROPERTY(nv::PlayerEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(qreal frameAspect READ frameAspect WRITE setFrameAspect NOTIFY frameAspectChanged)
     Q_PROPERTY(bool keepDisplayAwake READ keepDisplayAwake WRITE setKeepDisplayAwake NOTIFY keepDisplayAwakeChanged)

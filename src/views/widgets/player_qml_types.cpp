@@ -1,7 +1,8 @@
 #include "views/widgets/player_qml_types.h"
-#include "player/player_engine.h"
-#include "player/video_item.h"
-#include <QQmlEngine>
+
+// Generated with the "Nuvarro.Player" module (the player library). The player
+// library is static: calling the function keeps its registration linked in.
+void qml_register_types_Nuvarro_Player();
 
 namespace nv {
 
@@ -11,10 +12,7 @@ void registerPlayerQmlTypes()
     if (done)
         return;
     done = true;
-    const char* uri = "Nuvarro.Player";
-    qmlRegisterType<VideoItem>(uri, 1, 0, "VideoView");
-    qmlRegisterUncreatableType<PlayerEngine>(uri, 1, 0, "PlayerEngine",
-                                             QStringLiteral("engines are created by the screens' controllers"));
+    qml_register_types_Nuvarro_Player();
 }
 
 }  // namespace nv
