@@ -1,9 +1,12 @@
 // Provider and TMDB JSON of any shape into records: the six catalogue list
 // builders, the detail answers with their seasons and episodes, and the TMDB
-// credit readers. Every input goes through all of them.
+// credit readers. Every input goes through all of them. Bytes that are not
+// UTF-8 must never cost a list: a list reads the same from the input as from
+// its repaired copy.
 #include "models/episod_model.h"
 #include "models/json_list_reader.h"
 #include "models/season_model.h"
+#include "models/utf8_repair.h"
 #include "repositories/content/provider_details.h"
 #include "repositories/content/provider_lists.h"
 #include "repositories/content/tmdb_credits.h"
@@ -64,6 +67,26 @@ void details(const QByteArray& body)
                 g_sink = g_sink + ep->id().view().size();
 }
 
+// The repair gives well-formed UTF-8, changes nothing the second time, and
+// the list builders see no difference between the input and its repair.
+void repairedInputReadsTheSame(const QByteArray& input, JsonListReader& reader)
+{
+    QByteArray fixed = input;
+    const bool changed = repairUtf8(fixed);
+    if (!isValidUtf8({fixed.constData(), size_t(fixed.size())}) || (!changed && fixed != input))
+        __builtin_trap();
+    QByteArray again = fixed;
+    if (repairUtf8(again))
+        __builtin_trap();
+    QByteArray raw = input;
+    qsizetype rawCount = -2, fixedCount = -2;
+    const auto a = provider::buildChannels(reader, raw, lists(), &rawCount);
+    const auto b = provider::buildChannels(reader, fixed, lists(), &fixedCount);
+    if (a.has_value() != b.has_value() || rawCount != fixedCount || (a && a->size() != b->size()))
+        __builtin_trap();
+    touch(a);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -83,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QByteArray text = input;
         touch(provider::buildChannels(reader, text, lists()));
     }
+    repairedInputReadsTheSame(input, reader);
     details(input);
     for (const CastPtr& c : readMovieCredits(input))
         g_sink = g_sink + c->icon().view().size();

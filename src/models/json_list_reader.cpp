@@ -1,4 +1,5 @@
 #include "models/json_list_reader.h"
+#include "models/utf8_repair.h"
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -25,6 +26,22 @@ void padForJson(QByteArray& text)
 }
 
 namespace {
+
+// Starts the On-Demand walk over `text`. Bytes that are not UTF-8 (a Latin-1
+// title in an otherwise fine list) would fail the whole document: they are
+// replaced by U+FFFD instead and the walk starts again, so that every record
+// is kept. Well-formed text is never copied.
+error_code iterate(ondemand::parser& parser, QByteArray& text, ondemand::document& doc)
+{
+    padForJson(text);
+    error_code error =
+        parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity()))).get(doc);
+    if (error != UTF8_ERROR || !repairUtf8(text))
+        return error;
+    padForJson(text);
+    return parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity())))
+        .get(doc);
+}
 
 // The key text of a member as written (between its quotes). Keys with escapes
 // are decoded into `scratch` for the few escapes that can spell a plain key.
@@ -184,10 +201,8 @@ JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span
             *count = r == Result::Ok || r == Result::Rejected ? n : -1;
         return r;
     };
-    padForJson(text);
     ondemand::document doc;
-    if (d->parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity())))
-            .get(doc))
+    if (iterate(d->parser, text, doc))
         return finish(Result::Malformed);
     ondemand::json_type t;
     if (doc.type().get(t))
@@ -231,10 +246,8 @@ JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span
 JsonListReader::Result JsonListReader::readObject(QByteArray& text, std::span<const std::string_view> keys,
                                                   FunctionRef<bool(const JsonFields&)> onObject)
 {
-    padForJson(text);
     ondemand::document doc;
-    if (d->parser.iterate(padded_string_view(text.constData(), size_t(text.size()), size_t(text.capacity())))
-            .get(doc))
+    if (iterate(d->parser, text, doc))
         return Result::Malformed;
     ondemand::object obj;
     if (doc.get_object().get(obj))

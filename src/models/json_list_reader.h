@@ -34,6 +34,8 @@ public:
 
     enum class Result { Ok, NotAnArray, Malformed, Rejected };
     // `text` gets padding appended past its end (its size does not change).
+    // Bytes in it that are not UTF-8 are replaced by U+FFFD (then its size
+    // grows) rather than failing the whole text.
     // An element that is not an object, or a callback that returns false,
     // gives Rejected: no more callbacks, but the rest of the array is still
     // walked. `count` receives the number of elements of a well-formed array

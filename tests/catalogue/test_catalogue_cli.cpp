@@ -137,3 +137,64 @@ TEST_F(CatalogueCli, UnreachablePlaylistGivesEmptyListsAndBadUsageFails)
     EXPECT_EQ(catalogue({}).status, 2);
     EXPECT_EQ(catalogue({QStringLiteral("a"), QStringLiteral("b")}).status, 2);
 }
+
+namespace {
+
+CliRun cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(NV_BIN_DIR "/nuvarro-cli"), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The JSON of `nuvarro-cli m3u` is pinned byte for byte for text that needs
+// care: quotes, backslashes, tabs and other control characters escaped, DEL
+// and non-ASCII passed through, bytes that are not UTF-8 replaced by U+FFFD
+// (one per ill-formed sequence), members in their fixed order.
+TEST(M3uCli, JsonOfTrickyTextIsPinned)
+{
+    const CliRun run = cli({QStringLiteral("m3u"), QStringLiteral(NV_TEST_DATA "/m3u/cli/tricky.m3u")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray expected = fileBytes(QStringLiteral(NV_TEST_DATA "/m3u/cli/tricky.expected.json"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject channel = doc.object().value(QStringLiteral("channels")).toArray().at(0).toObject();
+    EXPECT_EQ(channel.value(QStringLiteral("name")).toString(),
+              QString::fromUtf8("Say \"Hi\" \\ back\tslash\x01\x1f\x7f caf\u00e9 \U0001F4FA Se\uFFFDor \uFFFD end"));
+}
+
+// Every record of a real playlist comes out, with the texts the parser read.
+TEST(M3uCli, JsonHoldsEveryRecord)
+{
+    const QString path = QStringLiteral(NV_TEST_DATA "/m3u/real-small.m3u");
+    const CatalogueLists lists = parseM3uText(fileBytes(path));
+    const CliRun run = cli({QStringLiteral("m3u"), path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject out = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(out.keys().size(), 6);
+    const QJsonArray channels = out.value(QStringLiteral("channels")).toArray();
+    ASSERT_EQ(channels.size(), lists.channels.size());
+    ASSERT_GT(channels.size(), 0);
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        const QJsonObject c = channels.at(i).toObject();
+        EXPECT_EQ(c.value(QStringLiteral("id")).toString(), lists.channels.at(i)->id().toString());
+        EXPECT_EQ(c.value(QStringLiteral("name")).toString(), lists.channels.at(i)->name().toString());
+        EXPECT_EQ(c.value(QStringLiteral("m3uUrl")).toString(), lists.channels.at(i)->m3uUrl().toString());
+    }
+    EXPECT_EQ(out.value(QStringLiteral("movies")).toArray().size(), lists.movies.size());
+    EXPECT_EQ(out.value(QStringLiteral("series")).toArray().size(), lists.series.size());
+    EXPECT_EQ(out.value(QStringLiteral("movie_categories")).toArray().size(), lists.movieCategories.size());
+}

@@ -180,6 +180,49 @@ TEST(ProviderLists, EmptyArrays)
     EXPECT_TRUE(list->isEmpty());
 }
 
+// A title that is not UTF-8 (panels serve Latin-1 now and then) costs that
+// title its odd bytes, never the list: each ill-formed sequence becomes one
+// U+FFFD, and the number of records stays what the panel sent.
+TEST(ProviderLists, TextThatIsNotUtf8KeepsTheList)
+{
+    struct Case { const char* what; QByteArray name; const char* shown; };
+    const Case cases[] = {
+        {"Latin-1 letter", QByteArray("Caf\xE9 TV"), "Caf\uFFFD TV"},
+        {"Latin-1 at the end", QByteArray("Se\xF1or"), "Se\uFFFDor"},
+        {"two Latin-1 letters in a row", QByteArray("\xC0\xE9t\xE9"), "\uFFFD\uFFFDt\uFFFD"},
+        {"sequence cut short", QByteArray("ab\xE2\x82"), "ab\uFFFD"},
+        {"stray continuation byte", QByteArray("a\x80" "b"), "a\uFFFDb"},
+        {"overlong form of /", QByteArray("a\xC0\xAF" "b"), "a\uFFFD\uFFFDb"},
+        {"surrogate half", QByteArray("a\xED\xA0\x80" "b"), "a\uFFFD\uFFFD\uFFFDb"},
+        {"beyond U+10FFFF", QByteArray("a\xF4\x90\x80\x80"), "a\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"well-formed text is kept", QByteArray("Caf\xC3\xA9 \xF0\x9F\x93\xBA"), "Caf\u00E9 \U0001F4FA"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray element = R"({"stream_id":2,"category_id":"5","category_name":")" + c.name
+                                   + R"(","name":")" + c.name + R"(","stream_icon":""})";
+        const QByteArray list = R"([{"stream_id":1,"name":"A","category_id":"5","category_name":"News"},)" + element
+                                + R"(,{"stream_id":3,"name":"C"}])";
+        const QString shown = QString::fromUtf8(c.shown);
+        JsonListReader reader;
+        QByteArray a = list, b = list, m = list;
+        qsizetype elements = -1;
+        const auto channels = provider::buildChannels(reader, a, {}, &elements);
+        ASSERT_TRUE(channels) << c.what;
+        EXPECT_EQ(elements, 3) << c.what;
+        ASSERT_EQ(channels->size(), 3) << c.what;
+        EXPECT_EQ(channels->at(1)->name().toString(), shown) << c.what;
+        EXPECT_EQ(channels->at(2)->name().view(), "C") << c.what;
+        const auto cats = provider::buildCategories(reader, b, ContentsType::channel);
+        ASSERT_TRUE(cats) << c.what;
+        ASSERT_EQ(cats->size(), 3 + 3) << c.what;
+        EXPECT_EQ(cats->at(4)->title().toString(), shown) << c.what;
+        const auto movies = provider::buildContents(reader, m, ContentsType::movie, {});
+        ASSERT_TRUE(movies) << c.what;
+        ASSERT_EQ(movies->size(), 3) << c.what;
+        EXPECT_EQ(movies->at(1)->title().toString(), shown) << c.what;
+    }
+}
+
 TEST(ProviderLists, CategoryMapping)
 {
     JsonListReader reader;

@@ -90,6 +90,40 @@ TEST(ProviderAddress, SplitsEveryForm)
                      .has_value());
 }
 
+// Real panels hand out addresses that are not strictly well-formed: spaces
+// and characters such as | { } ^ written as they are, a "%" that starts no
+// escape. They are read as written; what is sent stays percent-encoded.
+TEST(ProviderAddress, ToleratesCredentialsAsPanelsWriteThem)
+{
+    struct Case { const char* address; const char* user; const char* password; const char* query; };
+    const Case cases[] = {
+        {"http://p:8080/get.php?username=john doe&password=pa ss word&type=m3u", "john doe", "pa ss word",
+         "username=john%20doe&password=pa%20ss%20word"},
+        {"http://p:8080/get.php?username=a|b&password=x{y}^z&type=m3u_plus", "a|b", "x{y}^z",
+         "username=a%7Cb&password=x%7By%7D%5Ez"},
+        {"http://p:8080/get.php?username=bob&password=100%off", "bob", "100%off",
+         "username=bob&password=100%25off"},
+        {"http://p:8080/get.php?username=bob&password=ends%", "bob", "ends%", "username=bob&password=ends%25"},
+        // One "%" that starts no escape: the address is not encoded at all, so
+        // every "%" in it is taken as written.
+        {"http://p:8080/get.php?username=a%41&password=b%", "a%41", "b%", "username=a%2541&password=b%25"},
+        // Well-formed escapes keep meaning what they encode.
+        {"http://p:8080/get.php?username=a%41&password=b%7C", "aA", "b|", "username=aA&password=b%7C"},
+        {"http://p:8080/get.php?username=\"q\"<x>&password=`^`", "\"q\"<x>", "`^`",
+         "username=%22q%22%3Cx%3E&password=%60%5E%60"},
+    };
+    for (const auto& c : cases) {
+        const auto a = PlaylistRepository::splitProviderAddress(QString::fromUtf8(c.address));
+        ASSERT_TRUE(a.has_value()) << c.address;
+        EXPECT_EQ(a->server.toStdString(), "http://p:8080") << c.address;
+        EXPECT_EQ(a->username.toStdString(), c.user) << c.address;
+        EXPECT_EQ(a->password.toStdString(), c.password) << c.address;
+        EXPECT_EQ(PlaylistRepository::playerApiUrlFor(*a).toStdString(),
+                  std::string("http://p:8080/player_api.php?") + c.query)
+            << c.address;
+    }
+}
+
 namespace {
 
 PlayListModel pl(const char* id) { return PlayListModel{QString::fromUtf8(id), QStringLiteral("u"), QStringLiteral("n")}; }

@@ -2,6 +2,8 @@
 #include "session_harness.h"
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <ctime>
 
 using namespace nv;
 using namespace nvt;
@@ -16,6 +18,32 @@ protected:
     QString base() { return backend().baseUrl(); }
     QString provider() { return base() + QStringLiteral("/get.php?username=demo&password=demo1234&type=m3u_plus"); }
     QString m3u() { return base() + QStringLiteral("/m3u/demo.m3u"); }
+};
+
+// Runs the scope with this process's local zone set to `zone` (TZ), and puts
+// the previous zone back afterwards.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        m_hadOld = std::getenv("TZ") != nullptr;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string m_old;
+    bool m_hadOld = false;
 };
 
 }  // namespace
@@ -82,6 +110,52 @@ TEST_F(Selection, LoginReadsTimeOffsetAndExpiry)
     // A provider whose answer lacks server_info is no provider.
     backend().fault({.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("types")});
     EXPECT_FALSE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, provider())));
+}
+
+// A panel account whose credentials hold characters that a strict address
+// parser refuses is still logged in to, not loaded as an M3U list.
+TEST_F(Selection, CredentialsWithLooseCharactersStillLogIn)
+{
+    nv::test::LocalServer::Options options;
+    options.media = false;
+    options.args = {QStringLiteral("--account"), QStringLiteral("john doe|x:p{a}^s%s w")};
+    nv::test::LocalServer panel(options);
+    ASSERT_TRUE(panel.isRunning());
+    Installation app(backend().apiUrl());
+    const QString address = panel.baseUrl() + QStringLiteral("/get.php?username=john doe|x&password=p{a}^s%s w&type=m3u");
+    EXPECT_TRUE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, address)));
+    EXPECT_EQ(appValues().providerUsername, QStringLiteral("john doe|x"));
+    EXPECT_EQ(appValues().providerPassword, QStringLiteral("p{a}^s%s w"));
+}
+
+// A provider whose wall clock reads a time that this device's clock skips
+// (the spring-forward hour) is still a provider account. The time is read as
+// the guide reads its times: with the offset in force before the skip.
+TEST_F(Selection, LoginDuringTheDaylightSavingGap)
+{
+    struct Case { const char* name; const char* deviceZone; const char* providerUtc; qint64 offset; };
+    const Case cases[] = {
+        // The provider's clock runs in UTC; its "time_now" is the UTC wall clock.
+        {"Berlin, in the gap", "Europe/Berlin", "2026-03-29T02:30:00Z", 3600},
+        {"Berlin, gap's first second", "Europe/Berlin", "2026-03-29T02:00:00Z", 3600},
+        {"New York, in the gap", "America/New_York", "2026-03-08T02:59:59Z", -5 * 3600},
+        {"Berlin, before the gap", "Europe/Berlin", "2026-03-29T00:30:00Z", 3600},
+        {"Berlin, after the gap", "Europe/Berlin", "2026-03-29T04:30:00Z", 7200},
+    };
+    for (const auto& c : cases) {
+        const qint64 now = QDateTime::fromString(QString::fromLatin1(c.providerUtc), Qt::ISODate).toSecsSinceEpoch();
+        nv::test::LocalServer::Options options;
+        options.media = false;
+        options.args = {QStringLiteral("--tz"), QStringLiteral("UTC"), QStringLiteral("--provider-now"),
+                        QString::number(now)};
+        nv::test::LocalServer utc(options);
+        ASSERT_TRUE(utc.isRunning()) << c.name;
+        const LocalZone zone(c.deviceZone);
+        Installation app(backend().apiUrl());
+        appValues().providerTimeOffset = 0;
+        EXPECT_TRUE(QCoro::waitFor(app.repository.checkIsXtreme(&app.context, utc.providerUrl()))) << c.name;
+        EXPECT_EQ(appValues().providerTimeOffset, c.offset) << c.name;
+    }
 }
 
 TEST_F(Selection, RecentOrFirstPlaylistIsSelected)

@@ -2,6 +2,7 @@
 // and the no-connection decision, stored playlists, the PIN sync, playlist
 // changes.
 #include "session_harness.h"
+#include "repositories/storage/kv_store.h"
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -344,4 +345,80 @@ TEST_F(Session, StartNeedsADeviceIdentity)
     EXPECT_TRUE(QCoro::waitFor(app.repository.start(&app.context)));
     EXPECT_EQ(app.homeRequests, 0);
     ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+}
+
+// The list the user last saw is the one an offline start shows: every
+// successful add, edit and delete stores the published list.
+TEST_F(Session, OfflineStartShowsTheListAsLastChanged)
+{
+    enum class Change { Add, Edit, Delete };
+    struct Case { const char* name; Change change; };
+    const Case cases[] = {{"added", Change::Add}, {"edited", Change::Edit}, {"deleted", Change::Delete}};
+    const QString m3u = Backend::instance().baseUrl() + QStringLiteral("/m3u/demo.m3u");
+    for (const auto& c : cases) {
+        backend().reset();
+        QString deviceId, mac, key, storedList;
+        QList<PlayListModel> published;
+        {
+            Started s;
+            auto& app = s.app;
+            const QString id = s.add(QStringLiteral("Mine"), m3u);
+            if (c.change == Change::Edit)
+                ASSERT_TRUE(QCoro::waitFor(app.repository.editPlaylist(&app.context, id, QStringLiteral("Renamed"), m3u)))
+                    << c.name;
+            if (c.change == Change::Delete)
+                ASSERT_TRUE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, id))) << c.name;
+            published = app.playlists.currentPlaylists();
+            deviceId = appValues().deviceId;
+            mac = appValues().macAddress;
+            key = appValues().deviceKey;
+            storedList = app.storage.getCoreData(QStringLiteral("playlists"));
+        }
+        ASSERT_EQ(published.size(), c.change == Change::Delete ? 2 : 3) << c.name;
+
+        backend().fault({.path = QStringLiteral("/api/authenticate"), .mode = QStringLiteral("status"), .code = 500});
+        Installation app(backend().apiUrl(), deviceId);
+        app.storage.saveCoreData(QStringLiteral("playlists"), storedList);
+        app.storage.saveCoreData(QStringLiteral("mac-address"), mac);
+        app.storage.saveCoreData(QStringLiteral("device-key"), key);
+        app.start();
+        ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; })) << c.name;
+        EXPECT_EQ(app.context.noConnectionCount(), 0) << c.name;
+        EXPECT_EQ(app.playlists.currentPlaylists(), published) << c.name;
+    }
+}
+
+// Deleting a playlist closes its data store: what was written reaches the
+// file, the file stays, and its lock is free for whoever opens it next.
+TEST_F(Session, DeletingClosesThePlaylistsDataStore)
+{
+    struct Case { const char* name; bool selected; };
+    const Case cases[] = {{"the selected playlist", true}, {"a playlist never opened", false}};
+    for (const auto& c : cases) {
+        Started s;
+        auto& app = s.app;
+        const QString id = s.add(QStringLiteral("Gone"), backend().baseUrl() + QStringLiteral("/m3u/demo.m3u"));
+        if (c.selected) {
+            app.playlists.selectPlayList(&app.context, id, false);
+            ASSERT_TRUE(app.waitFor([&] { return app.playlists.state().status == PlayListProcessStatus::SELECTED
+                                                 && app.playlists.currentSelectedPlaylistId() == id; }))
+                << c.name;
+            ASSERT_EQ(app.storage.currentDataStoreName(), StorageRepository::setBoxName(id)) << c.name;
+            app.storage.saveStringData(QStringLiteral("user-agent"), QStringLiteral("Kept/1.0"));
+        }
+        ASSERT_TRUE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, id))) << c.name;
+
+        KvStore file;
+        file.setLockTimeout(0);
+        ASSERT_TRUE(file.open(appValues().storagePath, StorageRepository::setBoxName(id))) << c.name;
+        if (c.selected)
+            EXPECT_EQ(file.value(QStringLiteral("user-agent"), QString()), QStringLiteral("Kept/1.0")) << c.name;
+        file.close();
+        // The selection moves on to a playlist that is still there.
+        ASSERT_TRUE(app.waitFor([&] {
+            return app.playlists.currentSelectedPlaylistId() != id
+                   && app.storage.currentDataStoreName() == StorageRepository::setBoxName(
+                          app.playlists.currentSelectedPlaylistId());
+        })) << c.name;
+    }
 }

@@ -1,5 +1,8 @@
 // The backend half of the bundled server, driven through the real codec.
 #include "server_test_util.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 using nv::test::LocalServer;
 using namespace nv::test;
@@ -183,4 +186,45 @@ TEST(Backend, AuthenticationAnswerOverridesForTests)
     ASSERT_TRUE(server.clearAuthOverrides());
     EXPECT_EQ(authenticate(server, s.deviceId).answer.value("urls").toArray().size(), 2);
     EXPECT_FALSE(server.setAuthMember("urls", "[not json"));
+}
+
+// The database holds playlist addresses with provider user names and
+// passwords: its folder and files are the owner's alone, whatever the folder
+// or an earlier run left behind.
+TEST(Backend, DataFolderAndDatabaseAreOwnerOnly)
+{
+    struct Case { const char* name; bool earlierRun; };
+    const Case cases[] = {{"folder made by mkdir -p", false}, {"files of an earlier, open run", true}};
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString dir = root.path() + QStringLiteral("/server");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+        const QString db = dir + QStringLiteral("/backend.sqlite");
+        LocalServer::Options options;
+        options.dataDir = dir;
+        options.media = false;
+        LocalServer server(options);
+        ASSERT_TRUE(server.isRunning()) << c.name;
+        authenticate(server, deviceIdOf("machine-guid-perm"));
+        if (c.earlierRun) {
+            // What an older server left: readable by everyone.
+            server.stop();
+            for (const QString& f : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")})
+                ::chmod(QFile::encodeName(f).constData(), 0644);
+            ::chmod(QFile::encodeName(dir).constData(), 0755);
+            ASSERT_TRUE(server.start()) << c.name;
+            authenticate(server, deviceIdOf("machine-guid-perm-2"));
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir).constData(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << c.name;
+        // In WAL mode the write-ahead log and its index exist while the server runs.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const QString f = db + QString::fromLatin1(suffix);
+            ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0) << c.name << " " << suffix;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << c.name << " " << suffix;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // nuvarro-cli m3u FILE: the six catalogue lists of an M3U playlist (with
 // empty personal lists) as one JSON object, members in a fixed order.
 #include "cli_commands.h"
+#include "json_text_out.h"
 #include "repositories/content/m3u_parser.h"
 #include <QFile>
 #include <cstdio>
@@ -8,64 +9,6 @@
 namespace {
 
 using namespace nv;
-
-class JsonOut {
-public:
-    void raw(const char* s) { m_out += s; }
-    void text(Text t)
-    {
-        // Through QString so that bytes that are not UTF-8 come out as U+FFFD.
-        const QByteArray utf8 = t.toString().toUtf8();
-        m_out += '"';
-        for (char c : utf8) {
-            switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    m_out += QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-                else
-                    m_out += c;
-            }
-        }
-        m_out += '"';
-    }
-    void member(const char* name, Text t, bool first = false)
-    {
-        if (!first)
-            m_out += ',';
-        m_out += '"';
-        m_out += name;
-        m_out += "\":";
-        text(t);
-    }
-    template <class List, class Fn>
-    void list(const char* name, const List& items, Fn each, bool first = false)
-    {
-        if (!first)
-            m_out += ',';
-        m_out += '"';
-        m_out += name;
-        m_out += "\":[";
-        bool firstItem = true;
-        for (const auto& item : items) {
-            if (!firstItem)
-                m_out += ',';
-            firstItem = false;
-            m_out += '{';
-            each(*item);
-            m_out += '}';
-        }
-        m_out += ']';
-    }
-    const QByteArray& bytes() const { return m_out; }
-
-private:
-    QByteArray m_out;
-};
 
 int runM3u(const QStringList& args)
 {
@@ -78,9 +21,17 @@ int runM3u(const QStringList& args)
         std::fprintf(stderr, "nuvarro-cli m3u: cannot read %s\n", qPrintable(args.first()));
         return 1;
     }
-    const CatalogueLists lists = parseM3uText(file.readAll());
+    // The records point into the playlist text. Mapping the file spares
+    // copying tens of megabytes; the mapping outlives the lists (declared
+    // first, it goes last). Files that cannot be mapped are read.
+    QByteArray text;
+    if (uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        text = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    else
+        text = file.readAll();
+    const CatalogueLists lists = parseM3uText(text);
 
-    JsonOut j;
+    nv::cli::JsonTextOut j(stdout);
     auto category = [&](const CategoryModel& c) {
         j.member("id", c.id(), true);
         j.member("title", c.title());
@@ -120,8 +71,11 @@ int runM3u(const QStringList& args)
         j.member("categoryId", c.categoryId());
         j.member("m3uUrl", c.m3uUrl());
     });
-    j.raw("}");
-    nv::cli::printJson(j.bytes());
+    j.raw("}\n");
+    if (!j.flush()) {
+        std::fprintf(stderr, "nuvarro-cli m3u: cannot write the output\n");
+        return 1;
+    }
     return 0;
 }
 

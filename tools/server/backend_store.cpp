@@ -3,7 +3,10 @@
 #include <QRandomGenerator>
 #include <cstdio>
 #include <filesystem>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace nvs {
 
@@ -86,6 +89,23 @@ StoredPlaylist rowToPlaylist(const Statement& s)
     return p;
 }
 
+// The database holds playlist addresses with provider user names and
+// passwords: the folder and the files are the owner's alone, as the player's
+// own stores are. The database file is created owner-only before SQLite opens
+// it, because SQLite gives its journal, WAL and WAL-index files the mode of
+// the database file. Files of an earlier run are narrowed too.
+void makeOwnerOnly(const std::string& dir, const std::string& db)
+{
+    ::chmod(dir.c_str(), 0700);
+    const int fd = ::open(db.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        ::chmod((db + suffix).c_str(), 0600);  // absent ones are fine
+}
+
 }  // namespace
 
 BackendStore::~BackendStore()
@@ -113,6 +133,7 @@ bool BackendStore::open(const std::string& dir, std::string* error)
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         path = (std::filesystem::path(dir) / "backend.sqlite").string();
+        makeOwnerOnly(dir, path);
     }
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
             nullptr)

@@ -19,6 +19,7 @@ void usage()
         "  --catalogue-size N    items per catalogue list (0: small demo catalogue)\n"
         "  --seed N              seed of the generated catalogue and guide\n"
         "  --tz ZONE             provider time zone (IANA id), default: the system zone\n"
+        "  --provider-now SECS   the moment the provider's login answer reports (seconds since 1970)\n"
         "  --latest-version V    version announced by the backend\n"
         "  --tmdb-key KEY        key the TMDB stand-in accepts\n"
         "  --send-tmdb-key       hand that key out in the authentication answer\n"
@@ -81,6 +82,14 @@ bool parseOptions(int argc, char** argv, Options& o)
             if (!value(v))
                 return usage(), false;
             o.timeZone = v;
+        } else if (a == "--provider-now") {
+            char* end = nullptr;
+            if (!value(v))
+                return usage(), false;
+            const long long secs = std::strtoll(v, &end, 10);
+            if (!end || *end || secs < 0)
+                return usage(), false;
+            o.providerNow = secs;
         } else if (a == "--latest-version") {
             if (!value(v))
                 return usage(), false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Options {
     int catalogueSize = 0;         // 0: the small demo catalogue
     unsigned seed = 1;
     std::string timeZone;          // provider wall clock; empty: the system zone
+    int64_t providerNow = -1;      // the login answer's moment (seconds since 1970); -1: the real clock
     std::string latestVersion = "1.0.0";
     std::string tmdbKey = "local-demo-key";  // what the TMDB stand-in accepts
     bool sendTmdbKey = false;      // also hand the key out in the authentication answer

@@ -44,7 +44,8 @@ std::string loginJson(Context& ctx, const Account& acc, const httplib::Request& 
         if (const std::string* f = ctx.fixtures->file("provider/shaped/auth_expired.json"))
             return *f;
     }
-    const int64_t now = nowSeconds();
+    // A pinned moment lets tests put the provider's wall clock where they need it.
+    const int64_t now = ctx.options.providerNow >= 0 ? ctx.options.providerNow : nowSeconds();
     const std::string& zone = ctx.options.timeZone;
     std::string host = req.get_header_value("Host");
     std::string port = std::to_string(req.local_port);

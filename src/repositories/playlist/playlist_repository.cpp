@@ -45,6 +45,16 @@ QString memberText(const QJsonValue& v)
 
 bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
 
+// A playlist in the form the backend sends it, so that the stored list reads
+// back like the one from the authentication answer.
+QJsonObject toJson(const PlayListModel& p)
+{
+    return QJsonObject{{QStringLiteral("id"), p.id},
+                       {QStringLiteral("name"), p.name},
+                       {QStringLiteral("url"), p.url},
+                       {QStringLiteral("is_protected"), p.isProtected ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+
 bool usable(const QUrl& url) { return url.isValid() && !url.scheme().isEmpty(); }
 
 }  // namespace
@@ -225,6 +235,18 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
     co_return result.has_value();
 }
 
+void PlaylistRepository::publishPlaylists(PlaylistStateHolder* holder, const QList<PlayListModel>& list)
+{
+    holder->updatePlayLists(list);
+    // The next start without the backend must find this list, not the one of
+    // the last authentication (a deleted playlist would come back with its
+    // cached catalogue).
+    QJsonArray array;
+    for (const PlayListModel& p : list)
+        array.append(toJson(p));
+    m_storage.saveCoreData(PLAYLISTS_KEY, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
 QCoro::Task<bool> PlaylistRepository::editPlaylist(QPointer<SessionContext> context, QString id, QString name,
                                                    QString url)
 {
@@ -255,11 +277,11 @@ QCoro::Task<bool> PlaylistRepository::editPlaylist(QPointer<SessionContext> cont
             co_return false;
         }
         *it = *saved;
-        holder->updatePlayLists(list);
+        publishPlaylists(holder, list);
         co_return true;
     }
     list.append(*saved);
-    holder->updatePlayLists(list);
+    publishPlaylists(holder, list);
     if (list.size() == 1)
         holder->selectPlayList(context, saved->id, false);
     co_return true;
@@ -280,6 +302,10 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QPointer<SessionContext> co
         qCWarning(lcPlaylist) << "backend refused to delete the playlist";
         co_return false;
     }
+    // Its data store is closed (the file stays). The playlist is gone on the
+    // backend already, so a store that cannot be closed does not stop the rest.
+    if (!co_await m_storage.closeDataStorage(id))
+        qCWarning(lcPlaylist) << "the deleted playlist's data store could not be closed";
     if (!context || !context->playlists())
         co_return false;
     PlaylistStateHolder* holder = context->playlists();
@@ -300,7 +326,7 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QPointer<SessionContext> co
         }
     }
     list.removeAt(index);
-    holder->updatePlayLists(list);
+    publishPlaylists(holder, list);
     co_return true;
 }
 

@@ -92,6 +92,8 @@ private:
     // object, or nothing on any failure (status, time-out, not an object).
     QCoro::Task<std::optional<QJsonObject>> post(QString path, Params params, bool readBody = true);
     QString encodedDeviceId() const;
+    // Publishes the list and stores it under "playlists".
+    void publishPlaylists(PlaylistStateHolder* holder, const QList<PlayListModel>& list);
     QCoro::Task<> applyAuthAnswer(QPointer<SessionContext> context, QJsonObject answer);
 
     StorageRepository& m_storage;

@@ -1,6 +1,7 @@
 // PlaylistRepository: choosing the active playlist and telling a provider
 // account from a plain M3U address.
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/content/program_guide.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
@@ -105,7 +106,9 @@ std::optional<ProviderAccount> PlaylistRepository::splitProviderAddress(const QS
 {
     ProviderAccount account;
     if (address.contains(QLatin1String("username=")) && address.contains(QLatin1String("password="))) {
-        const QUrl uri(address, QUrl::StrictMode);
+        // Tolerant: panels hand out addresses with spaces, | { } ^ or a lone
+        // "%" in the credentials, and those accounts must still log in.
+        const QUrl uri(address, QUrl::TolerantMode);
         if (!uri.isValid() || uri.scheme().isEmpty() || uri.host().isEmpty())
             return std::nullopt;
         account.server = uri.scheme() + QStringLiteral("://") + uri.host();
@@ -200,15 +203,17 @@ QCoro::Task<bool> PlaylistRepository::login(QPointer<SessionContext> context)
     const QJsonValue timeNow = server.value(QLatin1String("time_now"));
     if (!timeNow.isString())
         co_return false;
-    const QDateTime local = QDateTime::fromString(timeNow.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!local.isValid())
+    // Read exactly as the guide reads its times, so that the offset and the
+    // guide agree, also in the hour that daylight saving skips here.
+    const std::optional<qint64> local = parseLocalWallClock(timeNow.toString());
+    if (!local)
         co_return false;
     const QJsonValue stampValue = server.value(QLatin1String("timestamp_now"));
     bool ok = true;
     const qint64 stamp = timestampOf(stampValue, &ok);
     if (!ok)
         co_return false;
-    appValues().providerTimeOffset = stamp - local.toSecsSinceEpoch();
+    appValues().providerTimeOffset = stamp - *local;
 
     const QJsonValue expiry = userInfo.toObject().value(QLatin1String("exp_date"));
     if (present(expiry) && context && context->user()) {

@@ -142,6 +142,22 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId)
     co_return true;
 }
 
+QCoro::Task<bool> StorageRepository::closeDataStorage(const QString& playlistId)
+{
+    const QString name = setBoxName(playlistId);
+    const std::shared_ptr<KvStore> store = co_await openStore(name);
+    if (!store) {
+        qCWarning(lcStore) << "the data store" << name << "could not be opened to close it";
+        co_return false;
+    }
+    store->close();
+    // Forget it, so that a later open reads the file again.
+    auto it = m_stores.find(name.toLower());
+    if (it != m_stores.end() && it->store == store)
+        m_stores.erase(it);
+    co_return true;
+}
+
 QString StorageRepository::getCoreData(const QString& key, const QString& defaultValue) const
 {
     return m_core ? m_core->value(key, defaultValue) : defaultValue;

@@ -27,6 +27,11 @@ public:
     QCoro::Task<bool> initCoreStorage();
     // Opens (or reuses) the playlist's data store and makes it current.
     QCoro::Task<bool> initDataStroage(const QString& playlistId);
+    // Closes the playlist's data store (opening it first when it is not
+    // open): pending writes reach the file, the lock is released and the file
+    // stays on disk. When it is the current data store it stays current but
+    // closed until the next selection: reads give nothing, writes are refused.
+    QCoro::Task<bool> closeDataStorage(const QString& playlistId);
     // "oru-" + id for ids made of letters, digits, "-" and "_". Any other
     // character is written as %XX per UTF-8 byte, so that no id can point
     // outside the storage directory or at another store; names that would be
