@@ -3,6 +3,7 @@
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
@@ -34,8 +35,11 @@ void registerServices()
         return std::make_shared<PlaylistRepository>(service<StorageRepository>(), service<UtilRepository>(),
                                                     service<DataEncodeRepository>());
     });
-    r.registerLazy<PlayerRepository>(
-        [] { return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>()); });
+    r.registerLazy<SettingsRepository>([] { return std::make_shared<SettingsRepository>(service<StorageRepository>()); });
+    r.registerLazy<PlayerRepository>([] {
+        return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>(),
+                                                  &service<SettingsRepository>());
+    });
     r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(service<StorageRepository>()); });
 }
 
@@ -43,7 +47,7 @@ void setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
     installInterfaceLanguage(engine);
     registerPlayerQmlTypes();
-    PlayerControlBarController::setDefaultShell(&shell);
+    PlayerControlBarController::setDefaults(&shell, &service<SettingsRepository>());
     AppFonts::loadRoboto();
     WindowController::setShell(&shell);
     static ImageNetworkFactory images(ImageNetworkFactory::defaultDirectory());

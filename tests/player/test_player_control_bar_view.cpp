@@ -8,6 +8,8 @@
 #include "player/player_engine.h"
 #include "qt_window_shell.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/settings/settings_repository.h"
+#include "shared/utils/ticker.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
@@ -107,11 +109,19 @@ private:
     void click(const QString& name);
     void hover();
     void shoot(const QString& name);
+    // No fade or slide of the bars or the side panel is under way.
+    bool settled() const;
+    PlaybackWatchdog* watchdog() const { return PlaybackWatchdog::of(m_engine.get()); }
+    ManualTicker* hideTicker() const { return qobject_cast<ManualTicker*>(m_bar->visibility()->ticker()); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<SettingsRepository> m_settings;
     std::unique_ptr<PlayerRepository> m_repo;
+    // The watchdog and the bars' hide delay run only when a test says so:
+    // on a loaded machine real timers fire between a test's steps.
+    ManualTicker m_watchdogTicker;
     QQmlEngine* m_qml = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QtWindowShell> m_shell;
@@ -134,7 +144,8 @@ void TestPlayerControlBarView::initTestCase()
     m_storage = std::make_unique<StorageRepository>();
     QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
     m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-    m_repo = std::make_unique<PlayerRepository>(*m_storage, *m_util);
+    m_settings = std::make_unique<SettingsRepository>(*m_storage);
+    m_repo = std::make_unique<PlayerRepository>(*m_storage, *m_util, m_settings.get());
     m_storage->saveCoreData(UtilRepository::TIME_FORMAT_KEY, QStringLiteral("24-hour"));
     QVERIFY(!test::mediaPath(test::Media::Long).isEmpty());
 
@@ -148,7 +159,6 @@ void TestPlayerControlBarView::init()
 {
     m_storage->deleteCoreData(QStringLiteral("pip-position"));
     m_storage->deleteCoreData(QStringLiteral("subtitle-size"));
-    Bar::resetCounters();
     m_window = std::make_unique<QQuickWindow>();
     m_window->setColor(Qt::black);
     m_shell = std::make_unique<QtWindowShell>();
@@ -158,6 +168,7 @@ void TestPlayerControlBarView::init()
     m_shell->setSize(Bar::kNormalWindow);
     m_engine = std::make_unique<PlayerEngine>();
     QVERIFY(m_engine->isValid());
+    watchdog()->setTicker(&m_watchdogTicker);
 }
 
 void TestPlayerControlBarView::cleanup()
@@ -174,8 +185,8 @@ void TestPlayerControlBarView::build(ContentsType type)
 {
     m_bar = std::make_unique<Bar>();
     m_bar->setShell(m_shell.get());
-    m_bar->setRepositories(m_repo.get(), m_storage.get());
-    m_bar->setUtil(m_util.get());
+    m_bar->setSettings(m_settings.get());
+    m_bar->visibility()->setTicker(new ManualTicker(m_bar.get()));
     m_bar->setEngine(m_engine.get());
     m_bar->setContentType(int(type));
     if (type == ContentsType::movie)
@@ -251,16 +262,26 @@ void TestPlayerControlBarView::click(const QString& name)
     };
     // Generous: on a loaded machine the scene graph may be seconds behind.
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 30000);
-    QTest::qWait(250);
+    QTRY_VERIFY2_WITH_TIMEOUT(this->settled(), qPrintable(name), 30000);
     const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
     QTest::mouseMove(m_window.get(), p);
-    QTest::qWait(20);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, p);
+}
+
+bool TestPlayerControlBarView::settled() const
+{
+    const QQuickItem* bars = item(QStringLiteral("playerBars"));
+    const QQuickItem* panel = item(QStringLiteral("sidePanel"));
+    if (!bars || !panel || !m_root)
+        return false;
+    const bool barsAtRest = bars->opacity() == 0.0 || bars->opacity() == 1.0;
+    const qreal panelTarget = m_bar->sidePanelOpen() ? m_root->width() - panel->width() - 16 : m_root->width() + 8;
+    return barsAtRest && qFuzzyCompare(panel->x(), panelTarget);
 }
 
 void TestPlayerControlBarView::shoot(const QString& name)
 {
-    QTest::qWait(400);  // let fades and the panel's slide settle
+    QTRY_VERIFY(settled());  // no picture of a half-finished fade or slide
     const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     const QImage image = m_window->grabWindow();
@@ -297,7 +318,7 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
         m_bar->tick();
     QCOMPARE(reload.count(), 0);
     QCOMPARE(m_bar->status(), Status::playing);
-    QCOMPARE(Bar::counters().bufferingTicks, 0);
+    QCOMPARE(watchdog()->counters().bufferingTicks, 0);
     QCOMPARE(item(QStringLiteral("playPauseButton"))->property("icon").toString(), QStringLiteral("ic_play.svg"));
 
     // The play/pause button resumes; the arrows seek.
@@ -331,18 +352,22 @@ void TestPlayerControlBarView::volumeGuardsAndTheColumn()
     hover();
     QTRY_VERIFY(shown(QStringLiteral("volumeColumn")));
 
+    // Keys and buttons act at once: a step that happened has announced itself
+    // before they return.
+    QSignalSpy stepped(m_bar.get(), &Bar::volumeStepped);
     m_engine->setVolume(200);
     QTRY_COMPARE(m_bar->volume(), 200.0);
     QTest::keyClick(m_window.get(), Qt::Key_Up);
     click(QStringLiteral("volumeUpButton"));
-    QTest::qWait(100);
+    QCOMPARE(stepped.count(), 0);
     QCOMPARE(m_engine->volume(), 200.0);
     QCOMPARE(item(QStringLiteral("volumeText"))->property("text").toString(), QStringLiteral("200%"));
 
     m_engine->setVolume(0);
+    QTRY_COMPARE(m_bar->volume(), 0.0);
     QTest::keyClick(m_window.get(), Qt::Key_Down);
     click(QStringLiteral("volumeDownButton"));
-    QTest::qWait(100);
+    QCOMPARE(stepped.count(), 0);
     QCOMPARE(m_engine->volume(), 0.0);
 
     click(QStringLiteral("volumeUpButton"));
@@ -416,20 +441,20 @@ void TestPlayerControlBarView::barsHideSevenSecondsAfterTheyAppeared()
     if (QTest::currentTestFailed())
         return;
     play(test::Media::Clip);
+    m_bar->onHoverExit();
+    QTRY_VERIFY(!item(QStringLiteral("playerBars"))->isVisible());
+    ManualTicker* hide = hideTicker();
     hover();
     QTRY_VERIFY(shown(QStringLiteral("playerBars")));
-    QTimer& hide = m_bar->hideTimer();
-    QVERIFY(hide.isActive());
-    QCOMPARE(hide.interval(), Bar::kHideAfterMs);
-    QTest::qWait(300);
-    const int left = hide.remainingTime();
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->interval(), Bar::kHideAfterMs);
+    const int starts = hide->starts();
     hover();  // still moving: the 7 s are not restarted
-    QVERIFY(hide.remainingTime() <= left);
+    QCOMPARE(hide->starts(), starts);
 
-    // Let the timer run out now rather than in 7 s.
-    hide.start(1);
-    QTRY_VERIFY(!m_bar->controlsVisible());
-    hide.setInterval(Bar::kHideAfterMs);
+    // The 7 s are over.
+    QVERIFY(hide->fire());
+    QVERIFY(!m_bar->controlsVisible());
     QTRY_VERIFY(!item(QStringLiteral("playerBars"))->isVisible());
 
     // Keys never show the bars; the mouse does.
@@ -438,8 +463,8 @@ void TestPlayerControlBarView::barsHideSevenSecondsAfterTheyAppeared()
     QVERIFY(!m_bar->controlsVisible());
     hover();
     QTRY_VERIFY(shown(QStringLiteral("playerBars")));
-    QCOMPARE(hide.interval(), Bar::kHideAfterMs);
-    QVERIFY(hide.isActive());
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->starts(), starts + 1);
 }
 
 void TestPlayerControlBarView::liveChannelInformationRow()
@@ -507,7 +532,7 @@ void TestPlayerControlBarView::loadingAndNoSignal()
     connect(m_bar.get(), &Bar::reloadRequested, this, [&] { m_engine->openStream(dead); });
     QSignalSpy errors(m_engine.get(), &PlayerEngine::errorOccurred);
     m_engine->openStream(dead);
-    Bar::resetCounters();
+    watchdog()->reset();
     for (int round = 1; round <= 4; ++round) {
         QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= round, 6000);
         QTRY_VERIFY(!m_engine->isBuffering() && !m_engine->isPlaying());
