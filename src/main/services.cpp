@@ -8,6 +8,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
+#include "shared/platform/desktop_links.h"
 #include "app/translator.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
@@ -39,6 +40,11 @@ void registerServices()
     r.registerLazy<PlayerRepository>([] {
         return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>(),
                                                   &service<SettingsRepository>());
+    });
+    // Built on first use, after the environment file was read.
+    r.registerLazy<DesktopLinks>([] {
+        const SettingsRepository& s = service<SettingsRepository>();
+        return std::make_shared<DesktopLinks>(DesktopLinks::Addresses{s.youtubeWatchUrl(), s.portalUrl(), s.storeUrl()});
     });
     r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(service<StorageRepository>()); });
 }
