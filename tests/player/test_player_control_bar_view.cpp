@@ -83,6 +83,22 @@ ProgramPtr program(qint64 start, qint64 stop, const char* title)
     });
 }
 
+// The suite runs GUI programs side by side on one virtual X server. Their
+// windows open over ours and the server then tells ours that the (unmoved,
+// real) pointer entered or left it, which shows or hides the bars at random.
+// The tests move their own pointer and call onHoverExit() themselves, so the
+// server's crossings are kept away from the window.
+class IgnoreCrossings : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class TestPlayerControlBarView : public QObject {
@@ -109,6 +125,9 @@ private:
     void click(const QString& name);
     void hover();
     void shoot(const QString& name);
+    // A key press and release on the window, once it has the keyboard (another
+    // program's window may have taken it).
+    void key(Qt::Key k);
     // No fade or slide of the bars or the side panel is under way.
     bool settled() const;
     PlaybackWatchdog* watchdog() const { return PlaybackWatchdog::of(m_engine.get()); }
@@ -160,6 +179,7 @@ void TestPlayerControlBarView::init()
     m_storage->deleteCoreData(QStringLiteral("pip-position"));
     m_storage->deleteCoreData(QStringLiteral("subtitle-size"));
     m_window = std::make_unique<QQuickWindow>();
+    m_window->installEventFilter(new IgnoreCrossings(m_window.get()));
     m_window->setColor(Qt::black);
     m_shell = std::make_unique<QtWindowShell>();
     m_shell->attach(m_window.get());
@@ -268,6 +288,15 @@ void TestPlayerControlBarView::click(const QString& name)
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, p);
 }
 
+void TestPlayerControlBarView::key(Qt::Key k)
+{
+    if (!m_window->isActive()) {
+        m_window->requestActivate();
+        QTRY_VERIFY(m_window->isActive());
+    }
+    QTest::keyClick(m_window.get(), k);
+}
+
 bool TestPlayerControlBarView::settled() const
 {
     const QQuickItem* bars = item(QStringLiteral("playerBars"));
@@ -310,7 +339,7 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
 
     // Space pauses, and the watchdog stays quiet while paused.
     QSignalSpy reload(m_bar.get(), &Bar::reloadRequested);
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    key(Qt::Key_Space);
     QVERIFY(m_bar->isPaused());
     QTRY_VERIFY(m_engine->isPaused());
     QTRY_VERIFY(!m_engine->isPlaying());
@@ -328,9 +357,9 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
     QTRY_VERIFY(m_engine->isPlaying());
     m_engine->seek(20000);
     QTRY_VERIFY(m_engine->position() >= 20000);
-    QTest::keyClick(m_window.get(), Qt::Key_Left);
+    key(Qt::Key_Left);
     QTRY_VERIFY(m_engine->position() < 15000);
-    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    key(Qt::Key_Right);
     QTRY_VERIFY(m_engine->position() >= 18000);
 
     // A click on the seek bar seeks there.
@@ -357,7 +386,7 @@ void TestPlayerControlBarView::volumeGuardsAndTheColumn()
     QSignalSpy stepped(m_bar.get(), &Bar::volumeStepped);
     m_engine->setVolume(200);
     QTRY_COMPARE(m_bar->volume(), 200.0);
-    QTest::keyClick(m_window.get(), Qt::Key_Up);
+    key(Qt::Key_Up);
     click(QStringLiteral("volumeUpButton"));
     QCOMPARE(stepped.count(), 0);
     QCOMPARE(m_engine->volume(), 200.0);
@@ -365,13 +394,13 @@ void TestPlayerControlBarView::volumeGuardsAndTheColumn()
 
     m_engine->setVolume(0);
     QTRY_COMPARE(m_bar->volume(), 0.0);
-    QTest::keyClick(m_window.get(), Qt::Key_Down);
+    key(Qt::Key_Down);
     click(QStringLiteral("volumeDownButton"));
     QCOMPARE(stepped.count(), 0);
     QCOMPARE(m_engine->volume(), 0.0);
 
     click(QStringLiteral("volumeUpButton"));
-    QTest::keyClick(m_window.get(), Qt::Key_Up);
+    key(Qt::Key_Up);
     QTRY_COMPARE(m_engine->volume(), 20.0);
     QTRY_COMPARE(item(QStringLiteral("volumeSlider"))->property("value").toDouble(), 0.1);
 
@@ -458,8 +487,8 @@ void TestPlayerControlBarView::barsHideSevenSecondsAfterTheyAppeared()
     QTRY_VERIFY(!item(QStringLiteral("playerBars"))->isVisible());
 
     // Keys never show the bars; the mouse does.
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
     QVERIFY(!m_bar->controlsVisible());
     hover();
     QTRY_VERIFY(shown(QStringLiteral("playerBars")));
@@ -569,7 +598,7 @@ void TestPlayerControlBarView::pictureInPicture()
     m_bar->onHoverExit();
     hover();
     QTRY_VERIFY(shown(QStringLiteral("pipOutButton")));
-    QTest::keyClick(m_window.get(), Qt::Key_Escape);  // does nothing here
+    key(Qt::Key_Escape);  // does nothing here
     QVERIFY(m_bar->isPictureMode());
     shoot(QStringLiteral("player-picture-in-picture"));
 
