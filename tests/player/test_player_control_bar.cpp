@@ -13,6 +13,7 @@
 #include "test_media.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,6 +63,8 @@ private slots:
     void trackChoices();
     void trackLabels();
     void skipResetsTheWatchdog();
+    void overlaysOverOneEngineShareItsWatchdog();
+    void clockFollowsTheTimeFormatSetting();
 
     void watchdogPlaying();
     void watchdogReloadsADeadStreamThreeTimes();
@@ -495,6 +498,67 @@ void TestPlayerControlBar::skipResetsTheWatchdog()
     QCOMPARE(skip.count(), 1);
     QCOMPARE(skip.first().at(0).toBool(), true);
     QCOMPARE(skip.first().at(1).toInt(), 4);
+}
+
+void TestPlayerControlBar::overlaysOverOneEngineShareItsWatchdog()
+{
+    // The preview and the full-window player over the live engine count
+    // together; a player over another engine has counters of its own.
+    auto preview = makeBar(ContentsType::channel);
+    auto full = makeBar(ContentsType::channel);
+    QCOMPARE(preview->watchdog(), full->watchdog());
+    QVERIFY(m_watchdogTicker.isActive());
+    QSignalSpy statusOfFull(full.get(), &Bar::statusChanged);
+    preview->onSkip(true, -1);
+    QCOMPARE(full->status(), Status::buffering);
+    QCOMPARE(statusOfFull.count(), 1);
+    full->playOrPause();
+    QVERIFY(preview->isPaused());
+
+    PlayerEngine other(EngineConfig::headless());
+    ManualTicker otherTicker;
+    PlaybackWatchdog::of(&other)->setTicker(&otherTicker);
+    auto elsewhere = std::make_unique<Bar>();
+    elsewhere->setEngine(&other);
+    elsewhere->start();
+    QVERIFY(elsewhere->watchdog() != preview->watchdog());
+    preview->watchdog()->setCounters({9, 2});
+    QCOMPARE(elsewhere->watchdog()->counters(), Bar::Counters{});
+    QVERIFY(!elsewhere->isPaused());
+
+    // The ticker runs while any overlay over the engine exists.
+    preview.reset();
+    QVERIFY(m_watchdogTicker.isActive());
+    full.reset();
+    QVERIFY(!m_watchdogTicker.isActive());
+    QVERIFY(otherTicker.isActive());
+}
+
+void TestPlayerControlBar::clockFollowsTheTimeFormatSetting()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_settings->setTimeFormat(QStringLiteral("12-hour"));
+    auto bar = makeBar(ContentsType::movie);
+    QDateTime now(QDate(2024, 3, 5), QTime(21, 5));
+    bar->setNow([&] { return now; });
+    QCOMPARE(bar->clockText(), QStringLiteral("09:05 PM"));
+
+    // A new choice shows at once.
+    QSignalSpy changed(bar.get(), &Bar::clockTextChanged);
+    m_settings->setTimeFormat(QStringLiteral("24-hour"));
+    QCOMPARE(bar->clockText(), QStringLiteral("21:05"));
+    QCOMPARE(changed.count(), 1);
+
+    // The time itself is redrawn every ten watchdog seconds.
+    now = now.addSecs(60);
+    for (int i = 1; i < Bar::kClockRefreshTicks; ++i)
+        bar->tick();
+    QCOMPARE(bar->clockText(), QStringLiteral("21:05"));
+    bar->tick();
+    QCOMPARE(bar->clockText(), QStringLiteral("21:06"));
+    m_settings->setTimeFormat(QStringLiteral("12-hour"));
+    QLocale::setDefault(saved);
 }
 
 void TestPlayerControlBar::watchdogPlaying()
