@@ -1,6 +1,7 @@
 #include "main/app_main.h"
 #include "main/env_file.h"
 #include "main/services.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
@@ -76,6 +77,9 @@ QCoro::Task<int> startApplication(WindowShell& shell)
         appValues().tmdbImageUrl = env->value(QStringLiteral("TMDB_IMAGE_URL"));
     if (const QString pin = env->value(QStringLiteral("DEFAULT_LOCK_CODE")); !pin.isEmpty())
         appValues().defaultLockCode = pin;
+    // The portal, store and video addresses (and the default PIN) are
+    // installation settings that the file may override.
+    service<SettingsRepository>().applyEnvironment(*env);
 
     // 8./9. Window: shown only once the root is ready.
     shell.whenReady([&shell] {

@@ -3,12 +3,13 @@
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
+#include "shared/platform/desktop_links.h"
 #include "app/translator.h"
-#include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/image_network_factory.h"
@@ -33,8 +34,16 @@ void registerServices()
         return std::make_shared<PlaylistRepository>(service<StorageRepository>(), service<UtilRepository>(),
                                                     service<DataEncodeRepository>());
     });
-    r.registerLazy<PlayerRepository>(
-        [] { return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>()); });
+    r.registerLazy<SettingsRepository>([] { return std::make_shared<SettingsRepository>(service<StorageRepository>()); });
+    r.registerLazy<PlayerRepository>([] {
+        return std::make_shared<PlayerRepository>(service<StorageRepository>(), service<UtilRepository>(),
+                                                  &service<SettingsRepository>());
+    });
+    // Built on first use, after the environment file was read.
+    r.registerLazy<DesktopLinks>([] {
+        const SettingsRepository& s = service<SettingsRepository>();
+        return std::make_shared<DesktopLinks>(DesktopLinks::Addresses{s.youtubeWatchUrl(), s.portalUrl(), s.storeUrl()});
+    });
     r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(service<StorageRepository>()); });
 }
 
@@ -42,7 +51,6 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
 {
     installInterfaceLanguage(engine, service<StorageRepository>());
     registerPlayerQmlTypes();
-    PlayerControlBarController::setDefaultShell(&shell);
     AppFonts::loadRoboto();
     static ImageNetworkFactory images(ImageNetworkFactory::defaultDirectory());
     engine.setNetworkAccessManagerFactory(&images);
@@ -52,6 +60,8 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     services.player = &service<PlayerRepository>();
     services.content = &service<ContentRepository>();
     services.playlists = &service<PlaylistRepository>();
+    services.settings = &service<SettingsRepository>();
+    services.links = &service<DesktopLinks>();
     services.values = &appValues();
     services.shell = &shell;
     auto* context = new AppContext(services, &engine);

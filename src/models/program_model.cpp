@@ -2,7 +2,34 @@
 #include "models/field_reader.h"
 #include "models/qt_json_build.h"
 
+#include <charconv>
+
 namespace nv {
+
+ProgramModel::ProgramModel(const Fields& f)
+    : m_f(f), m_start(parseTimestamp(f.startTimestamp.view())), m_stop(parseTimestamp(f.stopTimestamp.view()))
+{
+}
+
+qint64 ProgramModel::parseTimestamp(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    qint64 value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+        return -1;
+    return value;
+}
+
+qint64 ProgramModel::parseTimestamp(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return parseTimestamp(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
 
 std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonFields& json, RecordArena& arena)
 {

@@ -254,7 +254,7 @@ private slots:
         QTRY_VERIFY(!engine->isPlaying());
         QTest::qWait(2500);
         QVERIFY(bar->status() != PlayerControlBarController::PlayerStatus::error);
-        QCOMPARE(PlayerControlBarController::counters().reloadAttempts, 0);
+        QCOMPARE(bar->watchdog()->counters().reloadAttempts, 0);
         QCOMPARE(int(m_server->requests(path).size()), opened);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_VERIFY(!bar->isPaused());

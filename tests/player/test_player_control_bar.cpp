@@ -5,12 +5,15 @@
 #include "player/player_engine.h"
 #include "qt_window_shell.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/settings/settings_repository.h"
+#include "shared/utils/ticker.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "test_media.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,6 +63,8 @@ private slots:
     void trackChoices();
     void trackLabels();
     void skipResetsTheWatchdog();
+    void overlaysOverOneEngineShareItsWatchdog();
+    void clockFollowsTheTimeFormatSetting();
 
     void watchdogPlaying();
     void watchdogReloadsADeadStreamThreeTimes();
@@ -73,11 +78,17 @@ private slots:
 private:
     std::unique_ptr<Bar> makeBar(ContentsType type);
     void playClip(test::Media media = test::Media::Clip);
+    // The bar's hide countdown, driven by hand.
+    static ManualTicker* hideTicker(Bar& bar) { return qobject_cast<ManualTicker*>(bar.visibility()->ticker()); }
+    PlaybackWatchdog* watchdog() const { return PlaybackWatchdog::of(m_engine.get()); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<SettingsRepository> m_settings;
     std::unique_ptr<PlayerRepository> m_repo;
+    // The engine's watchdog ticks only when a test calls tick().
+    ManualTicker m_watchdogTicker;
     std::unique_ptr<QWindow> m_window;
     std::unique_ptr<QtWindowShell> m_shell;
     std::unique_ptr<PlayerEngine> m_engine;
@@ -90,7 +101,8 @@ void TestPlayerControlBar::initTestCase()
     m_storage = std::make_unique<StorageRepository>();
     QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
     m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-    m_repo = std::make_unique<PlayerRepository>(*m_storage, *m_util);
+    m_settings = std::make_unique<SettingsRepository>(*m_storage);
+    m_repo = std::make_unique<PlayerRepository>(*m_storage, *m_util, m_settings.get());
     QVERIFY(!test::mediaPath(test::Media::Clip).isEmpty());
 }
 
@@ -104,9 +116,9 @@ void TestPlayerControlBar::init()
     m_shell->setSize(Bar::kNormalWindow);
     m_shell->show();
     m_engine = std::make_unique<PlayerEngine>(EngineConfig::headless());
+    PlaybackWatchdog::of(m_engine.get())->setTicker(&m_watchdogTicker);
     m_storage->deleteCoreData(QStringLiteral("pip-position"));
     m_storage->deleteCoreData(QStringLiteral("subtitle-size"));
-    Bar::resetCounters();
 }
 
 void TestPlayerControlBar::cleanup()
@@ -120,7 +132,8 @@ std::unique_ptr<Bar> TestPlayerControlBar::makeBar(ContentsType type)
 {
     auto bar = std::make_unique<Bar>();
     bar->setShell(m_shell.get());
-    bar->setRepositories(m_repo.get(), m_storage.get());
+    bar->setSettings(m_settings.get());
+    bar->visibility()->setTicker(new ManualTicker(bar.get()));
     bar->setEngine(m_engine.get());
     bar->setContentType(int(type));
     bar->start();
@@ -229,25 +242,39 @@ void TestPlayerControlBar::volumeGuards()
 void TestPlayerControlBar::controlsHideSevenSecondsAfterTheyAppeared()
 {
     auto bar = makeBar(ContentsType::movie);
-    QElapsedTimer clock;
+    ManualTicker* hide = hideTicker(*bar);
+    QVERIFY(hide);
     bar->onHover();
-    clock.start();
     QVERIFY(bar->controlsVisible());
-    QTest::qWait(3000);
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->interval(), Bar::kHideAfterMs);
+    QVERIFY(!hide->repeats());
+    const int starts = hide->starts();
     bar->onHover();  // still moving: the 7 s are not restarted
-    QTRY_VERIFY_WITH_TIMEOUT(!bar->controlsVisible(), 6000);
-    QVERIFY(clock.elapsed() >= Bar::kHideAfterMs * 95 / 100);  // coarse timers may fire a little early
-    QVERIFY(clock.elapsed() < Bar::kHideAfterMs + 1500);
+    bar->onPointerMoved(QPointF(10, 10));
+    bar->onPointerMoved(QPointF(12, 10));
+    QCOMPARE(hide->starts(), starts);
+    QVERIFY(hide->fire());  // the 7 s are over
+    QVERIFY(!bar->controlsVisible());
 
-    // Leaving hides at once; coming back shows again.
-    bar->onHover();
+    // A repeated hover event at the same place is not a move.
+    bar->onPointerMoved(QPointF(12, 10));
+    QVERIFY(!bar->controlsVisible());
+    bar->onPointerMoved(QPointF(13, 10));
     QVERIFY(bar->controlsVisible());
+    QCOMPARE(hide->starts(), starts + 1);
+
+    // Leaving hides at once and ends the countdown; coming back shows again.
     bar->onHoverExit();
     QVERIFY(!bar->controlsVisible());
+    QVERIFY(!hide->isActive());
     bar->onHover();
     QVERIFY(bar->controlsVisible());
 
-    // A tap on the preview does nothing.
+    // A tap shows the controls, but not on the preview.
+    bar->onHoverExit();
+    bar->onTap();
+    QVERIFY(bar->controlsVisible());
     auto preview = makeBar(ContentsType::channel);
     preview->setPreview(true);
     preview->onTap();
@@ -343,13 +370,12 @@ void TestPlayerControlBar::goBackActionRestoresTheWindowAfterFourThree()
     m_shell->setMinimumSize(QSize(200, 150));
     m_shell->setSize(QSize(900, 600));
     QTRY_COMPARE(m_window->size(), QSize(900, 600));
-    Bar::counters() = {7, 2};
+    watchdog()->setCounters({7, 2});
     QSignalSpy back(bar.get(), &Bar::back);
     bar->goBackAction();
     QCOMPARE(back.count(), 1);
     QTRY_COMPARE(m_window->size(), Bar::kNormalWindow);
-    QCOMPARE(Bar::counters().bufferingTicks, 0);
-    QCOMPARE(Bar::counters().reloadAttempts, 0);
+    QCOMPARE(watchdog()->counters(), Bar::Counters{});
 }
 
 void TestPlayerControlBar::pictureInPicture_data()
@@ -463,16 +489,76 @@ void TestPlayerControlBar::skipResetsTheWatchdog()
     auto bar = makeBar(ContentsType::episod);
     bar->playOrPause();
     QVERIFY(bar->isPaused());
-    Bar::counters() = {5, 2};
+    watchdog()->setCounters({5, 2});
     QSignalSpy skip(bar.get(), &Bar::skipRequested);
     bar->onSkip(true, 4);
     QVERIFY(!bar->isPaused());
     QCOMPARE(bar->status(), Status::buffering);
-    QCOMPARE(Bar::counters().bufferingTicks, 0);
-    QCOMPARE(Bar::counters().reloadAttempts, 0);
+    QCOMPARE(watchdog()->counters(), Bar::Counters{});
     QCOMPARE(skip.count(), 1);
     QCOMPARE(skip.first().at(0).toBool(), true);
     QCOMPARE(skip.first().at(1).toInt(), 4);
+}
+
+void TestPlayerControlBar::overlaysOverOneEngineShareItsWatchdog()
+{
+    // The preview and the full-window player over the live engine count
+    // together; a player over another engine has counters of its own.
+    auto preview = makeBar(ContentsType::channel);
+    auto full = makeBar(ContentsType::channel);
+    QCOMPARE(preview->watchdog(), full->watchdog());
+    QVERIFY(m_watchdogTicker.isActive());
+    QSignalSpy statusOfFull(full.get(), &Bar::statusChanged);
+    preview->onSkip(true, -1);
+    QCOMPARE(full->status(), Status::buffering);
+    QCOMPARE(statusOfFull.count(), 1);
+    full->playOrPause();
+    QVERIFY(preview->isPaused());
+
+    PlayerEngine other(EngineConfig::headless());
+    ManualTicker otherTicker;
+    PlaybackWatchdog::of(&other)->setTicker(&otherTicker);
+    auto elsewhere = std::make_unique<Bar>();
+    elsewhere->setEngine(&other);
+    elsewhere->start();
+    QVERIFY(elsewhere->watchdog() != preview->watchdog());
+    preview->watchdog()->setCounters({9, 2});
+    QCOMPARE(elsewhere->watchdog()->counters(), Bar::Counters{});
+    QVERIFY(!elsewhere->isPaused());
+
+    // The ticker runs while any overlay over the engine exists.
+    preview.reset();
+    QVERIFY(m_watchdogTicker.isActive());
+    full.reset();
+    QVERIFY(!m_watchdogTicker.isActive());
+    QVERIFY(otherTicker.isActive());
+}
+
+void TestPlayerControlBar::clockFollowsTheTimeFormatSetting()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_settings->setTimeFormat(QStringLiteral("12-hour"));
+    auto bar = makeBar(ContentsType::movie);
+    QDateTime now(QDate(2024, 3, 5), QTime(21, 5));
+    bar->setNow([&] { return now; });
+    QCOMPARE(bar->clockText(), QStringLiteral("09:05 PM"));
+
+    // A new choice shows at once.
+    QSignalSpy changed(bar.get(), &Bar::clockTextChanged);
+    m_settings->setTimeFormat(QStringLiteral("24-hour"));
+    QCOMPARE(bar->clockText(), QStringLiteral("21:05"));
+    QCOMPARE(changed.count(), 1);
+
+    // The time itself is redrawn every ten watchdog seconds.
+    now = now.addSecs(60);
+    for (int i = 1; i < Bar::kClockRefreshTicks; ++i)
+        bar->tick();
+    QCOMPARE(bar->clockText(), QStringLiteral("21:05"));
+    bar->tick();
+    QCOMPARE(bar->clockText(), QStringLiteral("21:06"));
+    m_settings->setTimeFormat(QStringLiteral("12-hour"));
+    QLocale::setDefault(saved);
 }
 
 void TestPlayerControlBar::watchdogPlaying()
@@ -481,11 +567,10 @@ void TestPlayerControlBar::watchdogPlaying()
     QCOMPARE(bar->status(), Status::none);
     m_engine->setLoop(true);
     playClip();
-    Bar::counters() = {4, 2};
+    watchdog()->setCounters({4, 2});
     bar->tick();
     QCOMPARE(bar->status(), Status::playing);
-    QCOMPARE(Bar::counters().bufferingTicks, 0);
-    QCOMPARE(Bar::counters().reloadAttempts, 0);
+    QCOMPARE(watchdog()->counters(), Bar::Counters{});
     QCOMPARE(bar->resolutionText(), QStringLiteral("160 x 120"));
     QVERIFY(!bar->showsLoading());
     QVERIFY(!bar->showsNoSignal());
@@ -511,7 +596,7 @@ void TestPlayerControlBar::watchdogReloadsADeadStreamThreeTimes()
         QTRY_COMPARE_WITH_TIMEOUT(errors.count(), round, 5000);
         bar->tick();
         QCOMPARE(reloads, round);
-        QCOMPARE(Bar::counters().reloadAttempts, round);
+        QCOMPARE(watchdog()->counters().reloadAttempts, round);
         QVERIFY(bar->status() != Status::error);
     }
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 4, 5000);
@@ -540,7 +625,7 @@ void TestPlayerControlBar::watchdogGivesUpAfterTwentyOneBufferingSeconds()
         QCOMPARE(bar->status(), Status::buffering);
         QVERIFY(bar->showsLoading());
     }
-    QCOMPARE(Bar::counters().bufferingTicks, 21);
+    QCOMPARE(watchdog()->counters().bufferingTicks, 21);
     bar->tick();  // the 22nd
     QCOMPARE(bar->status(), Status::error);
     QVERIFY(bar->showsNoSignal());
@@ -560,7 +645,7 @@ void TestPlayerControlBar::watchdogRestsWhilePaused()
         bar->tick();
     QCOMPARE(reload.count(), 0);
     QCOMPARE(bar->status(), before);
-    QCOMPARE(Bar::counters().bufferingTicks, 0);
+    QCOMPARE(watchdog()->counters().bufferingTicks, 0);
     bar->handleKeyboard(Qt::Key_Space);
     QTRY_VERIFY(m_engine->isPlaying());
     bar->tick();
@@ -614,8 +699,8 @@ void TestPlayerControlBar::completion()
     // The counters as the skip goes out: later watchdog ticks see the finished
     // item idle and count a reload of their own.
     int attemptsAtSkip = -1;
-    connect(bar.get(), &Bar::skipRequested, this, [&] { attemptsAtSkip = Bar::counters().reloadAttempts; });
-    Bar::counters() = {3, 1};
+    connect(bar.get(), &Bar::skipRequested, this, [&] { attemptsAtSkip = watchdog()->counters().reloadAttempts; });
+    watchdog()->setCounters({3, 1});
     playClip();
     QTRY_VERIFY_WITH_TIMEOUT(m_engine->isCompleted(), 8000);
     QCOMPARE(remove.count(), removes);

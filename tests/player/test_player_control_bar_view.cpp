@@ -8,6 +8,8 @@
 #include "player/player_engine.h"
 #include "qt_window_shell.h"
 #include "repositories/player/player_repository.h"
+#include "repositories/settings/settings_repository.h"
+#include "shared/utils/ticker.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
@@ -81,6 +83,22 @@ ProgramPtr program(qint64 start, qint64 stop, const char* title)
     });
 }
 
+// The suite runs GUI programs side by side on one virtual X server. Their
+// windows open over ours and the server then tells ours that the (unmoved,
+// real) pointer entered or left it, which shows or hides the bars at random.
+// The tests move their own pointer and call onHoverExit() themselves, so the
+// server's crossings are kept away from the window.
+class IgnoreCrossings : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class TestPlayerControlBarView : public QObject {
@@ -107,11 +125,22 @@ private:
     void click(const QString& name);
     void hover();
     void shoot(const QString& name);
+    // A key press and release on the window, once it has the keyboard (another
+    // program's window may have taken it).
+    void key(Qt::Key k);
+    // No fade or slide of the bars or the side panel is under way.
+    bool settled() const;
+    PlaybackWatchdog* watchdog() const { return PlaybackWatchdog::of(m_engine.get()); }
+    ManualTicker* hideTicker() const { return qobject_cast<ManualTicker*>(m_bar->visibility()->ticker()); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<SettingsRepository> m_settings;
     std::unique_ptr<PlayerRepository> m_repo;
+    // The watchdog and the bars' hide delay run only when a test says so:
+    // on a loaded machine real timers fire between a test's steps.
+    ManualTicker m_watchdogTicker;
     QQmlEngine* m_qml = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QtWindowShell> m_shell;
@@ -134,7 +163,8 @@ void TestPlayerControlBarView::initTestCase()
     m_storage = std::make_unique<StorageRepository>();
     QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
     m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-    m_repo = std::make_unique<PlayerRepository>(*m_storage, *m_util);
+    m_settings = std::make_unique<SettingsRepository>(*m_storage);
+    m_repo = std::make_unique<PlayerRepository>(*m_storage, *m_util, m_settings.get());
     m_storage->saveCoreData(UtilRepository::TIME_FORMAT_KEY, QStringLiteral("24-hour"));
     QVERIFY(!test::mediaPath(test::Media::Long).isEmpty());
 
@@ -148,8 +178,8 @@ void TestPlayerControlBarView::init()
 {
     m_storage->deleteCoreData(QStringLiteral("pip-position"));
     m_storage->deleteCoreData(QStringLiteral("subtitle-size"));
-    Bar::resetCounters();
     m_window = std::make_unique<QQuickWindow>();
+    m_window->installEventFilter(new IgnoreCrossings(m_window.get()));
     m_window->setColor(Qt::black);
     m_shell = std::make_unique<QtWindowShell>();
     m_shell->attach(m_window.get());
@@ -158,6 +188,7 @@ void TestPlayerControlBarView::init()
     m_shell->setSize(Bar::kNormalWindow);
     m_engine = std::make_unique<PlayerEngine>();
     QVERIFY(m_engine->isValid());
+    watchdog()->setTicker(&m_watchdogTicker);
 }
 
 void TestPlayerControlBarView::cleanup()
@@ -174,8 +205,8 @@ void TestPlayerControlBarView::build(ContentsType type)
 {
     m_bar = std::make_unique<Bar>();
     m_bar->setShell(m_shell.get());
-    m_bar->setRepositories(m_repo.get(), m_storage.get());
-    m_bar->setUtil(m_util.get());
+    m_bar->setSettings(m_settings.get());
+    m_bar->visibility()->setTicker(new ManualTicker(m_bar.get()));
     m_bar->setEngine(m_engine.get());
     m_bar->setContentType(int(type));
     if (type == ContentsType::movie)
@@ -251,16 +282,35 @@ void TestPlayerControlBarView::click(const QString& name)
     };
     // Generous: on a loaded machine the scene graph may be seconds behind.
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 30000);
-    QTest::qWait(250);
+    QTRY_VERIFY2_WITH_TIMEOUT(this->settled(), qPrintable(name), 30000);
     const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
     QTest::mouseMove(m_window.get(), p);
-    QTest::qWait(20);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, p);
+}
+
+void TestPlayerControlBarView::key(Qt::Key k)
+{
+    if (!m_window->isActive()) {
+        m_window->requestActivate();
+        QTRY_VERIFY(m_window->isActive());
+    }
+    QTest::keyClick(m_window.get(), k);
+}
+
+bool TestPlayerControlBarView::settled() const
+{
+    const QQuickItem* bars = item(QStringLiteral("playerBars"));
+    const QQuickItem* panel = item(QStringLiteral("sidePanel"));
+    if (!bars || !panel || !m_root)
+        return false;
+    const bool barsAtRest = bars->opacity() == 0.0 || bars->opacity() == 1.0;
+    const qreal panelTarget = m_bar->sidePanelOpen() ? m_root->width() - panel->width() - 16 : m_root->width() + 8;
+    return barsAtRest && qFuzzyCompare(panel->x(), panelTarget);
 }
 
 void TestPlayerControlBarView::shoot(const QString& name)
 {
-    QTest::qWait(400);  // let fades and the panel's slide settle
+    QTRY_VERIFY(settled());  // no picture of a half-finished fade or slide
     const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     const QImage image = m_window->grabWindow();
@@ -289,7 +339,7 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
 
     // Space pauses, and the watchdog stays quiet while paused.
     QSignalSpy reload(m_bar.get(), &Bar::reloadRequested);
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    key(Qt::Key_Space);
     QVERIFY(m_bar->isPaused());
     QTRY_VERIFY(m_engine->isPaused());
     QTRY_VERIFY(!m_engine->isPlaying());
@@ -297,7 +347,7 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
         m_bar->tick();
     QCOMPARE(reload.count(), 0);
     QCOMPARE(m_bar->status(), Status::playing);
-    QCOMPARE(Bar::counters().bufferingTicks, 0);
+    QCOMPARE(watchdog()->counters().bufferingTicks, 0);
     QCOMPARE(item(QStringLiteral("playPauseButton"))->property("icon").toString(), QStringLiteral("ic_play.svg"));
 
     // The play/pause button resumes; the arrows seek.
@@ -307,9 +357,9 @@ void TestPlayerControlBarView::barsAppearOnMouseMoveAndSpacePauses()
     QTRY_VERIFY(m_engine->isPlaying());
     m_engine->seek(20000);
     QTRY_VERIFY(m_engine->position() >= 20000);
-    QTest::keyClick(m_window.get(), Qt::Key_Left);
+    key(Qt::Key_Left);
     QTRY_VERIFY(m_engine->position() < 15000);
-    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    key(Qt::Key_Right);
     QTRY_VERIFY(m_engine->position() >= 18000);
 
     // A click on the seek bar seeks there.
@@ -331,22 +381,26 @@ void TestPlayerControlBarView::volumeGuardsAndTheColumn()
     hover();
     QTRY_VERIFY(shown(QStringLiteral("volumeColumn")));
 
+    // Keys and buttons act at once: a step that happened has announced itself
+    // before they return.
+    QSignalSpy stepped(m_bar.get(), &Bar::volumeStepped);
     m_engine->setVolume(200);
     QTRY_COMPARE(m_bar->volume(), 200.0);
-    QTest::keyClick(m_window.get(), Qt::Key_Up);
+    key(Qt::Key_Up);
     click(QStringLiteral("volumeUpButton"));
-    QTest::qWait(100);
+    QCOMPARE(stepped.count(), 0);
     QCOMPARE(m_engine->volume(), 200.0);
     QCOMPARE(item(QStringLiteral("volumeText"))->property("text").toString(), QStringLiteral("200%"));
 
     m_engine->setVolume(0);
-    QTest::keyClick(m_window.get(), Qt::Key_Down);
+    QTRY_COMPARE(m_bar->volume(), 0.0);
+    key(Qt::Key_Down);
     click(QStringLiteral("volumeDownButton"));
-    QTest::qWait(100);
+    QCOMPARE(stepped.count(), 0);
     QCOMPARE(m_engine->volume(), 0.0);
 
     click(QStringLiteral("volumeUpButton"));
-    QTest::keyClick(m_window.get(), Qt::Key_Up);
+    key(Qt::Key_Up);
     QTRY_COMPARE(m_engine->volume(), 20.0);
     QTRY_COMPARE(item(QStringLiteral("volumeSlider"))->property("value").toDouble(), 0.1);
 
@@ -416,30 +470,30 @@ void TestPlayerControlBarView::barsHideSevenSecondsAfterTheyAppeared()
     if (QTest::currentTestFailed())
         return;
     play(test::Media::Clip);
+    m_bar->onHoverExit();
+    QTRY_VERIFY(!item(QStringLiteral("playerBars"))->isVisible());
+    ManualTicker* hide = hideTicker();
     hover();
     QTRY_VERIFY(shown(QStringLiteral("playerBars")));
-    QTimer& hide = m_bar->hideTimer();
-    QVERIFY(hide.isActive());
-    QCOMPARE(hide.interval(), Bar::kHideAfterMs);
-    QTest::qWait(300);
-    const int left = hide.remainingTime();
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->interval(), Bar::kHideAfterMs);
+    const int starts = hide->starts();
     hover();  // still moving: the 7 s are not restarted
-    QVERIFY(hide.remainingTime() <= left);
+    QCOMPARE(hide->starts(), starts);
 
-    // Let the timer run out now rather than in 7 s.
-    hide.start(1);
-    QTRY_VERIFY(!m_bar->controlsVisible());
-    hide.setInterval(Bar::kHideAfterMs);
+    // The 7 s are over.
+    QVERIFY(hide->fire());
+    QVERIFY(!m_bar->controlsVisible());
     QTRY_VERIFY(!item(QStringLiteral("playerBars"))->isVisible());
 
     // Keys never show the bars; the mouse does.
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
     QVERIFY(!m_bar->controlsVisible());
     hover();
     QTRY_VERIFY(shown(QStringLiteral("playerBars")));
-    QCOMPARE(hide.interval(), Bar::kHideAfterMs);
-    QVERIFY(hide.isActive());
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->starts(), starts + 1);
 }
 
 void TestPlayerControlBarView::liveChannelInformationRow()
@@ -507,7 +561,7 @@ void TestPlayerControlBarView::loadingAndNoSignal()
     connect(m_bar.get(), &Bar::reloadRequested, this, [&] { m_engine->openStream(dead); });
     QSignalSpy errors(m_engine.get(), &PlayerEngine::errorOccurred);
     m_engine->openStream(dead);
-    Bar::resetCounters();
+    watchdog()->reset();
     for (int round = 1; round <= 4; ++round) {
         QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= round, 6000);
         QTRY_VERIFY(!m_engine->isBuffering() && !m_engine->isPlaying());
@@ -544,7 +598,7 @@ void TestPlayerControlBarView::pictureInPicture()
     m_bar->onHoverExit();
     hover();
     QTRY_VERIFY(shown(QStringLiteral("pipOutButton")));
-    QTest::keyClick(m_window.get(), Qt::Key_Escape);  // does nothing here
+    key(Qt::Key_Escape);  // does nothing here
     QVERIFY(m_bar->isPictureMode());
     shoot(QStringLiteral("player-picture-in-picture"));
 

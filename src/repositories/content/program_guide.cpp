@@ -54,9 +54,7 @@ ProgramGuide readProgramGuide(const QByteArray& body, qint64 now, qint64 provide
             return {};
         if (!onlyArchived || program->hasArchive())
             guide.programs->append(program);
-        // Strictly inside: a programme starting this very second is not on
-        // air yet, one ending now no longer is.
-        if (!guide.currentProgram && startTs < now && now < stopTs)
+        if (!guide.currentProgram && program->isOnAir(now))
             guide.currentProgram = program;
     }
     return guide;

@@ -1,5 +1,6 @@
 #include "repositories/player/player_repository.h"
 #include "models/program_model.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
@@ -27,10 +28,16 @@ QString segment(const QString& s) { return QString::fromLatin1(QUrl::toPercentEn
 
 }  // namespace
 
-PlayerRepository::PlayerRepository(StorageRepository& storage, UtilRepository& util)
-    : m_storage(storage), m_util(util)
+PlayerRepository::PlayerRepository(StorageRepository& storage, UtilRepository& util, SettingsRepository* settings)
+    : m_storage(storage), m_util(util), m_settings(settings)
 {
+    if (!m_settings) {
+        m_ownSettings = std::make_unique<SettingsRepository>(storage);
+        m_settings = m_ownSettings.get();
+    }
 }
+
+PlayerRepository::~PlayerRepository() = default;
 
 QString PlayerRepository::favoritesKey(ContentsType type)
 {
@@ -163,8 +170,8 @@ QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const QStri
                                             const QString& stopTimestamp) const
 {
     const AppValues& app = appValues();
-    const qint64 start = startTimestamp.toLongLong();
-    const qint64 stop = stopTimestamp.toLongLong();
+    const qint64 start = std::max<qint64>(ProgramModel::parseTimestamp(startTimestamp), 0);
+    const qint64 stop = std::max<qint64>(ProgramModel::parseTimestamp(stopTimestamp), start);
     // The guide added the provider's offset to its wall-clock times; taking it
     // off again gives the provider's own start time, which timeshift expects.
     const QString startText = QDateTime::fromSecsSinceEpoch(start - app.providerTimeOffset)
@@ -183,42 +190,21 @@ QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const Progr
 
 std::optional<QColor> PlayerRepository::colorFromArgbText(const QString& text)
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    // Colours are stored unsigned; a signed 32-bit form of the same bits is read alike.
-    if (!ok || value < INT32_MIN || value > qint64(UINT32_MAX))
+    const QVariant v = SettingsRepository::parsed(SettingsRepository::entry(SettingsRepository::Setting::SubtitleColor), text);
+    if (!v.isValid())
         return std::nullopt;
-    const auto argb = quint32(value & 0xFFFFFFFF);
-    return QColor::fromRgba(argb);  // QRgb is ARGB, most significant byte alpha
+    return v.value<QColor>();
 }
 
 QColor PlayerRepository::getSubtitleColor(bool background) const
 {
-    const QString stored =
-        m_storage.getCoreData(background ? QStringLiteral("subtitle-background-color") : QStringLiteral("subtitle-color"));
-    if (auto c = colorFromArgbText(stored))
-        return *c;
-    return background ? QColor(0, 0, 0, 221) : QColor(255, 255, 255, 255);
+    return background ? m_settings->subtitleBackgroundColor() : m_settings->subtitleColor();
 }
 
-double PlayerRepository::getSubtitleSize() const
-{
-    bool ok = false;
-    const double size = m_storage.getCoreData(QStringLiteral("subtitle-size")).trimmed().toDouble(&ok);
-    return ok && std::isfinite(size) && size > 0 ? size : 40.0;
-}
+double PlayerRepository::getSubtitleSize() const { return m_settings->subtitleSize(); }
 
-bool PlayerRepository::getSubtitleEnabled() const
-{
-    const QString v = m_storage.getCoreData(QStringLiteral("subtitle-enabled"));
-    return v.isEmpty() || v == QLatin1String("1");
-}
+bool PlayerRepository::getSubtitleEnabled() const { return m_settings->subtitleEnabled(); }
 
-int PlayerRepository::getPicturePostion() const
-{
-    bool ok = false;
-    const int corner = m_storage.getCoreData(QStringLiteral("pip-position")).trimmed().toInt(&ok);
-    return ok && corner >= 0 && corner <= 3 ? corner : 0;
-}
+int PlayerRepository::getPicturePostion() const { return m_settings->pipPosition(); }
 
 }  // namespace nv

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nv {
 
+class SettingsRepository;
 class StorageRepository;
 class UtilRepository;
 class ProgramModel;
@@ -26,7 +28,10 @@ class ProgramModel;
 // handlers may interleave.
 class PlayerRepository {
 public:
-    PlayerRepository(StorageRepository& storage, UtilRepository& util);
+    // The stored appearance is read through `settings`; without one the
+    // repository keeps its own over the same store.
+    PlayerRepository(StorageRepository& storage, UtilRepository& util, SettingsRepository* settings = nullptr);
+    ~PlayerRepository();
 
     // --- personal lists -------------------------------------------------------
     // Toggles id in the favourites of movie, series, episod or channel: removes
@@ -110,6 +115,8 @@ private:
 
     StorageRepository& m_storage;
     UtilRepository& m_util;
+    std::unique_ptr<SettingsRepository> m_ownSettings;
+    SettingsRepository* m_settings = nullptr;
 };
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/utils/clock_format.h"
 #include <QCoroTask>
 #include <QDateTime>
 #include <QString>
@@ -7,20 +8,6 @@
 namespace nv {
 
 class StorageRepository;
-
-// A date-time pattern of the guide and the clock, in the usual pattern
-// letters ("hh:mm a", "MMM dd . HH:mm"). format() writes a local time with the
-// default locale's month names and AM/PM texts.
-class DateTimePattern {
-public:
-    explicit DateTimePattern(QString pattern);
-    const QString& pattern() const { return m_pattern; }
-    QString format(const QDateTime& local) const;
-
-private:
-    QString m_pattern;
-    QString m_qtFormat;  // the same pattern in Qt's letters
-};
 
 // Small helpers shared by several screens and repositories. The device
 // identity lives here: computed once, kept in the core store under

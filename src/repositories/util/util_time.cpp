@@ -1,53 +1,21 @@
 // UtilRepository: the time and text helpers of the programme guide.
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
+#include "models/program_model.h"
 #include <QLocale>
 #include <QStringDecoder>
 
 namespace nv {
 
-namespace {
-
-// Pattern letters to Qt's: "a" (the AM/PM marker) becomes "Ap", Qt's marker in
-// the locale's own spelling; quoted text is kept. The other letters used here
-// (y M d H h m s) mean the same in both.
-QString toQtFormat(const QString& pattern)
-{
-    QString out;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (!quoted && c == QLatin1Char('a')) {
-            while (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('a'))
-                ++i;
-            out += QStringLiteral("Ap");
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
-DateTimePattern::DateTimePattern(QString pattern) : m_pattern(std::move(pattern)), m_qtFormat(toQtFormat(m_pattern)) {}
-
-QString DateTimePattern::format(const QDateTime& local) const { return QLocale().toString(local, m_qtFormat); }
-
 DateTimePattern UtilRepository::getTimeFormat(bool visiableDate) const
 {
-    const bool h24 = m_storage.getCoreData(TIME_FORMAT_KEY) == QLatin1String("24-hour");
-    const QString time = h24 ? QStringLiteral("HH:mm") : QStringLiteral("hh:mm a");
-    return DateTimePattern(visiableDate ? QStringLiteral("MMM dd . ") + time : time);
+    return ClockFormat::pattern(m_storage.getCoreData(TIME_FORMAT_KEY) == ClockFormat::k24Hour, visiableDate);
 }
 
 QString UtilRepository::getProgramTime(const QString& epochSeconds) const
 {
-    bool ok = false;
-    const qint64 secs = epochSeconds.trimmed().toLongLong(&ok);
-    if (!ok)
+    const qint64 secs = ProgramModel::parseTimestamp(epochSeconds);
+    if (secs < 0)
         return {};
     return getTimeFormat().format(QDateTime::fromSecsSinceEpoch(secs));
 }

@@ -4,6 +4,8 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/playlist_bloc.h"
 #include "blocs/user/user_bloc.h"
+#include "repositories/settings/settings_repository.h"
+#include "shared/platform/desktop_links.h"
 #include "views/app/app_services.h"
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +21,8 @@ class ParentalGate;
 class WindowController;
 
 // Everything a screen needs from the running application, in one typed
-// object: the state holders, the navigator, the parental gate and the window.
+// object: the state holders, the navigator, the parental gate, the window,
+// the typed settings and the desktop links.
 // QML reaches it as the singleton `AppContext`; controllers take it as their
 // one input (`context: AppContext`) and read the repositories through it.
 //
@@ -43,8 +46,8 @@ class AppContext : public QObject {
     Q_PROPERTY(nv::Navigator* navigator READ navigator CONSTANT)
     Q_PROPERTY(nv::ParentalGate* parentalGate READ parentalGate CONSTANT)
     Q_PROPERTY(nv::WindowController* window READ window CONSTANT)
-    // Settings and desktop links join here as typed CONSTANT properties when
-    // their services exist.
+    Q_PROPERTY(nv::SettingsRepository* settings READ settings CONSTANT)
+    Q_PROPERTY(nv::DesktopLinks* desktopLinks READ desktopLinks CONSTANT)
 
 public:
     using Services = AppServices;
@@ -68,6 +71,9 @@ public:
     Navigator* navigator() const { return m_navigator; }
     ParentalGate* parentalGate() const { return m_gate; }
     WindowController* window() const { return m_window; }
+    // Null when the services they come from were not given (some tests).
+    SettingsRepository* settings() const { return m_services.settings; }
+    DesktopLinks* desktopLinks() const { return m_services.links; }
 
     // For controllers (C++ only).
     const Services& services() const { return m_services; }

@@ -3,8 +3,10 @@
 namespace nv {
 
 class ContentRepository;
+class DesktopLinks;
 class PlayerRepository;
 class PlaylistRepository;
+class SettingsRepository;
 class StorageRepository;
 class UtilRepository;
 class WindowShell;
@@ -19,6 +21,8 @@ struct AppServices {
     PlayerRepository* player = nullptr;
     ContentRepository* content = nullptr;
     PlaylistRepository* playlists = nullptr;
+    SettingsRepository* settings = nullptr;
+    DesktopLinks* links = nullptr;
     AppValues* values = nullptr;   // the values of this run (playlist kind, archive icon)
     WindowShell* shell = nullptr;  // null: the window is driven through QWindow alone
 };

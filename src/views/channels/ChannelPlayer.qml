@@ -96,6 +96,7 @@ FocusScope {
 
             PlayerControlBarController {
                 id: bar
+                context: AppContext
                 engine: player.engine
                 contentType: player.program ? PlayerControlBarController.Program : PlayerControlBarController.Channel
                 isPreview: root.isPreview

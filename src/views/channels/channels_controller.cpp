@@ -1,5 +1,6 @@
 #include "channels/channels_controller.h"
 #include "blocs/content/content_bloc.h"
+#include "player/playback_watchdog.h"
 #include "player/player_engine.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -18,11 +19,7 @@ namespace {
 // The programme on air: start < now < stop, epoch seconds.
 bool onAir(const ProgramModel& p, qint64 now)
 {
-    bool okStart = false;
-    bool okStop = false;
-    const qint64 start = p.startTimestamp().toString().toLongLong(&okStart);
-    const qint64 stop = p.stopTimestamp().toString().toLongLong(&okStop);
-    return okStart && okStop && start < now && now < stop;
+    return p.isOnAir(now);
 }
 
 }  // namespace
@@ -313,7 +310,8 @@ void ChannelsController::selectChannel(int index)
         enterFullScreen();
     } else {
         // The new channel gets the overlay's full patience again.
-        PlayerControlBarController::resetCounters();
+        if (PlaybackWatchdog* watchdog = PlaybackWatchdog::of(m_engine))
+            watchdog->reset();
         setChannel(channel);
         fetchPrograms(channel);
         m_bloc->selectChannel(false, index);

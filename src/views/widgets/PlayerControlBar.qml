@@ -135,6 +135,7 @@ FocusScope {
                 }
 
                 TimeCounter {
+                    text: root.controller.clockText
                     anchors.right: parent.right
                     anchors.rightMargin: 30
                     anchors.verticalCenter: parent.verticalCenter
@@ -202,7 +203,7 @@ FocusScope {
 
     // The track dialogs: a notice when there is nothing to choose (the
     // controller shows it), else the list of choices.
-    property var trackDialog: ({})
+    property TrackChoicesModel trackDialog: null
     property bool trackDialogSubtitles: false
     function showTracks(subtitles: bool) {
         const d = subtitles ? controller.subtitleDialog() : controller.audioDialog()
@@ -210,14 +211,14 @@ FocusScope {
             return
         trackDialog = d
         trackDialogSubtitles = subtitles
-        Dialogs.showAlertDialog(trackList, qsTrId(subtitles ? "subtitle" : "audio_track"), d.height, 400,
+        Dialogs.showAlertDialog(trackList, qsTrId(subtitles ? "subtitle" : "audio_track"), d.dialogHeight, 400,
                                 { bgColor: "#141414", contentPadding: { left: 5, top: 0, right: 5, bottom: 15 } })
     }
     Component {
         id: trackList
         PlayerTrackList {
-            choices: root.trackDialog.choices
-            selectedIndex: root.trackDialog.selectedIndex
+            choices: root.trackDialog
+            selectedIndex: root.trackDialog ? root.trackDialog.selectedIndex : -1
             onChosen: (id) => {
                 if (root.trackDialogSubtitles)
                     root.controller.chooseSubtitleTrack(id)

@@ -7,7 +7,7 @@ import Nuvarro
 ListView {
     id: root
 
-    required property var choices       // [{id, label}]
+    required property TrackChoicesModel choices
     required property int selectedIndex
     signal chosen(string id)
 
@@ -22,18 +22,19 @@ ListView {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
         if ((key === Keyboard.Enter || key === Keyboard.Space) && currentIndex >= 0) {
             event.accepted = true
-            root.chosen(root.choices[currentIndex].id)
+            root.chosen(root.choices.trackIdAt(currentIndex))
         }
     }
 
     delegate: CheckItem {
         id: row
-        required property var modelData
+        required property string trackId
+        required property string label
         required property int index
         width: ListView.view.width
-        title: modelData.label
+        title: label
         checked: index === root.selectedIndex
         highlighted: ListView.isCurrentItem
-        onClicked: root.chosen(modelData.id)
+        onClicked: root.chosen(trackId)
     }
 }

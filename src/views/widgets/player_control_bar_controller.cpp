@@ -1,8 +1,10 @@
 #include "views/widgets/player_control_bar_controller.h"
 #include "player/player_engine.h"
 #include "repositories/player/player_repository.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
+#include "repositories/settings/settings_repository.h"
+#include "views/app/app_context.h"
+#include "views/app/window_controller.h"
+#include "shared/utils/clock_format.h"
 #include "shared/platform/window_shell.h"
 #include "shared/utils/logging.h"
 #include "shared/widgets/dialogs.h"
@@ -15,58 +17,63 @@
 
 namespace nv {
 
-namespace {
 
-WindowShell* g_defaultShell = nullptr;
-
-const QString kPipKey = QStringLiteral("pip-position");
-const QString kSubtitleSizeKey = QStringLiteral("subtitle-size");
-
-WindowShell::Corner cornerOf(int corner)
+void PlayerControlBarController::setContext(AppContext* context)
 {
-    switch (corner) {
-    case 1: return WindowShell::Corner::TopRight;
-    case 2: return WindowShell::Corner::TopLeft;
-    case 3: return WindowShell::Corner::BottomLeft;
-    default: return WindowShell::Corner::BottomRight;
-    }
+    if (context == m_context)
+        return;
+    m_context = context;
+    if (!context)
+        return;
+    if (context->window())
+        setShell(context->window()->shell());
+    if (context->settings())
+        setSettings(context->settings());
 }
 
-}  // namespace
-
-PlayerControlBarController::Counters& PlayerControlBarController::counters()
+PlayerControlBarController::PlayerControlBarController(QObject* parent)
+    : QObject(parent), m_now([] { return QDateTime::currentDateTime(); })
 {
-    static Counters shared;
-    return shared;
-}
-
-void PlayerControlBarController::setDefaultShell(WindowShell* shell)
-{
-    g_defaultShell = shell;
-}
-
-PlayerControlBarController::PlayerControlBarController(QObject* parent) : QObject(parent)
-{
-    m_watchdog.setInterval(kWatchdogMs);
-    connect(&m_watchdog, &QTimer::timeout, this, &PlayerControlBarController::tick);
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(kHideAfterMs);
-    connect(&m_hideTimer, &QTimer::timeout, this, &PlayerControlBarController::onHoverExit);
-    QQmlEngine::setObjectOwnership(&m_info, QQmlEngine::CppOwnership);
+    connect(&m_visibility, &OverlayVisibility::visibleChanged, this, &PlayerControlBarController::controlsVisibleChanged);
+    connect(&m_pip, &PictureInPicture::cornerChanged, this, &PlayerControlBarController::pipCornerChanged);
+    for (QObject* part : std::initializer_list<QObject*>{&m_info, &m_subtitleChoices, &m_audioChoices})
+        QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
     m_info.setContentType(m_contentType);
 }
 
-PlayerControlBarController::~PlayerControlBarController() = default;
-
-void PlayerControlBarController::setRepositories(PlayerRepository* player, StorageRepository* storage)
+PlayerControlBarController::~PlayerControlBarController()
 {
-    m_playerRepo = player;
-    m_storage = storage;
+    detachWatchdog();
+}
+
+void PlayerControlBarController::setShell(WindowShell* shell)
+{
+    m_shell = shell;
+    m_pip.setShell(this->shell());
 }
 
 WindowShell* PlayerControlBarController::shell() const
 {
-    return m_shell ? m_shell : g_defaultShell;
+    return m_shell;
+}
+
+void PlayerControlBarController::setSettings(SettingsRepository* settings)
+{
+    if (settings == m_settings)
+        return;
+    if (m_settings)
+        disconnect(m_settings, nullptr, this, nullptr);
+    m_settings = settings;
+    if (settings)
+        connect(settings, &SettingsRepository::timeFormatChanged, this, &PlayerControlBarController::updateClock);
+    m_pip.setSettings(settings);
+    m_info.setSettings(settings);
+    if (m_started && settings) {
+        m_subtitleSize = std::max(settings->subtitleSize(), kMinSubtitleSize);
+        emit subtitleSizeChanged();
+    }
+    updateClock();
+    emit settingsChanged();
 }
 
 void PlayerControlBarController::start()
@@ -74,26 +81,42 @@ void PlayerControlBarController::start()
     if (m_started)
         return;
     m_started = true;
-    if (!m_playerRepo && ServiceRegistry::instance().isRegistered<PlayerRepository>())
-        m_playerRepo = &service<PlayerRepository>();
-    if (!m_storage && ServiceRegistry::instance().isRegistered<StorageRepository>())
-        m_storage = &service<StorageRepository>();
-    if (m_playerRepo) {
-        m_subtitleSize = std::max(m_playerRepo->getSubtitleSize(), kMinSubtitleSize);
-        m_corner = m_playerRepo->getPicturePostion();
+    if (m_settings) {
+        m_subtitleSize = std::max(m_settings->subtitleSize(), kMinSubtitleSize);
         emit subtitleSizeChanged();
-        emit pipCornerChanged();
     }
-    m_watchdog.start();
+    updateClock();
+    attachWatchdog();
+}
+
+void PlayerControlBarController::attachWatchdog()
+{
+    if (!m_started || !m_watchdog || m_attached)
+        return;
+    m_watchdog->attach();
+    m_attached = true;
+}
+
+void PlayerControlBarController::detachWatchdog()
+{
+    if (m_attached && m_watchdog)
+        m_watchdog->detach();
+    m_attached = false;
 }
 
 void PlayerControlBarController::setEngine(PlayerEngine* engine)
 {
     if (engine == m_engine)
         return;
+    const PlayerStatus statusBefore = status();
+    const bool pausedBefore = isPaused();
+    detachWatchdog();
     if (m_engine)
         disconnect(m_engine, nullptr, this, nullptr);
+    if (m_watchdog)
+        disconnect(m_watchdog, nullptr, this, nullptr);
     m_engine = engine;
+    m_watchdog = PlaybackWatchdog::of(engine);
     if (engine) {
         connect(engine, &PlayerEngine::completedChanged, this, &PlayerControlBarController::onCompleted);
         connect(engine, &PlayerEngine::bufferingChanged, this, &PlayerControlBarController::onBuffering);
@@ -102,9 +125,30 @@ void PlayerControlBarController::setEngine(PlayerEngine* engine)
         connect(engine, &PlayerEngine::bufferedPositionChanged, this, &PlayerControlBarController::updatePosition);
         connect(engine, &PlayerEngine::volumeChanged, this, &PlayerControlBarController::volumeChanged);
     }
+    if (m_watchdog) {
+        connect(m_watchdog, &PlaybackWatchdog::statusChanged, this, &PlayerControlBarController::statusChanged);
+        connect(m_watchdog, &PlaybackWatchdog::pausedChanged, this, &PlayerControlBarController::pausedChanged);
+        connect(m_watchdog, &PlaybackWatchdog::reloadRequested, this, &PlayerControlBarController::reloadRequested);
+        connect(m_watchdog, &PlaybackWatchdog::ticked, this, &PlayerControlBarController::onSecond);
+        attachWatchdog();
+    }
     updatePosition();
     emit engineChanged();
     emit volumeChanged();
+    if (status() != statusBefore)
+        emit statusChanged();
+    if (isPaused() != pausedBefore)
+        emit pausedChanged();
+}
+
+PlayerControlBarController::PlayerStatus PlayerControlBarController::status() const
+{
+    return m_watchdog ? PlayerStatus(m_watchdog->status()) : PlayerStatus::none;
+}
+
+bool PlayerControlBarController::isPaused() const
+{
+    return m_watchdog && m_watchdog->isPaused();
 }
 
 void PlayerControlBarController::setContentType(int type)
@@ -127,7 +171,7 @@ void PlayerControlBarController::setPreview(bool preview)
 
 bool PlayerControlBarController::showsLoading() const
 {
-    return !m_pictureMode && m_status == PlayerStatus::buffering;
+    return !isPictureMode() && status() == PlayerStatus::buffering;
 }
 
 bool PlayerControlBarController::showsNoSignal() const
@@ -135,23 +179,7 @@ bool PlayerControlBarController::showsNoSignal() const
     // A stream whose length is known failed after playing; the picture is
     // for streams that never got going.
     const qint64 durationSeconds = m_engine ? m_engine->duration() / 1000 : 0;
-    return !m_pictureMode && m_status == PlayerStatus::error && durationSeconds < 1;
-}
-
-void PlayerControlBarController::setStatus(PlayerStatus status)
-{
-    if (status == m_status)
-        return;
-    m_status = status;
-    emit statusChanged();
-}
-
-void PlayerControlBarController::setPaused(bool paused)
-{
-    if (paused == m_paused)
-        return;
-    m_paused = paused;
-    emit pausedChanged();
+    return !isPictureMode() && status() == PlayerStatus::error && durationSeconds < 1;
 }
 
 bool PlayerControlBarController::handleKeyEvent(int qtKey, quint32 nativeScanCode, bool autoRepeat)
@@ -173,7 +201,7 @@ bool PlayerControlBarController::handleKeyboard(int key, bool autoRepeat)
         return false;
     switch (key) {
     case Qt::Key_Escape:
-        if (!m_pictureMode)
+        if (!isPictureMode())
             goBack();
         return true;
     case Qt::Key_Space:
@@ -200,7 +228,8 @@ void PlayerControlBarController::playOrPause()
 {
     if (m_engine)
         m_engine->playOrPause();
-    setPaused(!m_paused);
+    if (m_watchdog)
+        m_watchdog->setPaused(!m_watchdog->isPaused());
 }
 
 void PlayerControlBarController::volumeUp()
@@ -266,15 +295,15 @@ void PlayerControlBarController::goBackAction()
     }
     if (m_engine)
         m_engine->setSpeed(1.0);
-    resetCounters();
+    if (m_watchdog)
+        m_watchdog->reset();
     emit back();
 }
 
 void PlayerControlBarController::onSkip(bool next, int index)
 {
-    setPaused(false);
-    setStatus(PlayerStatus::buffering);
-    resetCounters();
+    if (m_watchdog)
+        m_watchdog->restart();
     emit skipRequested(next, index);
 }
 
@@ -288,68 +317,27 @@ void PlayerControlBarController::toggleLoop()
 
 void PlayerControlBarController::setPictureMode(bool on)
 {
-    m_pictureMode = on;
-    if (WindowShell* s = shell())
-        s->whenReady([on, alive = QPointer<PlayerControlBarController>(this)] {
-            if (alive)
-                alive->applyPictureMode(on);
-        });
+    m_pip.setShell(shell());
+    m_pip.setOn(on);
     emit pictureModeChanged();
     emit statusChanged();  // the status layer is hidden in picture-in-picture
     emit pictureModeSwitched(on);
 }
 
-void PlayerControlBarController::applyPictureMode(bool on)
-{
-    WindowShell* s = shell();
-    if (!s)
-        return;
-    if (on) {
-        // A maximised window ignores a new size.
-        if (s->isMaximized())
-            s->restore();
-        s->setMinimumSize(kPictureMinimum);
-        s->setSize(kPictureSize);
-        s->alignTo(cornerOf(m_corner));
-        s->setMaximumSize(kPictureMaximum);
-        s->show();
-        s->setAlwaysOnTop(true);
-    } else {
-        // Changing the window's flags resets its state on some platforms, so
-        // the stay-on-top flag goes before maximising.
-        s->setAlwaysOnTop(false);
-        s->setMinimumSize(kNormalWindow);
-        s->setSize(kNormalWindow);
-        s->center();
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        s->setMaximumSize(primary ? primary->size() : QSize((1 << 24) - 1, (1 << 24) - 1));
-        s->maximize();
-        s->show();
-    }
-}
-
 void PlayerControlBarController::onHover()
 {
-    if (m_controlsVisible)
-        return;  // moving while shown does not restart the 7 s
-    m_controlsVisible = true;
-    m_hideTimer.start();
-    emit controlsVisibleChanged();
+    m_visibility.show();
 }
 
 void PlayerControlBarController::onTap()
 {
     if (!m_preview)
-        onHover();
+        m_visibility.show();
 }
 
 void PlayerControlBarController::onHoverExit()
 {
-    m_hideTimer.stop();
-    if (!m_controlsVisible)
-        return;
-    m_controlsVisible = false;
-    emit controlsVisibleChanged();
+    m_visibility.hide();
 }
 
 void PlayerControlBarController::openSidePanel()
@@ -390,28 +378,13 @@ void PlayerControlBarController::chooseSpeed(double speed)
 
 QVariantList PlayerControlBarController::pipCornerChoices() const
 {
-    // Bottom-left (3) is honoured when stored but not offered.
-    return {QVariantMap{{QStringLiteral("value"), 0}, {QStringLiteral("textKey"), QStringLiteral("pip_bottom_right")}},
-            QVariantMap{{QStringLiteral("value"), 1}, {QStringLiteral("textKey"), QStringLiteral("pip_top_right")}},
-            QVariantMap{{QStringLiteral("value"), 2}, {QStringLiteral("textKey"), QStringLiteral("pip_top_left")}}};
+    return PictureInPicture::cornerChoices();
 }
 
 void PlayerControlBarController::choosePipCorner(int corner)
 {
-    if (corner != m_corner) {
-        if (m_storage)
-            m_storage->saveCoreData(kPipKey, QString::number(corner));
-        m_corner = corner;
-        emit pipCornerChanged();
-    }
+    m_pip.chooseCorner(corner);
     closeSidePanel();
-}
-
-QString PlayerControlBarController::sizeText(double size)
-{
-    if (std::floor(size) == size)
-        return QString::number(size, 'f', 1);
-    return QString::number(size, 'g', 15);
 }
 
 void PlayerControlBarController::setSubtitleSize(double size)
@@ -421,8 +394,8 @@ void PlayerControlBarController::setSubtitleSize(double size)
     const double steps = std::round((size - kMinSubtitleSize) / kSubtitleSizeStep);
     const double snapped = std::clamp(kMinSubtitleSize + steps * kSubtitleSizeStep, kMinSubtitleSize, kMaxSubtitleSize);
     m_subtitleSize = snapped;
-    if (m_storage)
-        m_storage->saveCoreData(kSubtitleSizeKey, sizeText(snapped));
+    if (m_settings)
+        m_settings->setSubtitleSize(snapped);
     emit subtitleSizeChanged();
     emit subtitleSizeChosen(snapped);
 }
@@ -461,54 +434,40 @@ void PlayerControlBarController::chooseAudioTrack(const QString& id)
 
 void PlayerControlBarController::onBuffering(bool buffering)
 {
-    if (buffering && m_started)
-        setStatus(PlayerStatus::buffering);
+    if (buffering && m_started && m_watchdog)
+        m_watchdog->noteBuffering();
 }
 
 void PlayerControlBarController::onCompleted(bool completed)
 {
-    if (!completed || isLiveChannel())
+    if (!completed || isLiveChannel() || !m_watchdog)
         return;
     if (m_contentType == ContentsType::movie)
         emit removeFromContinueWatchRequested();
-    setPaused(true);
+    m_watchdog->setPaused(true);
     if (m_contentType == ContentsType::episod && !m_loop) {
-        setPaused(false);
-        resetCounters();
+        m_watchdog->setPaused(false);
+        m_watchdog->reset();
         emit skipRequested(true, -1);
     }
 }
 
 void PlayerControlBarController::tick()
 {
+    if (m_watchdog)
+        m_watchdog->tick();  // runs onSecond() through `ticked`
+    else
+        onSecond();
+}
+
+void PlayerControlBarController::onSecond()
+{
     m_info.refresh();
     updateFullScreen();
+    if (++m_secondsSinceClock >= kClockRefreshTicks)
+        updateClock();
     if (!m_engine)
         return;
-    Counters& c = counters();
-    if (!m_paused) {
-        const bool playing = m_engine->isPlaying();
-        const qint64 durationMs = m_engine->duration();
-        if (playing && durationMs > 100) {
-            c = {};
-            setStatus(PlayerStatus::playing);
-        } else if (playing || m_engine->isBuffering()) {
-            if (c.bufferingTicks <= kBufferingTickLimit) {
-                ++c.bufferingTicks;
-                setStatus(PlayerStatus::buffering);
-            } else {
-                setStatus(PlayerStatus::error);
-            }
-        } else if (m_status != PlayerStatus::error) {
-            if (c.reloadAttempts >= kReloadLimit) {
-                setStatus(PlayerStatus::error);
-            } else {
-                c.bufferingTicks = 0;
-                ++c.reloadAttempts;
-                emit reloadRequested();
-            }
-        }
-    }
 
     const int w = m_engine->videoWidth();
     const int h = m_engine->videoHeight();
@@ -527,6 +486,24 @@ void PlayerControlBarController::tick()
                 emit removeFromContinueWatchRequested();
         }
     }
+}
+
+void PlayerControlBarController::setNow(std::function<QDateTime()> now)
+{
+    m_now = std::move(now);
+    m_info.setClock([this] { return m_now().toSecsSinceEpoch(); });
+    updateClock();
+}
+
+void PlayerControlBarController::updateClock()
+{
+    m_secondsSinceClock = 0;
+    const bool h24 = m_settings && m_settings->use24HourClock();
+    const QString text = ClockFormat::format(m_now(), h24);
+    if (text == m_clockText)
+        return;
+    m_clockText = text;
+    emit clockTextChanged();
 }
 
 }  // namespace nv

@@ -1,34 +1,41 @@
 #pragma once
+#include "player/playback_watchdog.h"
+#include "repositories/settings/settings_repository.h"
 #include "player/player_engine.h"
 #include "shared/utils/enums.h"
+#include "views/widgets/overlay_visibility.h"
+#include "views/widgets/picture_in_picture.h"
 #include "views/widgets/player_info_rows.h"
 #include "views/widgets/track_choices.h"
+#include "views/widgets/track_choices_model.h"
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QSize>
-#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QDateTime>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 namespace nv {
 
 class ContentBloc;
-class PlayerRepository;
-class StorageRepository;
-class UtilRepository;
+class SettingsRepository;
+class AppContext;
 class WindowShell;
 
-// The logic of the control overlay that lies over every video view: keys,
-// showing and hiding the bars, the side panel's choices, loop, picture-in-
-// picture, the completion rule and the one-second playback watchdog. The
-// owner (live player, movie player) reacts to the request signals.
+// The logic of the control overlay that lies over every video view, as one
+// object for QML: keys, the side panel's choices, loop, the completion rule,
+// the clock and the information rows. It composes the parts every player
+// shares: the engine's PlaybackWatchdog (status, pause, reload requests),
+// OverlayVisibility (the bars and their hide delay), PictureInPicture, and the
+// track dialogs' TrackChoicesModel. The owner (live player, movie player)
+// reacts to the request signals.
 //
-// UI thread only. The watchdog counters are process-wide: overlays that exist
-// at the same time share them, and the live channels screen resets them on a
-// channel change.
+// Inputs are set by whoever creates it: the engine, the settings and the
+// window shell. UI thread only.
 class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +63,11 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(nv::PlayerInfoRows* info READ info CONSTANT)
+    Q_PROPERTY(nv::SettingsRepository* settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_MOC_INCLUDE("views/app/app_context.h")
+    Q_PROPERTY(nv::AppContext* context READ context WRITE setContext NOTIFY settingsChanged)
+    // The top bar's clock in the chosen 12- or 24-hour form, refreshed every 10 s.
+    Q_PROPERTY(QString clockText READ clockText NOTIFY clockTextChanged)
 
 public:
     enum class PlayerStatus { none, buffering, playing, error };
@@ -69,34 +81,30 @@ public:
     };
     Q_ENUM(ContentKind)
 
-    struct Counters {
-        int bufferingTicks = 0;  // seconds spent buffering in a row
-        int reloadAttempts = 0;  // reload requests since playback last ran
-    };
-    static Counters& counters();
-    static void resetCounters() { counters() = {}; }
+    using Counters = PlaybackWatchdog::Counters;
 
-    static constexpr int kHideAfterMs = 7000;
-    static constexpr int kWatchdogMs = 1000;
-    static constexpr int kBufferingTickLimit = 20;
-    static constexpr int kReloadLimit = 3;
+    static constexpr int kHideAfterMs = OverlayVisibility::kHideAfterMs;
+    static constexpr int kWatchdogMs = PlaybackWatchdog::kIntervalMs;
+    static constexpr int kClockRefreshTicks = 10;
     static constexpr double kMaxVolume = 200;
     static constexpr double kMinSubtitleSize = 20;
     static constexpr double kMaxSubtitleSize = 100;
     static constexpr double kSubtitleSizeStep = 8;
-    static constexpr QSize kNormalWindow{1300, 800};
-    static constexpr QSize kPictureMinimum{200, 150};
-    static constexpr QSize kPictureSize{350, 220};
-    static constexpr QSize kPictureMaximum{1200, 800};
+    static constexpr QSize kNormalWindow = PictureInPicture::kNormalWindow;
+    static constexpr QSize kPictureMinimum = PictureInPicture::kPictureMinimum;
+    static constexpr QSize kPictureSize = PictureInPicture::kPictureSize;
+    static constexpr QSize kPictureMaximum = PictureInPicture::kPictureMaximum;
 
     explicit PlayerControlBarController(QObject* parent = nullptr);
     ~PlayerControlBarController() override;
 
-    // The shell of the process, set once by the start sequence.
-    static void setDefaultShell(WindowShell* shell);
-    // For tests and owners that bring their own; null falls back to the default.
-    void setShell(WindowShell* shell) { m_shell = shell; }
-    void setRepositories(PlayerRepository* player, StorageRepository* storage);
+    // The overlay of a screen takes its settings and window shell from the
+    // application context; tests may give them one by one instead.
+    AppContext* context() const { return m_context; }
+    void setContext(AppContext* context);
+    void setShell(WindowShell* shell);
+    SettingsRepository* settings() const { return m_settings; }
+    void setSettings(SettingsRepository* settings);
 
     // initState: reads the stored settings, listens to the engine and starts
     // the watchdog. Runs by itself when created from QML.
@@ -111,15 +119,15 @@ public:
     bool isPreview() const { return m_preview; }
     void setPreview(bool preview);
 
-    PlayerStatus status() const { return m_status; }
-    bool isPaused() const { return m_paused; }
-    bool controlsVisible() const { return m_controlsVisible; }
+    PlayerStatus status() const;
+    bool isPaused() const;
+    bool controlsVisible() const { return m_visibility.isVisible(); }
     bool isLoop() const { return m_loop; }
-    bool isPictureMode() const { return m_pictureMode; }
+    bool isPictureMode() const { return m_pip.isOn(); }
     int aspectIndex() const { return m_aspectIndex; }
     double speed() const { return m_speed; }
     double subtitleSize() const { return m_subtitleSize; }
-    int pipCorner() const { return m_corner; }
+    int pipCorner() const { return m_pip.corner(); }
     QString resolutionText() const { return m_resolutionText; }
     bool sidePanelOpen() const { return m_sidePanelOpen; }
     bool showsLoading() const;
@@ -136,12 +144,18 @@ public:
     void setContentBloc(ContentBloc* bloc);
     // The channel whose name, picture and programmes the information row shows.
     void setChannel(ChannelPtr channel);
-    void setUtil(UtilRepository* util) { m_info.setUtil(util); }
     double volume() const;
     bool isFullScreen() const;
     PlayerInfoRows* info() { return &m_info; }
-    // For tests: the auto-hide timer, so they need not wait 7 s.
-    QTimer& hideTimer() { return m_hideTimer; }
+    QString clockText() const { return m_clockText; }
+
+    // The parts, for owners and tests: the engine's watchdog (null without an
+    // engine), the bars' visibility, picture-in-picture.
+    PlaybackWatchdog* watchdog() const { return m_watchdog; }
+    OverlayVisibility* visibility() { return &m_visibility; }
+    PictureInPicture* pictureInPicture() { return &m_pip; }
+    // The clock's "now"; the system clock unless a test sets another.
+    void setNow(std::function<QDateTime()> now);
 
     // Keys: Escape, Space, arrows; key-down only, held keys do not repeat.
     // True when the key was used.
@@ -193,16 +207,14 @@ public:
     TrackChoices audioChoices() const;
     Q_INVOKABLE void chooseSubtitleTrack(const QString& id);
     Q_INVOKABLE void chooseAudioTrack(const QString& id);
-    // What the track buttons show: {empty, height, selectedIndex, choices: [{id, label}]}.
-    // With nothing to choose the notice is shown here and `empty` is true.
-    Q_INVOKABLE QVariantMap subtitleDialog() const;
-    Q_INVOKABLE QVariantMap audioDialog() const;
+    // The rows the track buttons show, filled now. With nothing to choose
+    // the notice is shown here and the model is empty.
+    Q_INVOKABLE nv::TrackChoicesModel* subtitleDialog();
+    Q_INVOKABLE nv::TrackChoicesModel* audioDialog();
 
-    // One watchdog step (the timer calls it every second).
+    // One watchdog step, as the engine's watchdog runs every second; the
+    // overlay's own once-a-second refreshes follow it.
     void tick();
-
-    // Stored subtitle-size text: a real number, "52.0" for 52.
-    static QString sizeText(double size);
 
 signals:
     void engineChanged();
@@ -223,6 +235,8 @@ signals:
     void blocChanged();
     void volumeChanged();
     void fullScreenChanged();
+    void settingsChanged();
+    void clockTextChanged();
 
     // Requests to the owner (the overlay's callbacks).
     void back();
@@ -243,42 +257,43 @@ signals:
 
 private:
     WindowShell* shell() const;
-    void setStatus(PlayerStatus status);
-    void setPaused(bool paused);
     void onCompleted(bool completed);
     void onBuffering(bool buffering);
-    void applyPictureMode(bool on);
+    void onSecond();
     void updatePosition();
     void updateCatchUp();
     void updateFullScreen();
+    void updateClock();
+    void attachWatchdog();
+    void detachWatchdog();
 
     QPointer<PlayerEngine> m_engine;
+    QPointer<PlaybackWatchdog> m_watchdog;
+    bool m_attached = false;
     WindowShell* m_shell = nullptr;
-    PlayerRepository* m_playerRepo = nullptr;
-    StorageRepository* m_storage = nullptr;
+    QPointer<AppContext> m_context;
+    QPointer<SettingsRepository> m_settings;
     ContentsType m_contentType = ContentsType::channel;
     bool m_preview = false;
     bool m_started = false;
 
-    PlayerStatus m_status = PlayerStatus::none;
-    bool m_paused = false;
-    bool m_controlsVisible = false;
     bool m_loop = false;
-    bool m_pictureMode = false;
     int m_aspectIndex = 0;
     double m_speed = 1.0;
     double m_subtitleSize = 40;
-    int m_corner = 0;
     QString m_resolutionText;
     bool m_sidePanelOpen = false;
     QString m_title;
     QPointer<ContentBloc> m_bloc;
     bool m_fullScreen = false;
-    QPointF m_lastPointer{-1, -1};
     PlayerInfoRows m_info;
-
-    QTimer m_watchdog;
-    QTimer m_hideTimer;
+    OverlayVisibility m_visibility;
+    PictureInPicture m_pip;
+    TrackChoicesModel m_subtitleChoices;
+    TrackChoicesModel m_audioChoices;
+    std::function<QDateTime()> m_now;
+    QString m_clockText;
+    int m_secondsSinceClock = 0;
 };
 
 }  // namespace nv

@@ -12,21 +12,6 @@
 
 namespace nv {
 
-namespace {
-
-QVariantMap dialogOf(const TrackChoices& choices)
-{
-    QVariantList list;
-    for (const TrackInfo& t : choices.choices)
-        list.append(QVariantMap{{QStringLiteral("id"), t.id},
-                                {QStringLiteral("label"), TrackChoices::label(t, qtTrId("off"), qtTrId("auto"), qtTrId("unknown"))}});
-    return {{QStringLiteral("empty"), choices.isEmpty()},
-            {QStringLiteral("height"), choices.dialogHeight},
-            {QStringLiteral("selectedIndex"), choices.selectedIndex},
-            {QStringLiteral("choices"), list}};
-}
-
-}  // namespace
 
 void PlayerControlBarController::setTitle(const QString& title)
 {
@@ -127,16 +112,13 @@ void PlayerControlBarController::toggleFullScreen()
 
 void PlayerControlBarController::dragWindow()
 {
-    if (WindowShell* s = shell(); s && m_pictureMode)
+    if (WindowShell* s = shell(); s && isPictureMode())
         s->startSystemMove();
 }
 
 void PlayerControlBarController::onPointerMoved(const QPointF& scenePosition)
 {
-    if (scenePosition == m_lastPointer)
-        return;
-    m_lastPointer = scenePosition;
-    onHover();
+    m_visibility.pointerMoved(scenePosition);
 }
 
 void PlayerControlBarController::selectEpisod()
@@ -145,20 +127,22 @@ void PlayerControlBarController::selectEpisod()
         emit selectEpisodRequested();
 }
 
-QVariantMap PlayerControlBarController::subtitleDialog() const
+TrackChoicesModel* PlayerControlBarController::subtitleDialog()
 {
     const TrackChoices choices = subtitleChoices();
     if (choices.isEmpty())
         Dialogs::instance()->showToast(qtTrId("no_subtitle"));
-    return dialogOf(choices);
+    m_subtitleChoices.setChoices(choices, qtTrId("off"), qtTrId("auto"), qtTrId("unknown"));
+    return &m_subtitleChoices;
 }
 
-QVariantMap PlayerControlBarController::audioDialog() const
+TrackChoicesModel* PlayerControlBarController::audioDialog()
 {
     const TrackChoices choices = audioChoices();
     if (choices.isEmpty())
         Dialogs::instance()->showToast(qtTrId("no_audio"));
-    return dialogOf(choices);
+    m_audioChoices.setChoices(choices, qtTrId("off"), qtTrId("auto"), qtTrId("unknown"));
+    return &m_audioChoices;
 }
 
 }  // namespace nv

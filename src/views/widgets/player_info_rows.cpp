@@ -1,22 +1,11 @@
 #include "views/widgets/player_info_rows.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
+#include "shared/utils/clock_format.h"
 #include <QDateTime>
 #include <algorithm>
 
 namespace nv {
-
-namespace {
-
-// Epoch seconds of a guide timestamp; -1 when the text is not a number.
-qint64 seconds(Text text)
-{
-    bool ok = false;
-    const qint64 value = text.toString().trimmed().toLongLong(&ok);
-    return ok ? value : -1;
-}
-
-}  // namespace
 
 PlayerInfoRows::PlayerInfoRows(QObject* parent)
     : QObject(parent), m_now([] { return QDateTime::currentSecsSinceEpoch(); })
@@ -54,31 +43,24 @@ bool PlayerInfoRows::hasInfoRow() const
     return m_contentType == ContentsType::channel || m_contentType == ContentsType::program;
 }
 
-UtilRepository* PlayerInfoRows::util() const
+void PlayerInfoRows::setSettings(SettingsRepository* settings)
 {
-    if (m_util)
-        return m_util;
-    if (ServiceRegistry::instance().isRegistered<UtilRepository>())
-        return &service<UtilRepository>();
-    return nullptr;
+    if (m_settings)
+        disconnect(m_settings, nullptr, this, nullptr);
+    m_settings = settings;
+    if (settings)
+        connect(settings, &SettingsRepository::timeFormatChanged, this, &PlayerInfoRows::refresh);
+    refresh();
 }
 
 QString PlayerInfoRows::timeText(qint64 epochSeconds) const
 {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(epochSeconds);
-    if (const UtilRepository* u = util())
-        return u->getTimeFormat().format(local);
-    return local.toString(QStringLiteral("HH:mm"));
-}
-
-bool PlayerInfoRows::isOnAir(const ProgramModel& program, qint64 now) const
-{
-    return seconds(program.startTimestamp()) < now && now < seconds(program.stopTimestamp());
+    return ClockFormat::formatEpoch(epochSeconds, m_settings && m_settings->use24HourClock());
 }
 
 QString PlayerInfoRows::programInfo(const ProgramModel& program) const
 {
-    const qint64 start = seconds(program.startTimestamp());
+    const qint64 start = program.startSeconds();
     const QString time = start >= 0 ? timeText(start) : QString();
     return time + QStringLiteral("   ") + UtilRepository::decodeBase64(program.title());
 }
@@ -93,7 +75,7 @@ void PlayerInfoRows::refresh()
         next = m_catchUpNext;
     } else if (m_contentType == ContentsType::channel && m_channel) {
         const ProgramList& list = m_channel->programs();
-        const auto it = std::find_if(list.begin(), list.end(), [&](const ProgramPtr& p) { return p && isOnAir(*p, now); });
+        const auto it = std::find_if(list.begin(), list.end(), [&](const ProgramPtr& p) { return p && p->isOnAir(now); });
         if (it != list.end()) {
             onAir = *it;
             if (it + 1 != list.end())
@@ -102,14 +84,14 @@ void PlayerInfoRows::refresh()
             next = list.at(1);
         }
         // Without a guide list the screen's cached on-air programme still says what runs.
-        if (list.isEmpty() && m_channel->currentProgram() && isOnAir(*m_channel->currentProgram(), now))
+        if (list.isEmpty() && m_channel->currentProgram() && m_channel->currentProgram()->isOnAir(now))
             onAir = m_channel->currentProgram();
     }
 
     m_onAirText = onAir ? programInfo(*onAir) : QString();
-    m_onAirLive = onAir && isOnAir(*onAir, now);
+    m_onAirLive = onAir && onAir->isOnAir(now);
     m_nextText = next ? programInfo(*next) : QString();
-    m_nextLive = next && isOnAir(*next, now);
+    m_nextLive = next && next->isOnAir(now);
 
     m_progress = 0;
     m_startText.clear();
@@ -119,8 +101,8 @@ void PlayerInfoRows::refresh()
     } else if (!onAir) {
         m_indicator = Indicator::LiveBadge;
     } else {
-        const qint64 start = seconds(onAir->startTimestamp());
-        const qint64 stop = seconds(onAir->stopTimestamp());
+        const qint64 start = onAir->startSeconds();
+        const qint64 stop = onAir->stopSeconds();
         if (start >= 0 && start <= now && now <= stop) {
             m_indicator = Indicator::Progress;
             m_progress = stop > start ? double(now - start) / double(stop - start) : 1.0;

@@ -3,13 +3,14 @@
 #include "models/program_model.h"
 #include "shared/utils/enums.h"
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace nv {
 
-class UtilRepository;
+class SettingsRepository;
 
 // The texts of the control overlay's information row (channel, on-air and
 // next programme) and position row (elapsed and total time, or the on-air
@@ -56,7 +57,8 @@ public:
     void setCatchUp(ProgramPtr selected, ProgramPtr next);
     // Epoch seconds of "now"; the system clock unless a test sets another.
     void setClock(std::function<qint64()> nowSeconds);
-    void setUtil(UtilRepository* util) { m_util = util; }
+    // Where the 12- or 24-hour choice comes from; the 12-hour clock without one.
+    void setSettings(SettingsRepository* settings);
 
     // Recomputes the programme texts and the live progress.
     void refresh();
@@ -82,8 +84,6 @@ public:
 
     // "21:30   News" (the start time, three blanks, the decoded title).
     QString programInfo(const ProgramModel& program) const;
-    // Start < now < stop, both as epoch seconds.
-    bool isOnAir(const ProgramModel& program, qint64 now) const;
 
 signals:
     void rowsChanged();
@@ -91,14 +91,13 @@ signals:
 
 private:
     QString timeText(qint64 epochSeconds) const;
-    UtilRepository* util() const;
 
     ContentsType m_contentType = ContentsType::channel;
     ChannelPtr m_channel;
     ProgramPtr m_catchUpSelected;
     ProgramPtr m_catchUpNext;
     std::function<qint64()> m_now;
-    UtilRepository* m_util = nullptr;
+    QPointer<SettingsRepository> m_settings;
 
     QString m_onAirText;
     bool m_onAirLive = false;
