@@ -59,7 +59,7 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isLiveChannel READ isLiveChannel NOTIFY contentTypeChanged)
     Q_PROPERTY(bool isEpisode READ isEpisode NOTIFY contentTypeChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
+    Q_PROPERTY(nv::ContentBloc* bloc READ bloc WRITE setContentBloc NOTIFY blocChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(nv::PlayerInfoRows* info READ info CONSTANT)
@@ -139,8 +139,7 @@ public:
     void setTitle(const QString& title);
     // The catalogue state holder; a catch-up overlay takes the replayed
     // programme and the one after it from its state.
-    QObject* bloc() const;
-    void setBloc(QObject* bloc);
+    ContentBloc* bloc() const;
     void setContentBloc(ContentBloc* bloc);
     // The channel whose name, picture and programmes the information row shows.
     void setChannel(ChannelPtr channel);

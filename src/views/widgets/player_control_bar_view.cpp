@@ -21,14 +21,9 @@ void PlayerControlBarController::setTitle(const QString& title)
     emit titleChanged();
 }
 
-QObject* PlayerControlBarController::bloc() const
+ContentBloc* PlayerControlBarController::bloc() const
 {
     return m_bloc.data();
-}
-
-void PlayerControlBarController::setBloc(QObject* bloc)
-{
-    setContentBloc(qobject_cast<ContentBloc*>(bloc));
 }
 
 void PlayerControlBarController::setContentBloc(ContentBloc* bloc)
