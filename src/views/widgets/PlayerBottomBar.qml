@@ -216,8 +216,10 @@ Item {
                     icon: "ic_fast_rewind.svg"
                     onClicked: root.controller.seekPreview()
                 }
+                // Live television has no pause button (Space still pauses it).
                 PlayerIconBtn {
                     objectName: "playPauseButton"
+                    visible: !root.controller.isLiveChannel
                     icon: root.controller.isPaused ? "ic_play.svg" : "ic_pause.svg"
                     iconSize: 36
                     onClicked: root.controller.playOrPause()
