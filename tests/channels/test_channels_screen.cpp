@@ -1,6 +1,7 @@
 // The live channels screen in a real window under X, with real libmpv
 // playing the bundled server's generated live streams: the preview, full
-// screen, next and previous channel, the keyboard and the search box.
+// screen, next and previous channel, the keyboard, the search box, and
+// pausing when the window or the application goes to the background.
 // Screens are saved as screenshots/<step>-<lang>.png in the build folder.
 #include "app/translator.h"
 #include "blocs/content/content_bloc.h"
@@ -17,6 +18,7 @@
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <functional>
 #include <QQmlEngine>
@@ -416,6 +418,105 @@ private slots:
         // And back, so the other steps see the playlist's order.
         m_screen->moveCategory(to, from);
         QTRY_COMPARE(idAt(from), moved);
+    }
+
+    // Minimising or hiding the window, or the application going to the
+    // background, pauses the preview; nothing resumes it when the window
+    // comes back (the watchdog's ticks, a redraw of the player) until the
+    // user chooses a channel. Another window taking the focus is not the background.
+    void backgroundPausesUntilTheUserResumes()
+    {
+        struct Case {
+            const char* name;
+            std::function<void()> leave;
+            std::function<void()> back;
+            bool pauses;
+        };
+        QQuickView* view = m_view.get();
+        auto appState = [](Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); };
+        const Case cases[] = {
+            {"minimised", [view] { view->showMinimized(); }, [view] { view->showNormal(); }, true},
+            {"hidden", [view] { view->hide(); }, [view] { view->show(); }, true},
+            {"application hidden", [&] { appState(Qt::ApplicationHidden); },
+             [&] { appState(Qt::ApplicationActive); }, true},
+            {"application suspended", [&] { appState(Qt::ApplicationSuspended); },
+             [&] { appState(Qt::ApplicationActive); }, true},
+            {"another window focused", [&] { appState(Qt::ApplicationInactive); },
+             [&] { appState(Qt::ApplicationActive); }, false},
+        };
+        PlayerEngine* engine = m_screen->engine();
+        int row = 0;
+        for (const Case& c : cases) {
+            QVERIFY(!m_screen->fullScreen());
+            // A fresh channel for every case, playing in the preview.
+            row = row == 1 ? 2 : 1;
+            m_screen->activateChannel(row);
+            QTRY_COMPARE(m_screen->selectedChannelIndex(), row);
+            QVERIFY2(playing(previewAddress()), c.name);
+            QQuickItem* preview = find("previewPlayer");
+            auto* bar = qvariant_cast<PlayerControlBarController*>(preview->property("bar"));
+            auto* player = preview->property("playerController").value<QObject*>();
+            QVERIFY(bar && player);
+            QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+            QSignalSpy reloads(bar, &PlayerControlBarController::reloadRequested);
+
+            c.leave();
+            if (!c.pauses) {
+                for (int i = 0; i < 3; ++i)
+                    bar->tick();
+                QVERIFY2(engine->isPlaying() && !engine->isPaused(), c.name);
+                QVERIFY(!player->property("heldInBackground").toBool());
+                c.back();
+                continue;
+            }
+            QTRY_VERIFY2(engine->isPaused() && !engine->isPlaying(), c.name);
+            QVERIFY(bar->isPaused());
+            QVERIFY(player->property("heldInBackground").toBool());
+            c.back();
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+            // Nothing resumes it by itself.
+            for (int i = 0; i < 4; ++i)
+                bar->tick();
+            QVERIFY(QMetaObject::invokeMethod(player, "redraw"));
+            QVERIFY2(engine->isPaused(), c.name);
+            QCOMPARE(reloads.count(), 0);
+            QVERIFY(bar->status() != PlayerControlBarController::PlayerStatus::error);
+            QVERIFY(!bar->showsNoSignal());
+        }
+        // The user's choice of a channel plays again.
+        row = row == 1 ? 2 : 1;
+        m_screen->activateChannel(row);
+        QVERIFY(playing(previewAddress()));
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("previewPlayer")->property("bar"));
+        QTRY_VERIFY(!bar->isPaused());
+        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+    }
+
+    // In the full-window player the same holds, and Space resumes.
+    void backgroundPausesTheFullWindowPlayerUntilSpace()
+    {
+        QVERIFY(!m_screen->fullScreen());
+        m_screen->previewClicked();
+        QTRY_VERIFY(m_screen->fullScreen());
+        QTRY_VERIFY(find("fullScreenPlayer"));
+        PlayerEngine* engine = m_screen->engine();
+        QVERIFY(playing(previewAddress()));
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("fullScreenPlayer")->property("bar"));
+        QVERIFY(bar);
+        m_view->showMinimized();
+        QTRY_VERIFY(engine->isPaused() && !engine->isPlaying());
+        QVERIFY(bar->isPaused());
+        m_view->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->requestActivate();
+        for (int i = 0; i < 4; ++i)
+            bar->tick();
+        QVERIFY(engine->isPaused());
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY(!bar->isPaused());
+        QVERIFY(playing(previewAddress()));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_screen->fullScreen());
     }
 
     // A channel whose server stalls: the watchdog re-opens it three times,
