@@ -154,6 +154,10 @@ FocusScope {
                     }
 
                     // Clicks, and the long press that starts dragging a category.
+                    // A list keeps the items declared in it on itself, beside
+                    // (not inside) the content that scrolls: this area and the
+                    // dragged copy below use the positions of the visible part,
+                    // while indexAt takes content positions, hence + contentY.
                     MouseArea {
                         id: categoryMouse
                         anchors.fill: parent
