@@ -1,6 +1,7 @@
 // The application frame in a real window under X, against the bundled
 // server: start -> splash -> home for a new and for a known device, the
-// no-connection notice, the exit confirmation, the menu with mouse and
+// no-connection notice, the exit confirmation with a notice over it, the
+// menu with mouse and
 // keyboard, a language switch, the right-to-left layout, and Live TV with a
 // playing channel and the demo's dead one. Every screen and
 // dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
@@ -103,6 +104,19 @@ private:
         const QImage image = window()->grabWindow();
         QVERIFY2(!image.isNull(), "the window could not be grabbed");
         QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, lang)));
+    }
+
+    // How many pixels inside `item` are drawn near white.
+    int brightPixels(QQuickItem* item) const
+    {
+        const QImage image = window()->grabWindow();
+        const QRect r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect()
+                            .intersected(image.rect());
+        int bright = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                bright += image.pixelColor(x, y).lightness() > 180 ? 1 : 0;
+        return bright;
     }
 
     void click(QQuickItem* item)
@@ -208,6 +222,35 @@ private slots:
             QVERIFY(window()->isVisible());
             QCOMPARE(m_exitStatus, -1);
         }
+    }
+
+    // Dialogs float over the screens; a notice shown while one is open is
+    // drawn above it, not dimmed under it.
+    void noticeShowsAboveAnOpenDialog()
+    {
+        AppController::instance()->requestExit();
+        QObject* popup = openDialog("yesNoDialog");
+        QVERIFY(popup);
+        QTRY_COMPARE(popup->property("opacity").toReal(), 1.0);
+        QObject* timer = find<QObject>(QStringLiteral("toastTimer"));
+        QVERIFY(timer);
+        Dialogs::instance()->showToast(QStringLiteral("Notice above the dialog"));
+        timer->setProperty("running", false);  // the notice stays while it is looked at
+        QObject* notice = find<QObject>(QStringLiteral("toastPopup"));
+        QVERIFY(notice);
+        QTRY_COMPARE(notice->property("opacity").toReal(), 1.0);
+        QQuickItem* text = find(QStringLiteral("toastText"));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Notice above the dialog"));
+        // White letters in the window where the notice is: under the dialog's
+        // dimming they would come out nearly black.
+        QTRY_VERIFY(brightPixels(text) > 40);
+        shoot(QStringLiteral("notice-over-dialog"));
+        // It goes after its second; the dialog stays.
+        timer->setProperty("running", true);
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        QVERIFY(AppController::instance()->exitConfirmationOpen());
+        click(find(QStringLiteral("noButton"), popup));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
     }
 
     void menuWithMouse()
