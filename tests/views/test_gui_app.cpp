@@ -1,7 +1,7 @@
 // The application frame in a real window under X, against the bundled
 // server: start -> splash -> home for a new and for a known device, the
-// no-connection notice, the exit confirmation with a notice over it, the
-// menu with mouse and
+// no-connection notice, a device without identity, the exit confirmation
+// with a notice over it, the menu with mouse and
 // keyboard, a language switch, the right-to-left layout, and Live TV with a
 // playing channel and the demo's dead one. Every screen and
 // dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
@@ -9,6 +9,8 @@
 #include "main/app_main.h"
 #include "player/player_engine.h"
 #include "qt_window_shell.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
@@ -405,6 +407,30 @@ private slots:
         QVERIFY(find(QStringLiteral("deviceKeyLine"))->property("text").toString().startsWith(qtTrId("device_key")));
         shoot(QStringLiteral("splash-known"));
         waitForHome();
+    }
+
+    // A device without any identity cannot start: the splash screen says
+    // why and offers exit, instead of waiting for ever.
+    void splashWithoutIdentityOffersExit()
+    {
+        auto& storage = service<StorageRepository>();
+        storage.deleteCoreData(QStringLiteral("device-id"));
+        service<UtilRepository>().setIdentitySources({});
+        m_server->clearRequests();
+        AppController::instance()->showSplash();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("startFailedView")), 10000);
+        QTRY_VERIFY(visibleItem(QStringLiteral("splashScreen")));
+        QQuickItem* notice = visibleItem(QStringLiteral("startFailedView"));
+        QCOMPARE(find(QStringLiteral("noticeMessage"), notice)->property("text").toString(),
+                 UtilRepository::noIdentityMessage());
+        QVERIFY(!find(QStringLiteral("reloadButton"), notice)->isVisible());
+        QVERIFY(!visibleItem(QStringLiteral("noConnectView")));
+        // Nothing was asked of the backend without an identity.
+        QCOMPARE(m_server->requests(QStringLiteral("/api/authenticate")).size(), 0);
+        shoot(QStringLiteral("splash-no-identity"));
+        m_exitStatus = -1;
+        click(find(QStringLiteral("exitButton"), notice));
+        QCOMPARE(m_exitStatus, 0);
     }
 
     void noConnectionThenReload()

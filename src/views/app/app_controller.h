@@ -34,6 +34,7 @@ class AppController : public QObject {
     Q_PROPERTY(bool exitConfirmationOpen READ exitConfirmationOpen NOTIFY exitConfirmationOpenChanged)
     Q_PROPERTY(int screenGeneration READ screenGeneration NOTIFY screenRequested)
     Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
+    Q_PROPERTY(QString startFailure READ startFailure NOTIFY startFailureChanged)
 
 public:
     enum Screen { Splash = 0, Home };
@@ -62,6 +63,8 @@ public:
     void startSession();
     void retryConnection();
     bool noConnection() const;
+    // Why the start cannot go on (no device identity); empty while it can.
+    QString startFailure() const { return m_startFailure; }
     // The catalogue's search (opening a menu entry clears it) and cache
     // (the Reload entry clears it).
     void clearSearch(bool resetChannelSelection);
@@ -90,6 +93,7 @@ signals:
     void languageChanged();
     void exitConfirmationOpenChanged();
     void noConnectionChanged();
+    void startFailureChanged();
     void screenRequested(nv::AppController::Screen screen);
 
 private:
@@ -98,6 +102,7 @@ private:
     int m_exitDialog = -1;
     int m_generation = 0;
     std::function<void(int)> m_exit;
+    QString m_startFailure;
     LocalizationBloc* m_localizationBloc = nullptr;
     PlayListBloc* m_playListBloc = nullptr;
     UserBloc* m_userBloc = nullptr;

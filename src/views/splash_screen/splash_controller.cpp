@@ -15,14 +15,22 @@ SplashController::SplashController(QObject* parent) : QObject(parent)
         appValues().showArchiveIcon =
             storage.getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QLatin1String("1");
     }
-    if (auto* app = AppController::instance())
+    if (auto* app = AppController::instance()) {
         connect(app, &AppController::noConnectionChanged, this, &SplashController::noConnectionChanged);
+        connect(app, &AppController::startFailureChanged, this, &SplashController::startFailureChanged);
+    }
 }
 
 bool SplashController::noConnection() const
 {
     auto* app = AppController::instance();
     return app && app->noConnection();
+}
+
+QString SplashController::startFailure() const
+{
+    auto* app = AppController::instance();
+    return app ? app->startFailure() : QString();
 }
 
 void SplashController::start()
