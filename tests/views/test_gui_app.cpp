@@ -388,6 +388,119 @@ private slots:
         QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
     }
 
+    ChannelsController* channelsScreen() const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(window(), seen, all);
+        for (QObject* o : all)
+            if (auto* screen = qobject_cast<ChannelsController*>(o))
+                return screen;
+        return nullptr;
+    }
+
+    static QRectF sceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The parts of every channel row drawn on screen overlap nowhere; in a
+    // right-to-left language the number is the rightmost part.
+    void checkChannelRows(bool rightToLeft)
+    {
+        QQuickItem* list = visibleItem(QStringLiteral("channelList"));
+        QVERIFY(list);
+        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        int rows = 0;
+        int marks = 0;
+        for (QQuickItem* row : content->childItems()) {
+            QQuickItem* number = find(QStringLiteral("channelNumber"), row);
+            if (!row->isVisible() || !number)
+                continue;
+            ++rows;
+            QList<QPair<QString, QRectF>> parts;
+            for (const char* name : {"channelNumber", "channelLogo", "archiveMark", "channelNameBox", "channelMark"}) {
+                QQuickItem* part = find(QString::fromLatin1(name), row);
+                QVERIFY2(part, name);
+                if (part->isVisible() && part->width() > 0)
+                    parts.append({QString::fromLatin1(name), sceneRect(part)});
+            }
+            const QRectF mark = sceneRect(find(QStringLiteral("channelMark"), row));
+            if (mark.width() > 0) {
+                ++marks;
+                const QRectF numberRect = sceneRect(number);
+                QVERIFY2(rightToLeft ? numberRect.left() > mark.right() : numberRect.right() < mark.left(),
+                         "the number starts the row");
+            }
+            for (int i = 0; i < parts.size(); ++i)
+                for (int j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts[i].second.adjusted(0.5, 0.5, -0.5, -0.5).intersects(parts[j].second),
+                             qPrintable(parts[i].first + QStringLiteral(" overlaps ") + parts[j].first));
+        }
+        QVERIFY(rows >= 2);
+        QVERIFY2(marks >= 2, "a streaming mark and a heart are shown");
+    }
+
+    // Live TV in Arabic and Hebrew is the mirror of English: lists on the
+    // right, the preview on the left, and no part of a channel row covers
+    // another. Every screen is saved per language.
+    void liveTvMirrorsWithoutOverlaps()
+    {
+        for (const char* language : {"ar", "he", "en"}) {
+            const bool rtl = qstrcmp(language, "en") != 0;
+            AppController::instance()->setSelectedLanguage(QString::fromLatin1(language));
+            QTRY_COMPARE(AppController::instance()->rightToLeft(), rtl);
+            // The splash screen and home in this language.
+            AppController::instance()->showSplash();
+            QTRY_VERIFY(visibleItem(QStringLiteral("splashScreen")));
+            shoot(QStringLiteral("splash"));
+            waitForHome();
+            shoot(QStringLiteral("home"));
+
+            click(find(QStringLiteral("menuEntry1")));
+            QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelList")), 10000);
+            ChannelsController* screen = channelsScreen();
+            QVERIFY(screen);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->channels()->count() > 3, 10000);
+            // Row 0 in the preview (the streaming mark), row 1 a favourite (the heart).
+            screen->activateChannel(1);
+            QTRY_COMPARE(screen->selectedChannelIndex(), 1);
+            if (!screen->channelLiked())
+                screen->toggleFavorite();
+            QTRY_VERIFY(screen->channelLiked());
+            screen->activateChannel(0);
+            QTRY_COMPARE(screen->selectedChannelIndex(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
+            QTest::mouseMove(window(), QPoint(window()->width() - 5, 5));
+            checkChannelRows(rtl);
+
+            const QRectF lists = sceneRect(visibleItem(QStringLiteral("browsePane")));
+            const QRectF preview = sceneRect(visibleItem(QStringLiteral("previewPane")));
+            const QRectF categories = sceneRect(visibleItem(QStringLiteral("categoryList")));
+            const QRectF channels = sceneRect(visibleItem(QStringLiteral("channelList")));
+            QVERIFY(!lists.intersects(preview));
+            QVERIFY(!categories.intersects(channels));
+            QCOMPARE(lists.left() > preview.left(), rtl);
+            QCOMPARE(categories.left() > channels.left(), rtl);
+            shoot(QStringLiteral("live-tv"));
+
+            // The full-window player with its bars.
+            screen->previewClicked();
+            QTRY_VERIFY(screen->fullScreen());
+            QQuickItem* overlay = nullptr;
+            QTRY_VERIFY((overlay = visibleItem(QStringLiteral("playerControlBar"))));
+            QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+            QTest::mouseMove(window(), QPoint(window()->width() / 2 + 8, window()->height() / 2 + 4));
+            QTRY_VERIFY(visibleItem(QStringLiteral("playerBars")));
+            shoot(QStringLiteral("live-tv-full-screen"));
+            screen->exitFullScreen();
+            QTRY_VERIFY(!screen->fullScreen());
+            click(find(QStringLiteral("menuEntry0")));
+            QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
+        }
+    }
+
     void reloadReturnsThroughSplash()
     {
         click(find(QStringLiteral("menuEntry6")));

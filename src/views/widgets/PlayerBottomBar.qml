@@ -85,6 +85,8 @@ Item {
                     objectName: "channelName"
                     Layout.fillWidth: true
                     text: root.info.channelName
+                    // Set, so that mirroring turns it for Latin names too.
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font: AppFonts.sized(AppFonts.TitleLarge, 22)
                     maximumLineCount: 2
