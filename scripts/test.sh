@@ -16,7 +16,12 @@ fi
 export QT_QPA_PLATFORM=xcb
 export LIBGL_ALWAYS_SOFTWARE=1
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j 2 || status=$?
+# Our QML, checked by qmllint against the built modules (warnings fail the run).
+cmake --build build --target app_qmllint || status=$?
+# The fast unit programs first, then those that start the bundled server or
+# open windows.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j 2 -L unit || status=$?
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j 2 -LE unit || status=$?
 if [ $asan_store = 1 ]; then
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R '^test_storage$' || status=$?
 fi

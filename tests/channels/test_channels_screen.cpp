@@ -1,6 +1,8 @@
 // The live channels screen in a real window under X, with real libmpv
 // playing the bundled server's generated live streams: the preview, full
-// screen, next and previous channel, the keyboard and the search box.
+// screen, next and previous channel, the keyboard, the search box, pausing
+// when the window or the application goes to the background, and the
+// category list scrolled by the wheel and by the screen's start.
 // Screens are saved as screenshots/<step>-<lang>.png in the build folder.
 #include "app/translator.h"
 #include "blocs/content/content_bloc.h"
@@ -18,6 +20,8 @@
 #include "views/widgets/player_qml_types.h"
 #include "views/app/app_context.h"
 #include <QDir>
+#include <QGuiApplication>
+#include <QWheelEvent>
 #include <QJsonObject>
 #include <functional>
 #include <QQmlEngine>
@@ -126,6 +130,102 @@ private:
 
     // An M3U channel plays its own address from the playlist.
     QString previewAddress() const { return m_screen->channel() ? m_screen->channel()->m3uUrl().toString() : QString(); }
+
+    // Turns the mouse wheel over `item` by `notches` (positive: down the list).
+    void wheel(QQuickItem* item, int notches)
+    {
+        const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(m_view.get(), scene.toPoint());
+        QWheelEvent event(scene, m_view->mapToGlobal(scene), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_view.get(), &event);
+    }
+
+    QQuickItem* categoryRow(int row) const
+    {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(find("categoryList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                  Q_ARG(int, row));
+        return item;
+    }
+
+    QString categoryIdAt(int row) const
+    {
+        const auto* categories = m_screen->categories();
+        return categories->data(categories->index(row), ChannelCategoryListModel::IdRole).toString();
+    }
+
+    // The row of the category list drawn at `fraction` of the list's visible height.
+    int categoryRowShownAt(double fraction) const
+    {
+        QQuickItem* list = find("categoryList");
+        const qreal y = list->property("contentY").toReal() + list->height() * fraction;
+        int row = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 10), Q_ARG(qreal, y));
+        return row;
+    }
+
+    // The scene point at `fraction` of the category list's visible height.
+    QPoint categoryListPoint(double fraction) const
+    {
+        QQuickItem* list = find("categoryList");
+        return list->mapToScene(QPointF(40, list->height() * fraction)).toPoint();
+    }
+
+    bool categoryListSettled() const
+    {
+        QQuickItem* list = find("categoryList");
+        return !list->property("moving").toBool() && !list->property("flicking").toBool();
+    }
+
+    // With the category list scrolled: a click on rows near the top, the
+    // middle and the bottom of the visible part selects the row drawn there,
+    // and a long press lifts the row under the pointer and drops it on the
+    // row under the pointer, the lifted copy staying inside the list.
+    void clickAndDragScrolledCategories()
+    {
+        QQuickItem* list = find("categoryList");
+        const qreal scrolled = list->property("contentY").toReal();
+        QVERIFY2(scrolled > 100, "the list is scrolled");
+        for (const double fraction : {0.1, 0.5, 0.9}) {
+            const int row = categoryRowShownAt(fraction);
+            QVERIFY(row >= 3);
+            const QPoint p = categoryListPoint(fraction);
+            QTest::mouseMove(m_view.get(), p);
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, p);
+            QTRY_COMPARE(m_screen->selectedCategoryIndex(), row);
+            QCOMPARE(m_screen->selectedCategory()->id().toString(), categoryIdAt(row));
+            // Choosing a category does not scroll the list away.
+            QTRY_VERIFY(categoryListSettled());
+            QCOMPARE(list->property("contentY").toReal(), scrolled);
+        }
+
+        const int from = categoryRowShownAt(0.2);
+        const int to = categoryRowShownAt(0.8);
+        QVERIFY(to > from + 1);
+        QVERIFY(m_screen->canMoveCategory(from) && m_screen->canMoveCategory(to));
+        const QString moved = categoryIdAt(from);
+        const QPoint start = categoryListPoint(0.2);
+        const QPoint end = categoryListPoint(0.8);
+        QTest::mouseMove(m_view.get(), start);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, start);
+        QQuickItem* proxy = find("categoryDragProxy");
+        QTRY_VERIFY(proxy->isVisible());
+        QCOMPARE(proxy->property("dragFrom").toInt(), from);
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        for (int i = 1; i <= 8; ++i) {
+            QTest::mouseMove(m_view.get(), start + (end - start) * i / 8);
+            const QRectF copy = proxy->mapRectToScene(QRectF(0, 0, proxy->width(), proxy->height()));
+            QVERIFY2(copy.top() >= shown.top() - 0.5 && copy.bottom() <= shown.bottom() + 0.5,
+                     "the lifted copy stays inside the list");
+        }
+        QCOMPARE(proxy->property("dropOn").toInt(), to);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, end);
+        QTRY_COMPARE(categoryIdAt(to), moved);
+        QVERIFY(!proxy->isVisible());
+        m_screen->moveCategory(to, from);
+        QTRY_COMPARE(categoryIdAt(from), moved);
+    }
 
 private slots:
     void initTestCase()
@@ -428,6 +528,105 @@ private slots:
         QTRY_COMPARE(idAt(from), moved);
     }
 
+    // Minimising or hiding the window, or the application going to the
+    // background, pauses the preview; nothing resumes it when the window
+    // comes back (the watchdog's ticks, a redraw of the player) until the
+    // user chooses a channel. Another window taking the focus is not the background.
+    void backgroundPausesUntilTheUserResumes()
+    {
+        struct Case {
+            const char* name;
+            std::function<void()> leave;
+            std::function<void()> back;
+            bool pauses;
+        };
+        QQuickView* view = m_view.get();
+        auto appState = [](Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); };
+        const Case cases[] = {
+            {"minimised", [view] { view->showMinimized(); }, [view] { view->showNormal(); }, true},
+            {"hidden", [view] { view->hide(); }, [view] { view->show(); }, true},
+            {"application hidden", [&] { appState(Qt::ApplicationHidden); },
+             [&] { appState(Qt::ApplicationActive); }, true},
+            {"application suspended", [&] { appState(Qt::ApplicationSuspended); },
+             [&] { appState(Qt::ApplicationActive); }, true},
+            {"another window focused", [&] { appState(Qt::ApplicationInactive); },
+             [&] { appState(Qt::ApplicationActive); }, false},
+        };
+        PlayerEngine* engine = m_screen->engine();
+        int row = 0;
+        for (const Case& c : cases) {
+            QVERIFY(!m_screen->fullScreen());
+            // A fresh channel for every case, playing in the preview.
+            row = row == 1 ? 2 : 1;
+            m_screen->activateChannel(row);
+            QTRY_COMPARE(m_screen->selectedChannelIndex(), row);
+            QVERIFY2(playing(previewAddress()), c.name);
+            QQuickItem* preview = find("previewPlayer");
+            auto* bar = qvariant_cast<PlayerControlBarController*>(preview->property("bar"));
+            auto* player = preview->property("playerController").value<QObject*>();
+            QVERIFY(bar && player);
+            QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+            QSignalSpy reloads(bar, &PlayerControlBarController::reloadRequested);
+
+            c.leave();
+            if (!c.pauses) {
+                for (int i = 0; i < 3; ++i)
+                    bar->tick();
+                QVERIFY2(engine->isPlaying() && !engine->isPaused(), c.name);
+                QVERIFY(!player->property("heldInBackground").toBool());
+                c.back();
+                continue;
+            }
+            QTRY_VERIFY2(engine->isPaused() && !engine->isPlaying(), c.name);
+            QVERIFY(bar->isPaused());
+            QVERIFY(player->property("heldInBackground").toBool());
+            c.back();
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+            // Nothing resumes it by itself.
+            for (int i = 0; i < 4; ++i)
+                bar->tick();
+            QVERIFY(QMetaObject::invokeMethod(player, "redraw"));
+            QVERIFY2(engine->isPaused(), c.name);
+            QCOMPARE(reloads.count(), 0);
+            QVERIFY(bar->status() != PlayerControlBarController::PlayerStatus::error);
+            QVERIFY(!bar->showsNoSignal());
+        }
+        // The user's choice of a channel plays again.
+        row = row == 1 ? 2 : 1;
+        m_screen->activateChannel(row);
+        QVERIFY(playing(previewAddress()));
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("previewPlayer")->property("bar"));
+        QTRY_VERIFY(!bar->isPaused());
+        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+    }
+
+    // In the full-window player the same holds, and Space resumes.
+    void backgroundPausesTheFullWindowPlayerUntilSpace()
+    {
+        QVERIFY(!m_screen->fullScreen());
+        m_screen->previewClicked();
+        QTRY_VERIFY(m_screen->fullScreen());
+        QTRY_VERIFY(find("fullScreenPlayer"));
+        PlayerEngine* engine = m_screen->engine();
+        QVERIFY(playing(previewAddress()));
+        auto* bar = qvariant_cast<PlayerControlBarController*>(find("fullScreenPlayer")->property("bar"));
+        QVERIFY(bar);
+        m_view->showMinimized();
+        QTRY_VERIFY(engine->isPaused() && !engine->isPlaying());
+        QVERIFY(bar->isPaused());
+        m_view->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->requestActivate();
+        for (int i = 0; i < 4; ++i)
+            bar->tick();
+        QVERIFY(engine->isPaused());
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY(!bar->isPaused());
+        QVERIFY(playing(previewAddress()));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_screen->fullScreen());
+    }
+
     // A channel whose server stalls: the watchdog re-opens it three times,
     // a second apart after each failed attempt, then shows the no-signal picture.
     void stalledChannelEndsInNoSignal()
@@ -455,6 +654,47 @@ private slots:
         QCOMPARE(opens(), 4);
         QVERIFY(find("channelNoSignal")->isVisible());
         m_server->clearFaults();
+    }
+
+    // A playlist with more categories than the list shows at once, scrolled
+    // by the mouse wheel.
+    void wheelScrolledCategoriesTakeClicksAndDrags()
+    {
+        m_content->clearLocalContentsData();  // the demo's catalogue is cached
+        QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl(QStringLiteral("many_groups.m3u"))));
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->categories()->count(), 33);
+        QQuickItem* list = find("categoryList");
+        QTRY_VERIFY(categoryRow(0));
+        wheel(list, 3);
+        QTRY_VERIFY(list->property("contentY").toReal() > 100 && categoryListSettled());
+        clickAndDragScrolledCategories();
+        shoot(QStringLiteral("channels_categories_scrolled"));
+    }
+
+    // A screen opened with the remembered category past the eighth row
+    // scrolls that row into view by itself; clicks and drags then hit the
+    // rows under the pointer.
+    void startScrolledCategoriesTakeClicksAndDrags()
+    {
+        m_screen->selectCategory(15);
+        QTRY_COMPARE(m_bloc->state().selectedChannelCategoryIndex, 15);
+        m_view->setSource(QUrl());
+        m_view->setSource(QUrl(QStringLiteral("qrc:/Nuvarro/ChannelsScreen.qml")));
+        QCOMPARE(m_view->status(), QQuickView::Ready);
+        m_screen = m_view->rootObject()->findChild<ChannelsController*>();
+        QVERIFY(m_screen);
+        QCOMPARE(m_screen->bloc(), m_bloc);  // from the context, before the first frame: the start scroll sees it
+        QQuickItem* list = find("categoryList");
+        QTRY_COMPARE(m_screen->categories()->count(), 33);
+        QCOMPARE(m_screen->selectedCategoryIndex(), 15);
+        // Row 15 - 3 comes to the top.
+        QTRY_VERIFY(categoryRow(12));
+        QTRY_COMPARE(list->property("contentY").toReal(), categoryRow(12)->y());
+        QTRY_VERIFY(categoryListSettled());
+        QCOMPARE(categoryRowShownAt(0.01), 12);
+        clickAndDragScrolledCategories();
     }
 };
 

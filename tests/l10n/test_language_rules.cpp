@@ -44,11 +44,13 @@ TEST(SystemLocale, GivesTheLanguageOfTheFirstStart)
         {"de_DE", "de"},           {"de_DE.UTF-8", "de"},   {"de_AT@euro", "de"},
         {"ja_JP", "en"},           {"ja_JP.UTF-8", "en"},   {"iw_IL", "he"},
         {"he_IL", "he"},           {"in_ID", "id"},         {"in", "id"},
-        {"pt_BR", "pt_br"},        {"pt-BR", "pt_br"},      {"pt_PT", "pt"},
+        {"pt_BR", "pt"},           {"pt-BR", "pt"},      {"pt_PT", "pt"},
         {"pt", "pt"},              {"pt_AO", "pt"},         {"zh_CN", "zh"},
         {"zh_Hant_TW", "zh"},      {"sr_RS@latin", "sr"},   {"en_US", "en"},
         {"AR_eg", "ar"},           {"C", "en"},             {"POSIX", "en"},
         {"", "en"},                {"_", "en"},             {"nb_NO", "en"},
+        {"pt_BR.UTF-8", "pt"},     {"es_MX", "es"},         {"fr_CA", "fr"},
+        {"zh_TW", "zh"},           {"en_GB", "en"},         {"sr_ME", "sr"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(l10n::languageForSystemLocale(QString::fromLatin1(c.locale)).toStdString(), c.code) << c.locale;
@@ -60,6 +62,14 @@ TEST_F(CoreStore, FirstStartStoresTheSystemLanguageAndLaterStartsKeepIt)
     EXPECT_EQ(storage().getCoreData(QStringLiteral("language-code")), u"de");
     // The system changed meanwhile: the stored choice wins.
     EXPECT_EQ(determineStartLanguage(storage(), QStringLiteral("fr_FR")), u"de");
+}
+
+TEST_F(CoreStore, RegionalSystemLocalesStoreTheirLanguageOnly)
+{
+    // A Brazilian system is a Portuguese one: the first start stores "pt",
+    // which the language panel shows as Portuguese, not Brazilian.
+    EXPECT_EQ(determineStartLanguage(storage(), QStringLiteral("pt_BR.UTF-8")), u"pt");
+    EXPECT_EQ(storage().getCoreData(QStringLiteral("language-code")), u"pt");
 }
 
 TEST_F(CoreStore, UnsupportedSystemLanguageStartsInEnglish)

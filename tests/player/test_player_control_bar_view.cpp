@@ -114,6 +114,7 @@ private slots:
     void sidePanelChoices();
     void barsHideSevenSecondsAfterTheyAppeared();
     void liveChannelInformationRow();
+    void pauseButtonOnlyOffLive();
     void loadingAndNoSignal();
     void pictureInPicture();
 
@@ -530,6 +531,40 @@ void TestPlayerControlBarView::liveChannelInformationRow()
     QVERIFY(info->onAirText().isEmpty());
     QVERIFY(info->nextText().endsWith(QStringLiteral("   Noon")));
     QCOMPARE(info->indicator(), PlayerInfoRows::Indicator::LiveBadge);
+}
+
+// The middle buttons by content: a live channel has neither seek buttons
+// nor a play/pause button; a catch-up programme, a movie and an episode
+// have all of them. Space pauses a live channel all the same.
+void TestPlayerControlBarView::pauseButtonOnlyOffLive()
+{
+    build(ContentsType::channel);
+    if (QTest::currentTestFailed())
+        return;
+    play(test::Media::Clip);
+    hover();
+    QTRY_VERIFY(shown(QStringLiteral("playerBars")));
+    struct Case { ContentsType type; bool buttons; };
+    const Case cases[] = {
+        {ContentsType::channel, false}, {ContentsType::program, true}, {ContentsType::movie, true},
+        {ContentsType::episod, true},   {ContentsType::channel, false},
+    };
+    for (const Case& c : cases) {
+        m_bar->setContentType(int(c.type));
+        for (const char* name : {"playPauseButton", "rewindButton", "forwardButton"})
+            QTRY_COMPARE(item(QString::fromLatin1(name))->isVisible(), c.buttons);
+        // Skipping stays for every kind.
+        QVERIFY(item(QStringLiteral("previousButton"))->isVisible());
+        QVERIFY(item(QStringLiteral("nextButton"))->isVisible());
+    }
+    shoot(QStringLiteral("player-bars-live-buttons"));
+
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QVERIFY(m_bar->isPaused());
+    QTRY_VERIFY(m_engine->isPaused());
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QVERIFY(!m_bar->isPaused());
+    QTRY_VERIFY(m_engine->isPlaying());
 }
 
 void TestPlayerControlBarView::loadingAndNoSignal()

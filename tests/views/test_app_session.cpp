@@ -6,6 +6,7 @@
 #include "main/services.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/playlist/session_context.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
@@ -79,6 +80,43 @@ private slots:
         app.clearSearch(false);
         app.clearSearch(true);
         QTRY_VERIFY(app.contentBloc()->state().secondSearchTitle.isEmpty());
+    }
+
+    // A device for which no identity can be found: the start stops with the
+    // reason, which the root publishes for the splash screen; the backend is
+    // not asked and the home screen never comes. A new start clears it.
+    void startWithoutIdentityReportsWhy()
+    {
+        auto& storage = service<StorageRepository>();
+        storage.deleteCoreData(QStringLiteral("device-id"));
+        auto& util = service<UtilRepository>();
+        util.setIdentitySources({});
+        m_server->clearRequests();
+
+        AppServices services;
+        services.storage = &storage;
+        services.util = &util;
+        services.playlists = &service<PlaylistRepository>();
+        services.content = &service<ContentRepository>();
+        AppController app(services);
+        QSignalSpy failed(app.session(), &SessionContext::startFailed);
+        QSignalSpy published(&app, &AppController::startFailureChanged);
+        QSignalSpy screens(&app, &AppController::screenRequested);
+        app.startSession();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), UtilRepository::noIdentityMessage());
+        QCOMPARE(app.startFailure(), UtilRepository::noIdentityMessage());
+        QCOMPARE(published.count(), 1);
+        QCOMPARE(screens.count(), 0);
+        QCOMPARE(m_server->requests(QStringLiteral("/api/authenticate")).size(), 0);
+
+        // Once an identity can be found again, a new start goes through.
+        util.setIdentitySources({[] { return QStringLiteral("02:00:00:00:00:01"); }, nullptr});
+        app.startSession();
+        QVERIFY(app.startFailure().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 30000);
+        QCOMPARE(failed.count(), 1);
+        util.setIdentitySources(UtilRepository::platformSources());
     }
 };
 

@@ -1,6 +1,7 @@
 // The application frame in a real window under X, against the bundled
 // server: start -> splash -> home for a new and for a known device, the
-// no-connection notice, the exit confirmation, the menu with mouse and
+// no-connection notice, a device without identity, the exit confirmation
+// with a notice over it, the menu with mouse and
 // keyboard, a language switch, the right-to-left layout, and Live TV with a
 // playing channel and the demo's dead one. Every screen and
 // dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
@@ -8,6 +9,8 @@
 #include "main/app_main.h"
 #include "player/player_engine.h"
 #include "qt_window_shell.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
@@ -109,6 +112,19 @@ private:
         const QImage image = window()->grabWindow();
         QVERIFY2(!image.isNull(), "the window could not be grabbed");
         QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, lang)));
+    }
+
+    // How many pixels inside `item` are drawn near white.
+    int brightPixels(QQuickItem* item) const
+    {
+        const QImage image = window()->grabWindow();
+        const QRect r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect()
+                            .intersected(image.rect());
+        int bright = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                bright += image.pixelColor(x, y).lightness() > 180 ? 1 : 0;
+        return bright;
     }
 
     void click(QQuickItem* item)
@@ -214,6 +230,35 @@ private slots:
             QVERIFY(window()->isVisible());
             QCOMPARE(m_exitStatus, -1);
         }
+    }
+
+    // Dialogs float over the screens; a notice shown while one is open is
+    // drawn above it, not dimmed under it.
+    void noticeShowsAboveAnOpenDialog()
+    {
+        context()->app()->requestExit();
+        QObject* popup = openDialog("yesNoDialog");
+        QVERIFY(popup);
+        QTRY_COMPARE(popup->property("opacity").toReal(), 1.0);
+        QObject* timer = find<QObject>(QStringLiteral("toastTimer"));
+        QVERIFY(timer);
+        Dialogs::instance()->showToast(QStringLiteral("Notice above the dialog"));
+        timer->setProperty("running", false);  // the notice stays while it is looked at
+        QObject* notice = find<QObject>(QStringLiteral("toastPopup"));
+        QVERIFY(notice);
+        QTRY_COMPARE(notice->property("opacity").toReal(), 1.0);
+        QQuickItem* text = find(QStringLiteral("toastText"));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Notice above the dialog"));
+        // White letters in the window where the notice is: under the dialog's
+        // dimming they would come out nearly black.
+        QTRY_VERIFY(brightPixels(text) > 40);
+        shoot(QStringLiteral("notice-over-dialog"));
+        // It goes after its second; the dialog stays.
+        timer->setProperty("running", true);
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        QVERIFY(context()->app()->exitConfirmationOpen());
+        click(find(QStringLiteral("noButton"), popup));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
     }
 
     void menuWithMouse()
@@ -432,6 +477,119 @@ private slots:
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
     }
 
+    ChannelsController* channelsScreen() const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(window(), seen, all);
+        for (QObject* o : all)
+            if (auto* screen = qobject_cast<ChannelsController*>(o))
+                return screen;
+        return nullptr;
+    }
+
+    static QRectF sceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The parts of every channel row drawn on screen overlap nowhere; in a
+    // right-to-left language the number is the rightmost part.
+    void checkChannelRows(bool rightToLeft)
+    {
+        QQuickItem* list = visibleItem(QStringLiteral("channelList"));
+        QVERIFY(list);
+        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        int rows = 0;
+        int marks = 0;
+        for (QQuickItem* row : content->childItems()) {
+            QQuickItem* number = find(QStringLiteral("channelNumber"), row);
+            if (!row->isVisible() || !number)
+                continue;
+            ++rows;
+            QList<QPair<QString, QRectF>> parts;
+            for (const char* name : {"channelNumber", "channelLogo", "archiveMark", "channelNameBox", "channelMark"}) {
+                QQuickItem* part = find(QString::fromLatin1(name), row);
+                QVERIFY2(part, name);
+                if (part->isVisible() && part->width() > 0)
+                    parts.append({QString::fromLatin1(name), sceneRect(part)});
+            }
+            const QRectF mark = sceneRect(find(QStringLiteral("channelMark"), row));
+            if (mark.width() > 0) {
+                ++marks;
+                const QRectF numberRect = sceneRect(number);
+                QVERIFY2(rightToLeft ? numberRect.left() > mark.right() : numberRect.right() < mark.left(),
+                         "the number starts the row");
+            }
+            for (int i = 0; i < parts.size(); ++i)
+                for (int j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts[i].second.adjusted(0.5, 0.5, -0.5, -0.5).intersects(parts[j].second),
+                             qPrintable(parts[i].first + QStringLiteral(" overlaps ") + parts[j].first));
+        }
+        QVERIFY(rows >= 2);
+        QVERIFY2(marks >= 2, "a streaming mark and a heart are shown");
+    }
+
+    // Live TV in Arabic and Hebrew is the mirror of English: lists on the
+    // right, the preview on the left, and no part of a channel row covers
+    // another. Every screen is saved per language.
+    void liveTvMirrorsWithoutOverlaps()
+    {
+        for (const char* language : {"ar", "he", "en"}) {
+            const bool rtl = qstrcmp(language, "en") != 0;
+            context()->app()->setSelectedLanguage(QString::fromLatin1(language));
+            QTRY_COMPARE(context()->app()->rightToLeft(), rtl);
+            // The splash screen and home in this language.
+            context()->app()->showSplash();
+            QTRY_VERIFY(visibleItem(QStringLiteral("splashScreen")));
+            shoot(QStringLiteral("splash"));
+            waitForHome();
+            shoot(QStringLiteral("home"));
+
+            click(find(QStringLiteral("menuEntry1")));
+            QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelList")), 10000);
+            ChannelsController* screen = channelsScreen();
+            QVERIFY(screen);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->channels()->count() > 3, 10000);
+            // Row 0 in the preview (the streaming mark), row 1 a favourite (the heart).
+            screen->activateChannel(1);
+            QTRY_COMPARE(screen->selectedChannelIndex(), 1);
+            if (!screen->channelLiked())
+                screen->toggleFavorite();
+            QTRY_VERIFY(screen->channelLiked());
+            screen->activateChannel(0);
+            QTRY_COMPARE(screen->selectedChannelIndex(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
+            QTest::mouseMove(window(), QPoint(window()->width() - 5, 5));
+            checkChannelRows(rtl);
+
+            const QRectF lists = sceneRect(visibleItem(QStringLiteral("browsePane")));
+            const QRectF preview = sceneRect(visibleItem(QStringLiteral("previewPane")));
+            const QRectF categories = sceneRect(visibleItem(QStringLiteral("categoryList")));
+            const QRectF channels = sceneRect(visibleItem(QStringLiteral("channelList")));
+            QVERIFY(!lists.intersects(preview));
+            QVERIFY(!categories.intersects(channels));
+            QCOMPARE(lists.left() > preview.left(), rtl);
+            QCOMPARE(categories.left() > channels.left(), rtl);
+            shoot(QStringLiteral("live-tv"));
+
+            // The full-window player with its bars.
+            screen->previewClicked();
+            QTRY_VERIFY(screen->fullScreen());
+            QQuickItem* overlay = nullptr;
+            QTRY_VERIFY((overlay = visibleItem(QStringLiteral("playerControlBar"))));
+            QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+            QTest::mouseMove(window(), QPoint(window()->width() / 2 + 8, window()->height() / 2 + 4));
+            QTRY_VERIFY(visibleItem(QStringLiteral("playerBars")));
+            shoot(QStringLiteral("live-tv-full-screen"));
+            screen->exitFullScreen();
+            QTRY_VERIFY(!screen->fullScreen());
+            click(find(QStringLiteral("menuEntry0")));
+            QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
+        }
+    }
+
     void reloadReturnsThroughSplash()
     {
         click(find(QStringLiteral("menuEntry6")));
@@ -451,6 +609,30 @@ private slots:
         QVERIFY(find(QStringLiteral("deviceKeyLine"))->property("text").toString().startsWith(qtTrId("device_key")));
         shoot(QStringLiteral("splash-known"));
         waitForHome();
+    }
+
+    // A device without any identity cannot start: the splash screen says
+    // why and offers exit, instead of waiting for ever.
+    void splashWithoutIdentityOffersExit()
+    {
+        auto& storage = service<StorageRepository>();
+        storage.deleteCoreData(QStringLiteral("device-id"));
+        service<UtilRepository>().setIdentitySources({});
+        m_server->clearRequests();
+        context()->app()->showSplash();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("startFailedView")), 10000);
+        QTRY_VERIFY(visibleItem(QStringLiteral("splashScreen")));
+        QQuickItem* notice = visibleItem(QStringLiteral("startFailedView"));
+        QCOMPARE(find(QStringLiteral("noticeMessage"), notice)->property("text").toString(),
+                 UtilRepository::noIdentityMessage());
+        QVERIFY(!find(QStringLiteral("reloadButton"), notice)->isVisible());
+        QVERIFY(!visibleItem(QStringLiteral("noConnectView")));
+        // Nothing was asked of the backend without an identity.
+        QCOMPARE(m_server->requests(QStringLiteral("/api/authenticate")).size(), 0);
+        shoot(QStringLiteral("splash-no-identity"));
+        m_exitStatus = -1;
+        click(find(QStringLiteral("exitButton"), notice));
+        QCOMPARE(m_exitStatus, 0);
     }
 
     void noConnectionThenReload()

@@ -22,6 +22,8 @@ public:
     static IdentitySources platformSources();
 
     explicit UtilRepository(StorageRepository& storage, IdentitySources sources = platformSources());
+    // Where fresh identities come from from now on (tests swap them in a running application).
+    void setIdentitySources(IdentitySources sources) { m_sources = std::move(sources); }
 
     static inline const QString DEVICE_ID_KEY = QStringLiteral("device-id");
     static inline const QString LOCK_CODE_KEY = QStringLiteral("lock-code");

@@ -49,17 +49,10 @@ QString languageForSystemLocale(const QString& localeName)
     const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return kEnglish;
+    // Only the language counts, not the region: a Brazilian system ("pt_BR")
+    // starts in "pt" like any other Portuguese one. Brazilian Portuguese is
+    // the user's choice in the language panel.
     const QString language = replaceRetiredLanguage(parts.first().toLower());
-    // The region is the last two-letter part ("zh_Hant_TW" has a script between).
-    QString region;
-    for (qsizetype i = parts.size() - 1; i >= 1; --i) {
-        if (parts[i].size() == 2) {
-            region = parts[i].toUpper();
-            break;
-        }
-    }
-    if (language == u"pt" && region == u"BR")
-        return QStringLiteral("pt_br");
     if (!canonicalLanguageCode(language).isEmpty())
         return language;
     return kEnglish;

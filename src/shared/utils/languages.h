@@ -23,7 +23,8 @@ QString canonicalLanguageCode(const QString& code);
 
 // The language of a system locale name such as "de_DE.UTF-8", "iw_IL" or
 // "pt-BR": retired codes are replaced by their current ones ("iw" -> "he",
-// "in" -> "id"), a Brazilian locale gives "pt_br", and a language outside the
+// "in" -> "id"), the region is ignored (a Brazilian locale gives "pt"), and a
+// language outside the
 // table (or an unreadable name, "C", "POSIX") gives "en". Lower case, the way
 // the choice is stored.
 QString languageForSystemLocale(const QString& localeName);

@@ -16,6 +16,11 @@ Item {
     readonly property bool overflowing: label.implicitWidth > width + 0.5
     readonly property bool scrolling: overflowing && running
     readonly property real gap: 40
+    // The alignment as drawn: mirrored layouts (right-to-left languages) swap left and right.
+    readonly property int shownAlignment: !LayoutMirroring.enabled ? horizontalAlignment
+        : horizontalAlignment === Text.AlignLeft ? Text.AlignRight
+        : horizontalAlignment === Text.AlignRight ? Text.AlignLeft
+        : horizontalAlignment
     property real offset: 0
 
     implicitWidth: label.implicitWidth
@@ -32,8 +37,8 @@ Item {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             x: root.overflowing ? root.offset
-               : root.horizontalAlignment === Text.AlignHCenter ? (root.width - implicitWidth) / 2
-               : root.horizontalAlignment === Text.AlignRight ? root.width - implicitWidth : 0
+               : root.shownAlignment === Text.AlignHCenter ? (root.width - implicitWidth) / 2
+               : root.shownAlignment === Text.AlignRight ? root.width - implicitWidth : 0
             text: root.text
             font: root.font
             color: root.color

@@ -39,6 +39,10 @@ AppController::AppController(const AppServices& services, QObject* parent)
     m_session = new SessionContext(m_playListBloc, m_userBloc, m_contentBloc, this);
     connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
     connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
+    connect(m_session, &SessionContext::startFailed, this, [this](const QString& message) {
+        m_startFailure = message;
+        emit startFailureChanged();
+    });
     connect(Dialogs::instance(), &Dialogs::closed, this, [this](int id) {
         // Whatever closed it (No, Yes, a click outside), the confirmation is gone.
         if (id != m_exitDialog)
@@ -91,6 +95,10 @@ void AppController::exitApp()
 
 void AppController::startSession()
 {
+    if (!m_startFailure.isEmpty()) {
+        m_startFailure.clear();
+        emit startFailureChanged();
+    }
     // Runs on its own; the splash screen does not wait for it.
     runSession();
 }
@@ -104,7 +112,8 @@ QCoro::Task<> AppController::runSession()
     if (!self)
         co_return;
     if (!identified) {
-        qCWarning(lcApp).noquote() << UtilRepository::noIdentityMessage();
+        // The splash screen shows why and offers the way out; nothing else can start.
+        m_session->reportStartFailure(UtilRepository::noIdentityMessage());
         co_return;
     }
     co_await m_services.playlists->load(QPointer<SessionContext>(m_session));

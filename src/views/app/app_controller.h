@@ -35,6 +35,7 @@ class AppController : public QObject {
     Q_PROPERTY(bool exitConfirmationOpen READ exitConfirmationOpen NOTIFY exitConfirmationOpenChanged)
     Q_PROPERTY(int screenGeneration READ screenGeneration NOTIFY screenRequested)
     Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
+    Q_PROPERTY(QString startFailure READ startFailure NOTIFY startFailureChanged)
 
 public:
     enum Screen { Splash = 0, Home };
@@ -65,6 +66,8 @@ public:
     void startSession();
     void retryConnection();
     bool noConnection() const;
+    // Why the start cannot go on (no device identity); empty while it can.
+    QString startFailure() const { return m_startFailure; }
     // The catalogue's search (opening a menu entry clears it) and cache
     // (the Reload entry clears it).
     void clearSearch(bool resetChannelSelection);
@@ -93,6 +96,7 @@ signals:
     void languageChanged();
     void exitConfirmationOpenChanged();
     void noConnectionChanged();
+    void startFailureChanged();
     void screenRequested(nv::AppController::Screen screen);
 
 private:
@@ -101,6 +105,7 @@ private:
     int m_exitDialog = -1;
     int m_generation = 0;
     std::function<void(int)> m_exit;
+    QString m_startFailure;
     LocalizationBloc* m_localizationBloc = nullptr;
     PlayListBloc* m_playListBloc = nullptr;
     UserBloc* m_userBloc = nullptr;

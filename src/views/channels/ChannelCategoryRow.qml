@@ -73,6 +73,8 @@ Item {
                 text: root.shownTitle
                 color: root.textColor
                 font: root.textFont
+                // Set, so that mirroring turns it for Latin titles too.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

@@ -57,10 +57,15 @@ FocusScope {
         visible: root.lit
     }
 
+    // Placed by anchors, which follow the screen's mirroring in
+    // right-to-left languages (fixed x values would not).
     Text {
         id: numberText
-        x: 14
-        width: 34
+        objectName: "channelNumber"
+        anchors.left: parent.left
+        anchors.leftMargin: 14
+        // Wider only for numbers past three digits, which would run into the logo.
+        width: Math.max(34, implicitWidth)
         anchors.verticalCenter: parent.verticalCenter
         text: root.number
         color: root.textColor
@@ -70,7 +75,8 @@ FocusScope {
     Image {
         id: logo
         objectName: "channelLogo"
-        x: numberText.x + numberText.width + 8
+        anchors.left: numberText.right
+        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         width: 25
         height: 20
@@ -88,7 +94,8 @@ FocusScope {
     Image {
         id: clock
         objectName: "archiveMark"
-        x: logo.x + logo.width + 8
+        anchors.left: logo.right
+        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         visible: root.showArchiveIcon && root.archived
         width: visible ? 16 : 0
@@ -99,8 +106,11 @@ FocusScope {
 
     Item {
         id: nameBox
-        x: clock.x + clock.width + (clock.visible ? 8 : 0)
-        width: root.width - x - mark.width - 20
+        objectName: "channelNameBox"
+        anchors.left: clock.right
+        anchors.leftMargin: clock.visible ? 8 : 0
+        anchors.right: mark.left
+        anchors.rightMargin: 8
         height: parent.height
 
         // A plain label for most rows; the scrolling one where it may scroll.
@@ -112,6 +122,9 @@ FocusScope {
             text: root.name
             color: root.textColor
             font: root.textFont
+            // Set, so that mirroring turns it: a Latin name in a right-to-left
+            // interface starts beside its number, as an Arabic one does.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -130,6 +143,7 @@ FocusScope {
 
     Item {
         id: mark
+        objectName: "channelMark"
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

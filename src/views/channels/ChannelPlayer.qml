@@ -27,6 +27,7 @@ FocusScope {
     ChannelPlayerController {
         id: player
         context: AppContext
+        window: root.Window.window
         onExited: root.exited()
         onSkipRequested: (next) => root.skipRequested(next)
         onReloadRequested: root.reloadRequested()

@@ -67,6 +67,8 @@ FocusScope {
     }
 
     // --- browsing ---------------------------------------------------------------
+    // Halves, lists and header are placed by anchors, which follow the
+    // mirroring of right-to-left languages (fixed x values would not).
 
     Item {
         id: browsing
@@ -75,18 +77,25 @@ FocusScope {
 
         Item {
             id: leftHalf
+            objectName: "browsePane"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             width: parent.width / 2
-            height: parent.height
 
-            Row {
+            Item {
                 id: header
-                x: 10
-                y: 20
-                width: parent.width - 20
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.topMargin: 20
                 height: 50
-                spacing: 20
 
                 Text {
+                    id: liveTitle
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Live"
                     color: "white"
@@ -95,7 +104,9 @@ FocusScope {
                 SearchView {
                     id: searchBox
                     objectName: "channelSearch"
-                    width: parent.width - x
+                    anchors.left: liveTitle.right
+                    anchors.leftMargin: 20
+                    anchors.right: parent.right
                     height: 50
                     hint: qsTrId("search_channels")
                     initialText: controller.searchText
@@ -122,6 +133,7 @@ FocusScope {
                 ListView {
                     id: categoryList
                     objectName: "categoryList"
+                    anchors.left: parent.left
                     width: parent.width * 2 / 5
                     height: parent.height
                     clip: true
@@ -158,6 +170,10 @@ FocusScope {
                     }
 
                     // Clicks, and the long press that starts dragging a category.
+                    // A list keeps the items declared in it on itself, beside
+                    // (not inside) the content that scrolls: this area and the
+                    // dragged copy below use the positions of the visible part,
+                    // while indexAt takes content positions, hence + contentY.
                     MouseArea {
                         id: categoryMouse
                         anchors.fill: parent
@@ -225,8 +241,9 @@ FocusScope {
                 ListView {
                     id: channelList
                     objectName: "channelList"
-                    x: categoryList.width + 10
-                    width: parent.width - x
+                    anchors.left: categoryList.right
+                    anchors.leftMargin: 10
+                    anchors.right: parent.right
                     height: parent.height
                     clip: true
                     model: controller.channels
@@ -267,15 +284,17 @@ FocusScope {
         Item {
             id: rightHalf
             objectName: "previewPane"
-            x: parent.width / 2
-            width: parent.width / 2
-            height: parent.height
+            anchors.left: leftHalf.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             visible: controller.hasChannel
 
             Column {
-                x: 20
-                y: 20
-                width: parent.width - 40
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 20
                 spacing: 12
 
                 Item {
@@ -344,6 +363,8 @@ FocusScope {
                 }
 
                 Row {
+                    objectName: "previewButtons"
+                    width: parent.width
                     spacing: 0
 
                     NormalBtn {

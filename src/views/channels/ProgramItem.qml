@@ -37,6 +37,8 @@ Item {
             text: root.title
             color: root.textColor
             font: AppFonts.bodyMedium
+            // Set, so that mirroring turns it for Latin titles too.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
         }

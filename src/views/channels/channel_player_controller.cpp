@@ -6,10 +6,14 @@
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_values.h"
 #include "views/app/app_context.h"
+#include <QGuiApplication>
 
 namespace nv {
 
-ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent) {}
+ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent)
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &ChannelPlayerController::onApplicationState);
+}
 
 ChannelPlayerController::~ChannelPlayerController() = default;
 
@@ -35,6 +39,12 @@ void ChannelPlayerController::setChannel(const ChannelRef& channel)
     if (channel == m_channel)
         return;
     m_channel = channel;
+    // Another channel is the user's choice: it plays, even after a pause in the background.
+    if (m_held) {
+        setHeld(false);
+        if (m_overlay && m_overlay->isPaused())
+            m_overlay->playOrPause();
+    }
     if (m_overlay)
         m_overlay->setChannel(m_channel.channel());
     emit channelChanged();
@@ -47,9 +57,17 @@ void ChannelPlayerController::setOverlay(PlayerControlBarController* overlay)
 {
     if (overlay == m_overlay)
         return;
-    m_overlay = overlay;
     if (m_overlay)
+        disconnect(m_overlay, nullptr, this, nullptr);
+    m_overlay = overlay;
+    if (m_overlay) {
         m_overlay->setChannel(m_channel.channel());
+        // The user's resume (Space) ends a pause in the background.
+        connect(m_overlay, &PlayerControlBarController::pausedChanged, this, [this] {
+            if (m_overlay && !m_overlay->isPaused())
+                setHeld(false);
+        });
+    }
     emit overlayChanged();
 }
 
@@ -124,6 +142,60 @@ void ChannelPlayerController::setDisposePlayer(bool on)
     emit disposePlayerChanged();
 }
 
+void ChannelPlayerController::setWindow(QWindow* window)
+{
+    if (window == m_window)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (m_window)
+        connect(m_window, &QWindow::visibilityChanged, this, &ChannelPlayerController::onWindowVisibility);
+    emit windowChanged();
+}
+
+// --- the background -------------------------------------------------------------
+
+void ChannelPlayerController::onWindowVisibility(QWindow::Visibility visibility)
+{
+    if (visibility == QWindow::Minimized || visibility == QWindow::Hidden)
+        holdInBackground();
+}
+
+void ChannelPlayerController::onApplicationState(Qt::ApplicationState state)
+{
+    // Inactive only means another window has the focus.
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
+        holdInBackground();
+}
+
+void ChannelPlayerController::holdInBackground()
+{
+    // Only what would play: an owner that is not on top paused it already,
+    // and a user's pause stays the user's.
+    if (!m_complete || m_held || !m_engine || !m_active || !m_enabled)
+        return;
+    if (m_overlay) {
+        if (m_overlay->isPaused())
+            return;
+        // As the user's pause: the watchdog rests instead of re-opening the stream.
+        if (m_engine->isPaused())
+            m_engine->play();  // so that the toggle below pauses
+        m_overlay->playOrPause();
+    } else {
+        m_engine->pause();
+    }
+    setHeld(true);
+}
+
+void ChannelPlayerController::setHeld(bool on)
+{
+    if (on == m_held)
+        return;
+    m_held = on;
+    emit heldInBackgroundChanged();
+}
+
 // --- the open step ------------------------------------------------------------------
 
 QString ChannelPlayerController::streamAddress() const
@@ -175,7 +247,7 @@ void ChannelPlayerController::openStep()
     }
     // Nothing is fetched for a player that may not play or is not on top;
     // the next redraw that may opens the stream.
-    if (next.isEmpty() || !m_enabled || !m_active)
+    if (next.isEmpty() || !m_enabled || !m_active || m_held)
         return;
     PlayerEngine* engine = ensureEngine();
     // Re-open only when needed: a redraw while the same stream plays changes nothing.
@@ -188,7 +260,7 @@ void ChannelPlayerController::applyPlayState()
 {
     if (!m_engine)
         return;
-    if (m_active && m_enabled)
+    if (m_active && m_enabled && !m_held)
         m_engine->play();
     else
         m_engine->pause();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 namespace nv {
@@ -24,6 +25,13 @@ class ContentBloc;
 // `disposePlayer`). Its input is the application context (`context:
 // AppContext`): the ContentBloc, the player repository and the playlist kind
 // come from there. UI thread only.
+//
+// When the window is minimised or hidden, or the application is sent to the
+// background, playback pauses the way the user's pause does (the overlay's
+// watchdog rests) and stays paused when the window comes back: the user
+// resumes it (Space, choosing a channel, opening the full-window player).
+// Losing the keyboard focus to another window is not going to the
+// background: the picture-in-picture window plays beside other programs.
 class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_MOC_INCLUDE("views/app/app_context.h")
@@ -39,6 +47,8 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool isPreview READ isPreview WRITE setPreview NOTIFY previewChanged)
     Q_PROPERTY(bool disposePlayer READ disposePlayer WRITE setDisposePlayer NOTIFY disposePlayerChanged)
+    Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool heldInBackground READ heldInBackground NOTIFY heldInBackgroundChanged)
     Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
     Q_PROPERTY(QString address READ address NOTIFY addressChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleSizeChanged)
@@ -71,6 +81,12 @@ public:
     void setPreview(bool on);
     bool disposePlayer() const { return m_dispose; }
     void setDisposePlayer(bool on);
+    // The window the player is shown in; its minimising pauses playback.
+    QWindow* window() const { return m_window; }
+    void setWindow(QWindow* window);
+    // Paused because the window or the application went to the background,
+    // until the user resumes.
+    bool heldInBackground() const { return m_held; }
     bool fourThree() const { return m_fourThree; }
     QString address() const { return m_address; }
     bool subtitleEnabled() const { return m_subtitleEnabled; }
@@ -106,6 +122,8 @@ signals:
     void enabledChanged();
     void previewChanged();
     void disposePlayerChanged();
+    void windowChanged();
+    void heldInBackgroundChanged();
     void fourThreeChanged();
     void addressChanged();
     void subtitleSizeChanged();
@@ -119,6 +137,10 @@ signals:
     void programUnavailable();
 
 private:
+    void onWindowVisibility(QWindow::Visibility visibility);
+    void onApplicationState(Qt::ApplicationState state);
+    void holdInBackground();
+    void setHeld(bool on);
     void openStep();
     void applyPlayState();
     PlayerEngine* ensureEngine();
@@ -128,6 +150,7 @@ private:
     QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
     QPointer<PlayerControlBarController> m_overlay;
+    QPointer<QWindow> m_window;
     ChannelRef m_channel;
     QString m_address;
     bool m_program = false;
@@ -138,6 +161,7 @@ private:
     bool m_fourThree = false;
     bool m_exitPending = true;  // onExit runs at most once
     bool m_complete = false;
+    bool m_held = false;  // paused by going to the background
     bool m_subtitleEnabled = true;
     qreal m_subtitleSize = 40;
     QColor m_subtitleColor;

@@ -4,6 +4,8 @@ import Nuvarro
 
 // The notice shown when the backend could not be reached three times in a
 // row and nothing is stored: reload (a new series of attempts) or exit.
+// Without `canReload` it is the notice of a start that cannot go on (the
+// message says why), with exit as the only way out.
 // It covers the window and swallows every click outside its buttons.
 Rectangle {
     id: root
@@ -12,6 +14,8 @@ Rectangle {
     signal reloadClicked()
     signal exitClicked()
 
+    property string message: "We are currently in the process of updating our server\nand will be back online shortly."
+    property bool canReload: true
     property int highlighted: -1
 
     color: AppColors.noticeDim
@@ -21,7 +25,7 @@ Rectangle {
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
         if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab) {
-            root.highlighted = root.highlighted === 0 ? 1 : 0
+            root.highlighted = root.highlighted === 0 || !root.canReload ? 1 : 0
             event.accepted = true
         } else if ((key === Keyboard.Enter || key === Keyboard.Space) && root.highlighted >= 0) {
             event.accepted = true
@@ -44,8 +48,11 @@ Rectangle {
         spacing: 30
 
         Text {
+            objectName: "noticeMessage"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "We are currently in the process of updating our server\nand will be back online shortly."
+            width: Math.min(implicitWidth, root.width - 200)
+            text: root.message
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             lineHeight: 1.5
             font: AppFonts.sized(AppFonts.BodyLarge, 20)
@@ -68,6 +75,7 @@ Rectangle {
 
             NormalBtn {
                 objectName: "reloadButton"
+                visible: root.canReload
                 text: qsTrId("reload").toUpperCase()
                 buttonWidth: 170
                 buttonHeight: 46

@@ -3,8 +3,9 @@ import QtQuick
 import Nuvarro
 
 // The first screen: the loading animation over the background, the device's
-// identity when it was known at the last start, and the no-connection
-// notice when the backend cannot be reached.
+// identity when it was known at the last start, the no-connection notice
+// when the backend cannot be reached, and why the start cannot go on when
+// the device has no identity.
 FocusScope {
     id: root
 
@@ -48,6 +49,16 @@ FocusScope {
         anchors.fill: parent
         visible: controller.noConnection
         onReloadClicked: controller.reload()
+        onExitClicked: MyApp.exitApp()
+    }
+
+    // The start cannot go on (no device identity): why, and the way out.
+    NoConnectView {
+        objectName: "startFailedView"
+        anchors.fill: parent
+        visible: controller.startFailure !== ""
+        message: controller.startFailure
+        canReload: false
         onExitClicked: MyApp.exitApp()
     }
 }

@@ -25,12 +25,19 @@ void SplashController::setContext(AppContext* context)
                 storage->getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QLatin1String("1");
         }
         connect(m_context->app(), &AppController::noConnectionChanged, this, &SplashController::noConnectionChanged);
+        connect(m_context->app(), &AppController::startFailureChanged, this, &SplashController::startFailureChanged);
     }
     emit contextChanged();
     emit noConnectionChanged();
+    emit startFailureChanged();
 }
 
 bool SplashController::noConnection() const { return m_context && m_context->app()->noConnection(); }
+
+QString SplashController::startFailure() const
+{
+    return m_context ? m_context->app()->startFailure() : QString();
+}
 
 void SplashController::start()
 {

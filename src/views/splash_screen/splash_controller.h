@@ -21,6 +21,7 @@ class SplashController : public QObject {
     Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY contextChanged)
     Q_PROPERTY(bool showIdentity READ showIdentity NOTIFY contextChanged)
     Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
+    Q_PROPERTY(QString startFailure READ startFailure NOTIFY startFailureChanged)
 
 public:
     explicit SplashController(QObject* parent = nullptr);
@@ -32,6 +33,8 @@ public:
     QString deviceKey() const { return m_deviceKey; }
     bool showIdentity() const { return !m_macAddress.isEmpty() && !m_deviceKey.isEmpty(); }
     bool noConnection() const;
+    // Why the start cannot go on (no device identity); empty while it can.
+    QString startFailure() const;
 
     // Starts the identity and the session without waiting for them.
     Q_INVOKABLE void start();
@@ -41,6 +44,7 @@ public:
 signals:
     void contextChanged();
     void noConnectionChanged();
+    void startFailureChanged();
 
 private:
     QPointer<AppContext> m_context;

@@ -85,6 +85,8 @@ Item {
                     objectName: "channelName"
                     Layout.fillWidth: true
                     text: root.info.channelName
+                    // Set, so that mirroring turns it for Latin names too.
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font: AppFonts.sized(AppFonts.TitleLarge, 22)
                     maximumLineCount: 2
@@ -216,8 +218,10 @@ Item {
                     icon: "ic_fast_rewind.svg"
                     onClicked: root.controller.seekPreview()
                 }
+                // Live television has no pause button (Space still pauses it).
                 PlayerIconBtn {
                     objectName: "playPauseButton"
+                    visible: !root.controller.isLiveChannel
                     icon: root.controller.isPaused ? "ic_play.svg" : "ic_pause.svg"
                     iconSize: 36
                     onClicked: root.controller.playOrPause()

@@ -18,6 +18,11 @@
 namespace nv {
 
 
+AppContext* PlayerControlBarController::context() const
+{
+    return m_context.data();
+}
+
 void PlayerControlBarController::setContext(AppContext* context)
 {
     if (context == m_context)

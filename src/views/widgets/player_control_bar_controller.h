@@ -100,7 +100,7 @@ public:
 
     // The overlay of a screen takes its settings and window shell from the
     // application context; tests may give them one by one instead.
-    AppContext* context() const { return m_context; }
+    AppContext* context() const;
     void setContext(AppContext* context);
     void setShell(WindowShell* shell);
     SettingsRepository* settings() const { return m_settings; }
