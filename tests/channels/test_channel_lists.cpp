@@ -227,8 +227,9 @@ TEST_P(CategoryDragTest, MovesOnlyTheDraggedCategory)
     // Shown again, the dragged row sits where it was dropped.
     settings.savedOrder = order;
     r = build(c.search, 0);
-    if (c.landsOnDrop)
+    if (c.landsOnDrop) {
         EXPECT_EQ(indexOf(r.categories, c.dragged), to) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,7 +30,7 @@ TitleFilter make(const QStringList& titles)
     f.reserve(titles.size());
     for (const QString& t : titles) {
         // half as UTF-16, half as UTF-8, as the screens hand them over
-        if (&t - titles.constData() & 1)
+        if ((&t - titles.constData()) & 1)
             f.append(t);
         else {
             const QByteArray utf8 = t.toUtf8();

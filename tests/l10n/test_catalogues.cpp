@@ -132,8 +132,9 @@ TEST_P(EveryLanguage, SourcesDefineEveryKeyWithConsistentPlaceholders)
         EXPECT_EQ(m.source, english) << code.toStdString() << ": the English source of " << key.id << " differs";
         EXPECT_EQ(placeholders(m.translation), placeholders(english))
             << code.toStdString() << ": placeholders of " << key.id;
-        if (code == u"en" || isUntranslated(id))
+        if (code == u"en" || isUntranslated(id)) {
             EXPECT_EQ(m.translation, english) << code.toStdString() << ": " << key.id;
+        }
     }
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         EXPECT_TRUE(known.contains(it.key())) << code.toStdString() << " has an unknown id " << it.key().toStdString();

@@ -45,10 +45,12 @@ TEST_P(ListWalk, Table)
     std::string joined;
     for (const auto& id : w.ids)
         joined += (joined.empty() ? "" : "|") + id;
-    if (GetParam().result == JsonListReader::Result::Ok)
+    if (GetParam().result == JsonListReader::Result::Ok) {
         EXPECT_EQ(joined, GetParam().ids) << GetParam().json;
-    if (GetParam().count != -2)
+    }
+    if (GetParam().count != -2) {
         EXPECT_EQ(w.count, GetParam().count) << GetParam().json;
+    }
 }
 
 using R = JsonListReader::Result;

@@ -127,8 +127,9 @@ TEST(LinuxIdentity, ThisMachineHasAnIdentityOfTheRightShape)
 {
     // Whatever this machine offers, it is one of the two documented forms.
     const QString adapter = platform::adapterAddress();
-    if (!adapter.isEmpty())
+    if (!adapter.isEmpty()) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{2}(:[0-9A-F]{2}){5}$")).match(adapter).hasMatch());
+    }
     const QString id = platform::deviceIdentifier();
     EXPECT_FALSE(id.contains(QLatin1Char('{')) || id.contains(QLatin1Char('}')));
 }

@@ -234,8 +234,9 @@ TEST_F(Selection, TwoQuickSelectionsEndOnTheSecond)
         app.settle(1000);
         EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), b.id);
         for (const auto& s : app.states)
-            if (s.status == PlayListProcessStatus::SELECTED)
+            if (s.status == PlayListProcessStatus::SELECTED) {
                 EXPECT_EQ(s.selectedPlaylistId.value_or(QString()), b.id);
+            }
         ASSERT_EQ(app.catalogue.calls.size(), 1);
         EXPECT_EQ(app.catalogue.calls[0].m3uUrl, b.url);
         EXPECT_EQ(app.catalogue.calls[0].dataStore, StorageRepository::setBoxName(b.id));

@@ -363,11 +363,13 @@ TEST_F(Session, OfflineStartShowsTheListAsLastChanged)
             Started s;
             auto& app = s.app;
             const QString id = s.add(QStringLiteral("Mine"), m3u);
-            if (c.change == Change::Edit)
+            if (c.change == Change::Edit) {
                 ASSERT_TRUE(QCoro::waitFor(app.repository.editPlaylist(&app.context, id, QStringLiteral("Renamed"), m3u)))
                     << c.name;
-            if (c.change == Change::Delete)
+            }
+            if (c.change == Change::Delete) {
                 ASSERT_TRUE(QCoro::waitFor(app.repository.deletePlaylist(&app.context, id))) << c.name;
+            }
             published = app.playlists.currentPlaylists();
             deviceId = appValues().deviceId;
             mac = appValues().macAddress;
@@ -411,8 +413,9 @@ TEST_F(Session, DeletingClosesThePlaylistsDataStore)
         KvStore file;
         file.setLockTimeout(0);
         ASSERT_TRUE(file.open(appValues().storagePath, StorageRepository::setBoxName(id))) << c.name;
-        if (c.selected)
+        if (c.selected) {
             EXPECT_EQ(file.value(QStringLiteral("user-agent"), QString()), QStringLiteral("Kept/1.0")) << c.name;
+        }
         file.close();
         // The selection moves on to a playlist that is still there.
         ASSERT_TRUE(app.waitFor([&] {

@@ -190,8 +190,9 @@ TEST(Provider, GuideCoversADayEachWayWithArchiveFlags)
             onAir += p.value("now_playing").toInt();
             const bool archive = p.value("has_archive").toInt() == 1;
             archived += archive;
-            if (archive)
+            if (archive) {
                 EXPECT_LE(stop, now + 1);
+            }
         }
         EXPECT_EQ(onAir, 1);
         EXPECT_LE(first, now - 23 * 3600);

@@ -29,8 +29,9 @@ protected:
     {
         auto repo = std::make_unique<StorageRepository>();
         EXPECT_TRUE(QCoro::waitFor(repo->initCoreStorage()));
-        if (!playlist.isNull())
+        if (!playlist.isNull()) {
             EXPECT_TRUE(QCoro::waitFor(repo->initDataStroage(playlist)));
+        }
         return repo;
     }
 

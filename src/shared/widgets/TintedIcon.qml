@@ -19,8 +19,8 @@ Item {
         id: picture
         anchors.fill: parent
         source: root.name === "" ? "" : UiUtil.asset(root.name)
-        sourceSize: Qt.size(Math.ceil(root.width * Screen.devicePixelRatio),
-                            Math.ceil(root.height * Screen.devicePixelRatio))
+        sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
         fillMode: root.fillMode
         smooth: true
         mipmap: !UiUtil.isSvgFile(root.name)

@@ -31,7 +31,8 @@ Rectangle {
                 height: 30
                 width: 50
                 source: UiUtil.asset("logo.png")
-                sourceSize: Qt.size(100, 60)
+                sourceSize.width: 100
+                sourceSize.height: 60
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true

@@ -85,7 +85,8 @@ FocusScope {
         property string failedIcon: ""
         source: root.icon !== "" && root.icon !== failedIcon ? root.icon : UiUtil.asset("logo.png")
         onStatusChanged: if (status === Image.Error && source.toString() === root.icon) failedIcon = root.icon
-        sourceSize: Qt.size(50, 40)
+        sourceSize.width: 50
+        sourceSize.height: 40
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         smooth: true
@@ -101,7 +102,8 @@ FocusScope {
         width: visible ? 16 : 0
         height: 16
         source: visible ? UiUtil.asset("ic_clock.svg") : ""
-        sourceSize: Qt.size(32, 32)
+        sourceSize.width: 32
+        sourceSize.height: 32
     }
 
     Item {
@@ -155,7 +157,8 @@ FocusScope {
             anchors.fill: parent
             visible: root.isSelected
             source: visible ? UiUtil.asset("streaming.svg") : ""
-            sourceSize: Qt.size(36, 36)
+            sourceSize.width: 36
+            sourceSize.height: 36
         }
         Loader {
             anchors.fill: parent

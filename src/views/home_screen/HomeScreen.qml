@@ -60,7 +60,8 @@ FocusScope {
                 width: 100
                 height: 60
                 source: UiUtil.asset("logo.png")
-                sourceSize: Qt.size(200, 120)
+                sourceSize.width: 200
+                sourceSize.height: 120
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true
