@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ make cmake ninja-build pkg-config git
+  g++ make cmake ninja-build pkg-config git python3
   qt6-base-dev qt6-declarative-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   qt6-httpserver-dev qt6-svg-dev qt6-translations-l10n
   libmpv-dev mpv qcoro-qt6-dev libsimdjson-dev zlib1g-dev libcpp-httplib-dev libsqlite3-dev

@@ -16,8 +16,11 @@ fi
 export QT_QPA_PLATFORM=xcb
 export LIBGL_ALWAYS_SOFTWARE=1
 status=0
-# Our QML, checked by qmllint against the built modules (warnings fail the run).
-cmake --build build --target app_qmllint || status=$?
+# Our QML, checked by qmllint against the built modules: a warning outside
+# qmllint 6.4's known limitations (scripts/qmllint_check.py) fails the run.
+rm -f build/app_qmllint.json
+cmake --build build --target app_qmllint_json >/dev/null 2>&1 || true
+python3 scripts/qmllint_check.py build/app_qmllint.json || status=$?
 # The fast unit programs first, then those that start the bundled server or
 # open windows.
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j 2 -L unit || status=$?
