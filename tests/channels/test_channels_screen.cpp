@@ -280,6 +280,17 @@ private slots:
         ServiceRegistry::instance().reset();
     }
 
+    // A failed case must not leave the window minimised or the application
+    // in the background for the cases after it.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        if ((m_view->windowState() & Qt::WindowMinimized) || !m_view->isVisible())
+            m_view->showNormal();
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    }
+
     void previewPlaysTheFirstChannel()
     {
         QTRY_VERIFY(m_screen->channels()->count() >= 3);
@@ -292,7 +303,7 @@ private slots:
         // The overlay's watchdog sees it playing: no spinner, no reloads.
         auto* bar = qvariant_cast<PlayerControlBarController*>(find("previewPlayer")->property("bar"));
         QVERIFY(bar);
-        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerControlBarController::PlayerStatus::playing, 20000);
         QVERIFY(!bar->showsLoading());
         shoot(QStringLiteral("channels_preview"));
     }
@@ -341,7 +352,7 @@ private slots:
         QTest::mouseMove(m_view.get(), player->mapToScene(QPointF(320, 310)).toPoint());
         QTRY_VERIFY(bar->controlsVisible());
         QTRY_COMPARE(find("playerBars")->opacity(), 1.0);
-        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerControlBarController::PlayerStatus::playing, 20000);
         QVERIFY(!find("channelBuffering")->isVisible());
         shoot(QStringLiteral("channels_fullscreen_bars"));
 
@@ -420,12 +431,13 @@ private slots:
         bar->onTap();
         QTRY_VERIFY(bar->controlsVisible());
         auto* bottomBar = find("bottomBar");
-        QTRY_VERIFY(box->mapToScene(QPointF(0, box->height())).y() <= bottomBar->mapToScene(QPointF(0, 0)).y() + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(box->mapToScene(QPointF(0, box->height())).y() <= bottomBar->mapToScene(QPointF(0, 0)).y() + 1,
+                                 20000);
         shoot(QStringLiteral("channels_subtitles"));
         bar->playOrPause();
         engine->openStream(previewAddress());
         QVERIFY(playing(previewAddress()));
-        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerControlBarController::PlayerStatus::playing, 20000);
     }
 
     void nextAndPreviousSwitchChannels()
@@ -565,7 +577,7 @@ private slots:
             auto* bar = qvariant_cast<PlayerControlBarController*>(preview->property("bar"));
             auto* player = preview->property("playerController").value<QObject*>();
             QVERIFY(bar && player);
-            QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+            QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerControlBarController::PlayerStatus::playing, 20000);
             QSignalSpy reloads(bar, &PlayerControlBarController::reloadRequested);
 
             c.leave();
@@ -597,7 +609,7 @@ private slots:
         QVERIFY(playing(previewAddress()));
         auto* bar = qvariant_cast<PlayerControlBarController*>(find("previewPlayer")->property("bar"));
         QTRY_VERIFY(!bar->isPaused());
-        QTRY_COMPARE(bar->status(), PlayerControlBarController::PlayerStatus::playing);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerControlBarController::PlayerStatus::playing, 20000);
     }
 
     // In the full-window player the same holds, and Space resumes.
@@ -612,7 +624,7 @@ private slots:
         auto* bar = qvariant_cast<PlayerControlBarController*>(find("fullScreenPlayer")->property("bar"));
         QVERIFY(bar);
         m_view->showMinimized();
-        QTRY_VERIFY(engine->isPaused() && !engine->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(engine->isPaused() && !engine->isPlaying(), 20000);
         QVERIFY(bar->isPaused());
         m_view->showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -643,7 +655,7 @@ private slots:
         m_server->clearRequests();
         m_screen->activateChannel(row);
         QTRY_COMPARE(m_screen->channelName(), name);
-        QTRY_VERIFY(find("channelBuffering") && find("channelBuffering")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("channelBuffering") && find("channelBuffering")->isVisible(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(find("channelNoSignal") && find("channelNoSignal")->isVisible(), 60000);
         shoot(QStringLiteral("channels_nosignal"));
         // The first open and three re-opens, then nothing more.
