@@ -83,13 +83,7 @@ private:
 
     std::unique_ptr<AppContext> newContext() const
     {
-        AppServices services;
-        services.storage = m_storage.get();
-        services.util = m_util.get();
-        services.player = m_player.get();
-        services.content = m_content.get();
-        services.values = &appValues();
-        return std::make_unique<AppContext>(services);
+        return std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
     }
 
     std::unique_ptr<ChannelsController> newScreen() const

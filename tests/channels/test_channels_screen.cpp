@@ -244,13 +244,7 @@ private slots:
         m_content = std::make_unique<ContentRepository>(*m_storage);
         test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
 
-        AppServices services;
-        services.storage = m_storage.get();
-        services.util = m_util.get();
-        services.player = m_player.get();
-        services.content = m_content.get();
-        services.values = &appValues();
-        m_context = std::make_unique<AppContext>(services);
+        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
         m_bloc = m_context->contentBloc();
         QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl()));
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
