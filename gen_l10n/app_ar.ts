@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>إضافة قائمة تشغيل</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>تمت الإضافة إلى المفضلة</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>الكل</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>إزالة من المفضلة</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>تمت الإزالة من المفضلة</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Добавяне на плейлист</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Добавено в любими</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Всички</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Премахване от любими</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Премахнато от любими</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

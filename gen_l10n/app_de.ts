@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Playlist hinzufügen</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Zu Favoriten hinzugefügt</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Alle</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Aus Favoriten entfernt</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Προσθήκη λίστας αναπαραγωγής</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Προστέθηκε στα αγαπημένα</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Όλα</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Αφαίρεση από τα αγαπημένα</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Αφαιρέθηκε από τα αγαπημένα</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

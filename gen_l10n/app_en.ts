@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Add Playlist</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Added to favorite</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>All</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Remove from Favorite</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Removed from favorite</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Ajouter une playlist</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Ajouté aux favoris</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Tout</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Retirer des favoris</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Retiré des favoris</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

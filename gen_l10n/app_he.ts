@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>הוספת פלייליסט</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>נוסף למועדפים</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>הכול</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>הסרה מהמועדפים</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>הוסר מהמועדפים</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>प्लेलिस्ट जोड़ें</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>पसंदीदा में जोड़ा गया</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>सभी</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>पसंदीदा से हटाएं</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>पसंदीदा से हटाया गया</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

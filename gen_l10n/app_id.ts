@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Tambah Playlist</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Ditambahkan ke favorit</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Semua</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Hapus dari Favorit</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Dihapus dari favorit</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Afspeellijst toevoegen</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Toegevoegd aan favorieten</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Alle</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Verwijderen uit favorieten</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Verwijderd uit favorieten</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Dodaj playlistę</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Dodano do ulubionych</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Wszystkie</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Usuń z ulubionych</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Usunięto z ulubionych</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Adicionar lista de reprodução</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Adicionado aos favoritos</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Todos</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Remover dos favoritos</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Removido dos favoritos</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Добавить плейлист</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Добавлено в избранное</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Все</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Удалить из избранного</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Удалено из избранного</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

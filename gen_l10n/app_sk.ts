@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Pridať playlist</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Pridané do obľúbených</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Všetky</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Odstrániť z obľúbených</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Odstránené z obľúbených</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

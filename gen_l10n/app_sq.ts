@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Shto listë luajtjeje</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>U shtua te të preferuarat</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Të gjitha</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Hiq nga të preferuarat</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>U hoq nga të preferuarat</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Додај плејлисту</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Додато у омиљене</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Све</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Уклони из омиљених</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Уклоњено из омиљених</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Lägg till spellista</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Tillagd i favoriter</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Alla</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Ta bort från favoriter</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Borttagen från favoriter</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

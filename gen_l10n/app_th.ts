@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>เพิ่มเพลย์ลิสต์</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>เพิ่มในรายการโปรดแล้ว</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>ทั้งหมด</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>นำออกจากรายการโปรด</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>นำออกจากรายการโปรดแล้ว</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

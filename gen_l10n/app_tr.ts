@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Oynatma Listesi Ekle</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Favorilere eklendi</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Tümü</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Favorilerden Kaldır</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Favorilerden kaldırıldı</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

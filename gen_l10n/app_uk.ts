@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Додати плейлист</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Додано до обраного</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Усі</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Видалити з обраного</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Видалено з обраного</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

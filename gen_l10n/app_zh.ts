@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>添加播放列表</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>已添加到收藏</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>全部</translation>
@@ -318,6 +322,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>取消收藏</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>已从收藏中移除</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -18,6 +18,7 @@ struct TextKey {
 // are ids, not texts, and stay as they are.
 inline constexpr std::array kTextKeys = {
     TextKey{"add_playlist", "Add Playlist"},
+    TextKey{"added_to_favorite", "Added to favorite"},
     TextKey{"all", "All"},
     TextKey{"aspect_rate", "Aspect Rate"},
     TextKey{"audio_track", "Audio Track"},
@@ -96,6 +97,7 @@ inline constexpr std::array kTextKeys = {
     TextKey{"recently_viewed", "Recently Viewed"},
     TextKey{"reload", "Reload"},
     TextKey{"remove_favorites", "Remove from Favorite"},
+    TextKey{"removed_from_favorite", "Removed from favorite"},
     TextKey{"resume", "Resume"},
     TextKey{"resume_plyaback_from_ast_position", "Resume playback from last position?"},
     TextKey{"resume_to_watch", "Resume to Watch"},
