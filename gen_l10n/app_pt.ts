@@ -171,6 +171,10 @@
         <source>Language</source>
         <translation>Idioma(s)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Não foi possível verificar a versão mais recente. Tente novamente mais tarde.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -306,6 +310,10 @@
     <message id="playlist">
         <source>Playlist</source>
         <translation>Playlist</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Introduza o nome da playlist</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>

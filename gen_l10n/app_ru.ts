@@ -171,6 +171,10 @@
         <source>Language</source>
         <translation>Язык(и)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Не удалось проверить наличие новой версии. Повторите попытку позже.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -306,6 +310,10 @@
     <message id="playlist">
         <source>Playlist</source>
         <translation>Playlist</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Введите название плейлиста</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>

@@ -171,6 +171,10 @@
         <source>Language</source>
         <translation>种语言</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>无法检查最新版本，请稍后再试。</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -306,6 +310,10 @@
     <message id="playlist">
         <source>Playlist</source>
         <translation>Playlist</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>请输入播放列表名称</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "http_util.h"
 #include "media.h"
+#include "portal.h"
 #include "provider_api.h"
 #include "tmdb_api.h"
 
@@ -102,6 +103,7 @@ void registerServerRoutes(httplib::Server& server, Context& ctx)
     registerProviderRoutes(server, ctx);
     registerMediaRoutes(server, ctx);
     registerTmdbRoutes(server, ctx);
+    registerPortalRoutes(server, ctx);
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
         sendText(res, "Nuvarro local server\n");
     });
