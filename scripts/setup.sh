@@ -17,6 +17,7 @@ PACKAGES=(
   libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dri libglx-mesa0 libegl1
   fonts-roboto fonts-noto-core fonts-wqy-microhei xvfb xauth x11-utils ffmpeg imagemagick
   clang libclang-rt-14-dev ccache
+  dbus desktop-file-utils playerctl
 )
 
 missing=()

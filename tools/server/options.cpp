@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace nvs {
 
@@ -38,6 +40,18 @@ bool toInt(const char* s, long lo, long hi, long& out)
         return false;
     out = v;
     return true;
+}
+
+// The installed server's own data: <prefix>/share/nuvarro-iptv-player/server/<what>
+// beside <prefix>/bin/nuvarro-server. Empty when it is not there (a build tree).
+std::string installedData(const char* what)
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    const std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "nuvarro-iptv-player" / "server" / what;
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
 }
 
 }  // namespace
@@ -129,7 +143,11 @@ bool parseOptions(int argc, char** argv, Options& o)
         }
     }
     if (o.fixturesDir.empty())
+        o.fixturesDir = installedData("fixtures");
+    if (o.fixturesDir.empty())
         o.fixturesDir = NV_DEFAULT_FIXTURES;
+    if (o.mediaDir.empty())
+        o.mediaDir = installedData("media");
     return true;
 }
 

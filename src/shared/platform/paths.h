@@ -7,8 +7,13 @@ namespace nv::platform {
 // (XDG data home on Linux). Not created here.
 QString userDataDirectory();
 
-// Folders where the program's own assets (the ".env" file among them) may lie:
-// beside the executable first, then its asset folders.
+// The per-user directory of the user's own settings files (XDG config home
+// on Linux), where a ".env" of the user's overrides the installed one. Not created here.
+QString userConfigDirectory();
+
+// Folders where the ".env" file may lie, in the order they are tried: beside
+// the executable (a build tree), the user's config directory, then the
+// installed program's data folder.
 QStringList assetDirectories();
 
 }  // namespace nv::platform

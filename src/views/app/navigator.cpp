@@ -199,6 +199,8 @@ QQuickItem* Navigator::replaceRoot(int page, const QVariantMap& arguments)
     if (!item)
         return nullptr;
     const QList<Entry> dropped = std::exchange(m_entries, {Entry{page, item, nullptr, {}}});
+    // Says from outside the process which screen the application is on.
+    qCDebug(lcUi) << "root page" << QMetaEnum::fromType<Page>().valueToKey(page);
     item->forceActiveFocus(Qt::OtherFocusReason);
     emit depthChanged();
     for (auto it = dropped.crbegin(); it != dropped.crend(); ++it)

@@ -16,6 +16,10 @@ FocusScope {
     property alias isEnabled: player.isEnabled
     property alias isPreview: player.isPreview
     property alias disposePlayer: player.disposePlayer
+    // Whether the owner has a channel (or programme) to skip to; the
+    // desktop's media controls offer Next and Previous by them.
+    property bool canSkipNext: true
+    property bool canSkipPrevious: true
     readonly property alias playerController: player
     // The overlay's logic while the player may play (null otherwise).
     readonly property PlayerControlBarController bar: overlay.item ? overlay.item.bar : null
@@ -109,6 +113,18 @@ FocusScope {
                 onSubtitleSizeChosen: (size) => player.setSubtitleSize(size)
                 onAspectRatioChosen: (fourThree) => player.setAspect(fourThree)
                 Component.onCompleted: player.overlay = bar
+            }
+
+            // The desktop's media controls (media keys, panel widgets) act
+            // through the overlay like its buttons.
+            PlayerMediaSession {
+                objectName: "mediaSession"
+                overlay: bar
+                title: player.channel.name
+                artUrl: player.channel.icon
+                canGoNext: root.canSkipNext
+                canGoPrevious: root.canSkipPrevious
+                active: player.isActive && player.isEnabled
             }
 
             // Status layer, in the preview too: the spinner while the stream

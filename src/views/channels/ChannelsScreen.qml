@@ -315,6 +315,8 @@ FocusScope {
                             isActive: controller.active
                             isEnabled: controller.channelAutoPlay
                             isPreview: true
+                            canSkipNext: controller.canSkipNext
+                            canSkipPrevious: controller.canSkipPrevious
                             onSkipRequested: (next) => controller.skip(next)
                         }
                     }
@@ -411,6 +413,8 @@ FocusScope {
             isActive: controller.active
             isEnabled: controller.channelAutoPlay
             isPreview: false
+            canSkipNext: controller.canSkipNext
+            canSkipPrevious: controller.canSkipPrevious
             onExited: controller.exitFullScreen()
             onSkipRequested: (next) => controller.skip(next)
         }

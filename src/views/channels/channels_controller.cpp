@@ -34,6 +34,10 @@ ChannelsController::ChannelsController(QObject* parent)
           },
           this)
 {
+    // The neighbours of the preview's row change with the row and the list.
+    for (auto changed : {&ChannelsController::selectionChanged, &ChannelsController::channelChanged,
+                         &ChannelsController::listsRebuilt})
+        connect(this, changed, this, &ChannelsController::canSkipChanged);
 }
 
 ChannelsController::~ChannelsController()
@@ -398,6 +402,14 @@ void ChannelsController::exitFullScreen()
         }
     });
 }
+
+bool ChannelsController::canSkipNext() const
+{
+    const int row = previewRow();
+    return row >= 0 && row + 1 < m_channelModel.channels().size();
+}
+
+bool ChannelsController::canSkipPrevious() const { return previewRow() > 0; }
 
 void ChannelsController::skip(bool next)
 {

@@ -53,6 +53,9 @@ class ChannelsController : public QObject {
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool channelAutoPlay READ channelAutoPlay NOTIFY channelAutoPlayChanged)
     Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon NOTIFY blocChanged)
+    // Whether skip(true) / skip(false) has a neighbouring row to go to.
+    Q_PROPERTY(bool canSkipNext READ canSkipNext NOTIFY canSkipChanged)
+    Q_PROPERTY(bool canSkipPrevious READ canSkipPrevious NOTIFY canSkipChanged)
 
 public:
     // Rows of the preview's programme list.
@@ -93,6 +96,8 @@ public:
     void setActive(bool on);
     bool channelAutoPlay() const { return m_channelAutoPlay; }
     bool showArchiveIcon() const;
+    bool canSkipNext() const;
+    bool canSkipPrevious() const;
 
     const ChannelPtr& channel() const { return m_channel; }
     ChannelRef channelRef() const { return ChannelRef(m_channel); }
@@ -162,6 +167,7 @@ signals:
     void guideRequested(const QString& channelId);
     // A rebuild of the lists finished (tests and benchmarks wait for it).
     void listsRebuilt();
+    void canSkipChanged();
 
 private:
     void onState(const ContentState& state);

@@ -5,18 +5,33 @@
 
 namespace nv::platform {
 
+namespace {
+QString xdgHome(const char* variable, const QString& fallback)
+{
+    QString base = qEnvironmentVariable(variable);
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + fallback;
+    return base;
+}
+}  // namespace
+
 QString userDataDirectory()
 {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/NuvarroIPTVPlayer");
+    return xdgHome("XDG_DATA_HOME", QStringLiteral("/.local/share")) + QStringLiteral("/NuvarroIPTVPlayer");
+}
+
+QString userConfigDirectory()
+{
+    return xdgHome("XDG_CONFIG_HOME", QStringLiteral("/.config")) + QStringLiteral("/NuvarroIPTVPlayer");
 }
 
 QStringList assetDirectories()
 {
+    // A build tree keeps its ".env" beside the program; an installed program
+    // has none there, so a user's own file comes before the installed default.
     const QString exeDir = QCoreApplication::applicationDirPath();
-    return {exeDir, exeDir + QStringLiteral("/assets"),
+    return {exeDir, userConfigDirectory(), exeDir + QStringLiteral("/assets"),
+            exeDir + QStringLiteral("/../share/nuvarro-iptv-player"),
             exeDir + QStringLiteral("/../share/nuvarro-iptv-player/assets")};
 }
 
