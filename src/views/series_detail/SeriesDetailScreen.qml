@@ -27,8 +27,12 @@ FocusScope {
         onKeyFocusChanged: {
             if (controller.focusZone === SeriesDetailController.Grid)
                 grid.positionViewAtIndex(controller.gridIndex, GridView.Contain)
-            else if (controller.focusZone === SeriesDetailController.Seasons)
-                page.contentY = Math.max(0, Math.min(page.contentHeight - page.height, tabs.y - 20))
+            // Keep the tabs and the grid in view, with as much of the top as fits.
+            if (controller.focusZone !== SeriesDetailController.Buttons)
+                page.contentY = Math.max(0, Math.min(page.contentHeight - page.height,
+                                                     grid.y + grid.height + 20 - page.height))
+            else
+                page.contentY = 0
         }
     }
 
