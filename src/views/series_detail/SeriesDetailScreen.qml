@@ -27,10 +27,11 @@ FocusScope {
         onKeyFocusChanged: {
             if (controller.focusZone === SeriesDetailController.Grid)
                 grid.positionViewAtIndex(controller.gridIndex, GridView.Contain)
-            // Keep the tabs and the grid in view, with as much of the top as fits.
+            // Keep the tabs and the first row of the grid in view, with as
+            // much of the top as fits.
             if (controller.focusZone !== SeriesDetailController.Buttons)
                 page.contentY = Math.max(0, Math.min(page.contentHeight - page.height,
-                                                     grid.y + grid.height + 20 - page.height))
+                                                     tabs.y + tabs.height + grid.cellHeight - page.height))
             else
                 page.contentY = 0
         }
