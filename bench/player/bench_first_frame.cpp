@@ -2,6 +2,11 @@
 // engine and with the mpv program (same libmpv, same options), alternating
 // runs so that both see the same machine load. Prints one JSON object.
 //
+// Movies too: Play to the first frame ("movie"), and "Yes" on the resume
+// prompt to the first frame at the saved position ("resume": our engine seeks
+// inside the movie that already plays, as the player does; mpv loads the
+// movie with start=, as `mpv --start=` does).
+//
 //   build/bin/bench_first_frame [runs-per-stream (default 40)]
 //
 // Single runs vary by tens of milliseconds with the machine's load, so the
@@ -74,12 +79,15 @@ public:
     }
 
     // Milliseconds from the load command to mpv's playback-restart event; -1 on failure.
-    double firstFrame(const QString& url)
+    // `startSeconds` >= 0 starts there, as `mpv --start=` does.
+    double firstFrame(const QString& url, int startSeconds = -1)
     {
         m_socket.readAll();
         QElapsedTimer clock;
-        const QByteArray cmd = QJsonDocument(QJsonObject{{QStringLiteral("command"),
-                                                          QJsonArray{QStringLiteral("loadfile"), url}}})
+        QJsonArray load{QStringLiteral("loadfile"), url};
+        if (startSeconds >= 0)
+            load << QStringLiteral("replace") << QStringLiteral("start=%1").arg(startSeconds);
+        const QByteArray cmd = QJsonDocument(QJsonObject{{QStringLiteral("command"), load}})
                                    .toJson(QJsonDocument::Compact)
                                + "\n";
         clock.start();
@@ -131,6 +139,84 @@ double engineFirstFrame(PlayerEngine& engine, const QString& url)
     if (!engine.hasFirstFrame())
         return -1;
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Milliseconds from the seek (the prompt's Yes) to the first frame decoded at
+// the target; -1 on failure. The movie plays already.
+double engineSeekFrame(PlayerEngine& engine, qint64 targetMs)
+{
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    bool restarted = false;
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&engine, &PlayerEngine::playbackRestarted, &loop, [&] {
+        restarted = true;
+        loop.quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    engine.seek(targetMs);
+    timeout.start(15000);
+    loop.exec();
+    if (!restarted)
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Play: a different long movie every run. Resume: the same movies, Yes at 50 s.
+void benchMovies(QJsonObject& out, test::LocalServer& server, MpvProgram& mpv, int runs)
+{
+    PlayerEngine engine(EngineConfig::headless());
+    auto movieUrl = [&](int i) {
+        return QStringLiteral("%1/movie/demo/demo1234/%2.mkv").arg(server.baseUrl()).arg(10000 + 4 * (i % 10));
+    };
+    constexpr int kTargetSeconds = 50;
+    engineFirstFrame(engine, movieUrl(0));
+    engine.stop();
+    mpv.firstFrame(movieUrl(0));
+    mpv.stop();
+    std::vector<double> playOurs, playTheirs, resumeOurs, resumeTheirs;
+    for (int i = 0; i < runs; ++i) {
+        const QString url = movieUrl(i + 1);
+        const bool oursFirst = i % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == oursFirst) {
+                const double play = engineFirstFrame(engine, url);
+                if (play >= 0) {
+                    playOurs.push_back(play);
+                    // The prompt comes at 2 s of playback; Yes seeks.
+                    (void)QTest::qWaitFor([&] { return engine.position() >= 2000; }, 10000);
+                    const double resume = engineSeekFrame(engine, kTargetSeconds * 1000);
+                    if (resume >= 0 && engine.position() >= (kTargetSeconds - 1) * 1000)
+                        resumeOurs.push_back(resume);
+                }
+                engine.stop();
+            } else {
+                const double play = mpv.firstFrame(url);
+                if (play >= 0)
+                    playTheirs.push_back(play);
+                mpv.stop();
+                const double resume = mpv.firstFrame(url, kTargetSeconds);
+                if (resume >= 0)
+                    resumeTheirs.push_back(resume);
+                mpv.stop();
+            }
+            QTest::qWait(200);
+        }
+    }
+    auto entry = [runs](std::vector<double>& ours, std::vector<double>& theirs) {
+        const double a = median(ours);
+        const double b = median(theirs);
+        return QJsonObject{{QStringLiteral("runs"), runs},
+                           {QStringLiteral("engine_ms_median"), a},
+                           {QStringLiteral("mpv_ms_median"), b},
+                           {QStringLiteral("engine_ok"), int(ours.size())},
+                           {QStringLiteral("mpv_ok"), int(theirs.size())},
+                           {QStringLiteral("ratio"), b > 0 ? a / b : -1}};
+    };
+    out.insert(QStringLiteral("movie"), entry(playOurs, playTheirs));
+    out.insert(QStringLiteral("resume"), entry(resumeOurs, resumeTheirs));
 }
 
 }  // namespace
@@ -200,6 +286,7 @@ int main(int argc, char** argv)
                                {QStringLiteral("mpv_ok"), int(theirs.size())},
                                {QStringLiteral("ratio"), b > 0 ? a / b : -1}});
     }
+    benchMovies(out, server, mpv, runs);
     std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Indented).constData());
     return 0;
 }

@@ -104,7 +104,9 @@ private:
 
     void shoot(const QString& step)
     {
-        QTest::qWait(350);  // let transitions settle
+        // The stack's slide has ended, then transitions inside the page settle.
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleItem(QStringLiteral("screenStack"))->property("busy").toBool(), 10000);
+        QTest::qWait(350);
         const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
         QDir().mkpath(dir);
         const QImage image = window()->grabWindow();
@@ -277,6 +279,7 @@ private slots:
         QTRY_VERIFY(detail->navigationFree());
         key(Qt::Key_Return);
         player = waitForPlayer();
+        QVERIFY(player);
         QTRY_VERIFY_WITH_TIMEOUT(player->resumeDialog() != 0, kPlayTimeoutMs);
         QTRY_VERIFY(visibleItem(QStringLiteral("dialogDescription")));
         const QString text = visibleItem(QStringLiteral("dialogDescription"))->property("text").toString();
@@ -284,6 +287,8 @@ private slots:
         shoot(QStringLiteral("resume-prompt"));
         answerYesByKeyboard();
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->position() >= (target - 1) * 1000, kPlayTimeoutMs);
+        // The keys drive the player again once the prompt has closed.
+        QTRY_VERIFY(window()->activeFocusItem() == visibleItem(QStringLiteral("playerControlBar")));
         leavePlayer();
         key(Qt::Key_Escape);
         QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));

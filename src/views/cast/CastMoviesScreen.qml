@@ -80,6 +80,8 @@ FocusScope {
 
                 NetImage {
                     id: poster
+                    anchors.left: parent.left
+                    anchors.top: parent.top
                     width: root.large ? 400 : 300
                     height: root.large ? 270 : 200
                     source: controller.selectedIcon
@@ -88,6 +90,7 @@ FocusScope {
                     anchors.left: poster.right
                     anchors.leftMargin: 30
                     anchors.right: parent.right
+                    anchors.top: parent.top
                     spacing: 12
                     Text {
                         objectName: "castMovieTitle"

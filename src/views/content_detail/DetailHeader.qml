@@ -15,6 +15,8 @@ Item {
     NetImage {
         id: poster
         objectName: "detailPoster"
+        anchors.left: parent.left
+        anchors.top: parent.top
         width: 250
         height: 350
         source: root.controller.poster

@@ -26,13 +26,30 @@ FocusScope {
         contentType: root.contentType
         content: root.content
         overlay: bar
-        onStripChanged: {
-            if (player.stripOpen)
-                strip.forceActiveFocus()
-            else
-                overlayBars.forceActiveFocus()
+        onStripChanged: root.takeKeyboard()
+    }
+    // A closing dialog hands the keyboard to the window itself: take it back
+    // while this page is on top, so that the keys keep driving the player.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const w = root.Window.window
+            if (w && w.activeFocusItem === w.contentItem && Dialogs.openCount === 0 && root.onTop())
+                Qt.callLater(root.takeKeyboard)
         }
     }
+    function onTop(): bool {
+        return AppContext.navigator.currentItem === root && !root.covered
+    }
+    function takeKeyboard() {
+        if (!root.onTop())
+            return
+        if (player.stripOpen)
+            strip.forceActiveFocus()
+        else
+            overlayBars.forceActiveFocus()
+    }
+
     PlayerControlBarController {
         id: bar
         context: AppContext

@@ -27,8 +27,13 @@ FocusScope {
         onKeyFocusChanged: {
             if (controller.focusZone === SeriesDetailController.Grid)
                 grid.positionViewAtIndex(controller.gridIndex, GridView.Contain)
-            else if (controller.focusZone === SeriesDetailController.Seasons)
-                page.contentY = Math.max(0, Math.min(page.contentHeight - page.height, tabs.y - 20))
+            // Keep the tabs and the first row of the grid in view, with as
+            // much of the top as fits.
+            if (controller.focusZone !== SeriesDetailController.Buttons)
+                page.contentY = Math.max(0, Math.min(page.contentHeight - page.height,
+                                                     tabs.y + tabs.height + grid.cellHeight - page.height))
+            else
+                page.contentY = 0
         }
     }
 
