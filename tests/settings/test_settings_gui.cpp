@@ -22,6 +22,7 @@
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/app/navigator.h"
+#include "views/dialogs/parental_gate.h"
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -165,6 +166,10 @@ private:
     {
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("homeScreen")), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!visibleItem(QStringLiteral("splashScreen")), 10000);
+        // Clicks land where the menu is drawn only once the stack's transition ended.
+        QTRY_VERIFY(visibleItem(QStringLiteral("screenStack"))
+                    && !visibleItem(QStringLiteral("screenStack"))->property("busy").toBool());
+        QTRY_VERIFY(visibleItem(QStringLiteral("pageSlot")));
     }
 
     QQuickItem* currentPage() const
@@ -205,8 +210,11 @@ private:
         auto* screen = currentPage()->findChild<SettingController*>();
         QVERIFY(screen);
         screen->setFocusedIndex(0);
-        for (int i = 0; i < entry; ++i)
+        QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry0"))->hasActiveFocus());
+        for (int i = 0; i < entry; ++i) {
             key(Qt::Key_Down);
+            QTRY_COMPARE(screen->focusedIndex(), i + 1);
+        }
         QTRY_COMPARE(screen->focusedIndex(), entry);
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry%1").arg(entry))->hasActiveFocus());
         key(Qt::Key_Return);
@@ -389,6 +397,10 @@ private slots:
         const QString mac = context()->values().macAddress;
         const QString key = context()->values().deviceKey;
         QVERIFY(!mac.isEmpty() && !key.isEmpty());
+        // The two cards are laid out one below the other before a click.
+        QTRY_VERIFY(visibleItem(QStringLiteral("copyMac")) && visibleItem(QStringLiteral("copyKey"))
+                    && visibleItem(QStringLiteral("copyKey"))->mapToScene(QPointF()).y()
+                           > visibleItem(QStringLiteral("copyMac"))->mapToScene(QPointF()).y() + 20);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         clickNamed(QStringLiteral("copyMac"));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), mac);
@@ -457,9 +469,11 @@ private slots:
         QVERIFY(screen);
         // With the keyboard alone: Down to the add tile, Enter opens the editor.
         screen->setSelectedIndex(-1);
-        for (int i = 0; i < 3; ++i)
+        QTRY_VERIFY(currentPage()->hasActiveFocus());
+        for (int i = 0; i < 3; ++i) {
             key(Qt::Key_Down);
-        QTRY_COMPARE(screen->selectedIndex(), 2);
+            QTRY_COMPARE(screen->selectedIndex(), i);
+        }
         key(Qt::Key_Return);
         QTRY_VERIFY(visibleItem(QStringLiteral("editorOk")));
         shoot(QStringLiteral("playlist-add"));
@@ -476,6 +490,9 @@ private slots:
         QTRY_VERIFY(!restart.isEmpty());
         QCOMPARE(restart.constFirst().at(0).value<AppController::Screen>(), AppController::Splash);
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(restart.size() >= 2
+                                     && restart.constLast().at(0).value<AppController::Screen>() == AppController::Home,
+                                 60000);
         waitForHome();
 
         screen = openPlaylists();
@@ -570,13 +587,17 @@ private slots:
         QVERIFY2(!added.body.contains("<b>Portal"), added.body.constData());
         QVERIFY(added.body.contains("&lt;b&gt;Portal &amp; &quot;list&quot;&lt;/b&gt;"));
 
+        const int before = backendPlaylists().size();
+        QSignalSpy screens(app(), &AppController::screenRequested);
         clickNamed(QStringLiteral("menuEntry6"));  // Reload
-        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("splashScreen")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screens.isEmpty() && screens.constLast().at(0).value<AppController::Screen>()
+                                                           == AppController::Home,
+                                 60000);
         waitForHome();
         PlaylistController* screen = openPlaylists();
         QVERIFY(screen);
-        QTRY_COMPARE(screen->tileCount(), 4);
-        QCOMPARE(screen->tiles()->index(2).data(PlaylistTilesModel::NameRole).toString(), name);
+        QTRY_COMPARE(screen->tileCount(), before + 1);
+        QCOMPARE(screen->tiles()->index(before - 1).data(PlaylistTilesModel::NameRole).toString(), name);
     }
 
     // The rules every choice panel shares, over the real stores.
@@ -731,6 +752,8 @@ private slots:
     void languageRedrawsAtOnce()
     {
         ChoicePanelModel* panel = openPanel(SettingController::ChangeLanguage);
+        if (!panel)
+            shoot(QStringLiteral("settings-language-missing"));
         QVERIFY(panel);
         const int english = panel->chosenRow();
         QCOMPARE(panel->index(english).data(ChoicePanelModel::ValueRole).toString(), QStringLiteral("en"));
@@ -836,10 +859,11 @@ private slots:
         QTest::mouseClick(window(), Qt::LeftButton, {},
                           wheel->mapToScene(QPointF(wheel->width() * 0.95, wheel->height() / 2)).toPoint());
         QTRY_VERIFY(panel->textColor() != before);
-        QCOMPARE(visibleItem(QStringLiteral("subtitlePreviewText"))->property("color").value<QColor>(), panel->textColor());
+        QCOMPARE(visibleItem(QStringLiteral("subtitlePreviewText"))->property("color").value<QColor>().rgba(),
+                 panel->textColor().rgba());
         shoot(QStringLiteral("settings-subtitle-picker"));
         clickNamed(QStringLiteral("colorPickerCancel"));
-        QTRY_COMPARE(panel->textColor(), before);
+        QTRY_COMPARE(panel->textColor().rgba(), before.rgba());
 
         // Yellow text on opaque blue, size 60.
         panel->setTextColor(QColor(255, 255, 0));
@@ -866,8 +890,8 @@ private slots:
                 text = qobject_cast<QQuickItem*>(o);
         QVERIFY(text);
         QCOMPARE(text->property("font").value<QFont>().pixelSize(), 60);
-        QCOMPARE(text->property("color").value<QColor>(), QColor(255, 255, 0));
-        QCOMPARE(box->property("color").value<QColor>(), QColor(0, 0, 255));
+        QCOMPARE(text->property("color").value<QColor>().rgba(), QColor(255, 255, 0).rgba());
+        QCOMPARE(box->property("color").value<QColor>().rgba(), QColor(0, 0, 255).rgba());
         shoot(QStringLiteral("live-subtitles"));
         live->engine()->stop();
     }
@@ -886,7 +910,18 @@ private slots:
         ChannelsController* live = openLive();
         QVERIFY(live);
         QTRY_VERIFY_WITH_TIMEOUT(live->channels()->count() > 0, 20000);
-        live->activateChannel(live->channels()->count() > 1 ? 1 : 0);
+        // A channel watched in the full window enters the recent list.
+        int plain = -1;
+        for (int i = 0; i < live->channels()->count() && plain < 0; ++i)
+            if (!ParentalGate::isAdult(live->channels()->channels().at(i)->name().toString()))
+                plain = i;
+        QVERIFY(plain >= 0);
+        live->activateChannel(plain);
+        QTRY_VERIFY_WITH_TIMEOUT(live->selectedChannelIndex() == plain, 10000);
+        live->previewClicked();
+        QTRY_VERIFY(live->fullScreen());
+        live->exitFullScreen();
+        QTRY_VERIFY(!live->fullScreen());
         QTRY_VERIFY_WITH_TIMEOUT(!context()->storage()->getWatchedContents(ContentsType::channel).isEmpty(), 20000);
         live = openLive();
         QTRY_VERIFY_WITH_TIMEOUT(recentCount(live) > 0, 20000);

@@ -1,7 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Nuvarro
+
+// Not bound: the panels below are built by the dialog service's frame,
+// outside this file's context.
 
 // The playlists of this device: switch, add, edit and delete them; the
 // portal and the values a user types there to attach playlists.
@@ -22,6 +23,9 @@ FocusScope {
         context: AppContext
         onSelectedIndexChanged: root.focusTile(controller.selectedIndex)
     }
+
+    // The screen's key listener takes the keys at start.
+    AfterLayout { onAfterFirstLayout: root.forceActiveFocus() }
 
     function focusTile(index: int) {
         tiles.currentIndex = index

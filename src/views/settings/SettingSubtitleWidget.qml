@@ -58,9 +58,9 @@ FocusScope {
 
     ColorWheelPicker {
         id: picker
-        property bool background: false
+        property bool forBackground: false
         onPicked: (c) => {
-            if (picker.background)
+            if (picker.forBackground)
                 controller.backgroundColor = c
             else
                 controller.textColor = c
@@ -70,7 +70,7 @@ FocusScope {
 
     function pick(background: bool) {
         controller.beginPick(background)
-        picker.background = background
+        picker.forBackground = background
         picker.title = qsTrId(background ? "select_background_color" : "select_subtitle_color")
         picker.start(background ? controller.backgroundColor : controller.textColor)
     }
