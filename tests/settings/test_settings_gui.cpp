@@ -468,6 +468,8 @@ private slots:
         PlaylistController* screen = openPlaylists();
         QVERIFY(screen);
         // With the keyboard alone: Down to the add tile, Enter opens the editor.
+        // The pointer rests away from the tiles: hovering a tile selects it.
+        QTest::mouseMove(window(), QPoint(window()->width() - 5, window()->height() - 5));
         screen->setSelectedIndex(-1);
         QTRY_VERIFY(currentPage()->hasActiveFocus());
         for (int i = 0; i < 3; ++i) {
@@ -767,7 +769,9 @@ private slots:
         PlaylistController* screen = openPlaylists();
         QVERIFY(screen);
         shoot(QStringLiteral("playlists"));
-        openPanel(SettingController::ParentControl);
+        openSettings();
+        openEntryByKeyboard(SettingController::ParentControl);
+        QTRY_VERIFY(visibleItem(QStringLiteral("lockOk")));
         shoot(QStringLiteral("settings-pin"));
         cleanup();
         app()->setSelectedLanguage(QStringLiteral("en"));
@@ -881,6 +885,8 @@ private slots:
         ChannelsController* live = openLive();
         QVERIFY(live);
         QTRY_VERIFY_WITH_TIMEOUT(live->channels()->count() > 0, 20000);
+        // The preview's own channel first, then a video with subtitles in its place.
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->hasFirstFrame() && live->engine()->isPlaying(), 30000);
         live->engine()->openStream(m_server->baseUrl() + QStringLiteral("/media/movie.mkv"));
         QQuickItem* box = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((box = visibleItem(QStringLiteral("subtitleBox"))), 30000);
