@@ -800,7 +800,8 @@ private slots:
         QTRY_COMPARE(lastToast(), qtTrId("password_confirm_is_required"));
         QCOMPARE(visibleItem(QStringLiteral("confirmPin"))->property("valid").toBool(), false);
         shoot(QStringLiteral("settings-pin-refused"));
-        type("confirmPin", "1234");
+        // (Set directly: the refusal's notice may still be taking the keys.)
+        visibleItem(QStringLiteral("confirmPin"))->setProperty("text", QStringLiteral("1234"));
         clickNamed(QStringLiteral("lockOk"));
         QTRY_COMPARE(lastToast(), qtTrId("parent_pass_changed"));
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
