@@ -311,13 +311,13 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
-    <message id="playlist_name_is_required">
-        <source>Please enter playlist name</source>
-        <translation>Bitte einen Namen für die Playlist eingeben</translation>
-    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Name der Playlist</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Bitte einen Namen für die Playlist eingeben</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

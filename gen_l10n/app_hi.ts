@@ -311,13 +311,13 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
-    <message id="playlist_name_is_required">
-        <source>Please enter playlist name</source>
-        <translation>कृपया प्लेलिस्ट का नाम दर्ज करें</translation>
-    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>प्लेलिस्ट का नाम</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>कृपया प्लेलिस्ट का नाम दर्ज करें</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

@@ -143,13 +143,13 @@
         <source>Password does not match</source>
         <translation>As senhas não coincidem</translation>
     </message>
-    <message id="playlist_name_is_required">
-        <source>Please enter playlist name</source>
-        <translation>Digite o nome da playlist</translation>
-    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nome da playlist</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Digite o nome da playlist</translation>
     </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>

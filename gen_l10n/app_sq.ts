@@ -311,13 +311,13 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
-    <message id="playlist_name_is_required">
-        <source>Please enter playlist name</source>
-        <translation>Ju lutemi shkruani emrin e listës</translation>
-    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Emri i listës së luajtjes</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Ju lutemi shkruani emrin e listës</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

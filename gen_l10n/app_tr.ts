@@ -311,13 +311,13 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
-    <message id="playlist_name_is_required">
-        <source>Please enter playlist name</source>
-        <translation>Lütfen oynatma listesi adını girin</translation>
-    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Oynatma Listesi Adı</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Lütfen oynatma listesi adını girin</translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>

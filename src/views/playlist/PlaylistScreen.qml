@@ -1,7 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Nuvarro
+
+// Not bound: the panels below are built by the dialog service's frame,
+// outside this file's context.
 
 // The playlists of this device: switch, add, edit and delete them; the
 // portal and the values a user types there to attach playlists.
@@ -22,6 +23,9 @@ FocusScope {
         context: AppContext
         onSelectedIndexChanged: root.focusTile(controller.selectedIndex)
     }
+
+    // The screen's key listener takes the keys at start.
+    AfterLayout { onAfterFirstLayout: root.forceActiveFocus() }
 
     function focusTile(index: int) {
         tiles.currentIndex = index
@@ -73,6 +77,58 @@ FocusScope {
     Component {
         id: editor
         EditPlaylistWidget { playlist: root.editing }
+    }
+
+    // A device value with its copy button.
+    component DeviceCard: Rectangle {
+        id: card
+        required property string icon
+        required property string label
+        required property string value
+        required property string message
+        required property string copyName
+        signal copyRequested(string text, string message)
+        height: 70
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.1)
+        TintedIcon {
+            id: cardIcon
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            height: 30
+            name: card.icon
+        }
+        Column {
+            anchors.left: cardIcon.right
+            anchors.leftMargin: 12
+            anchors.right: copy.left
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                text: card.label
+                font: AppFonts.bodyMedium
+                color: Qt.rgba(1, 1, 1, 0.7)
+            }
+            Text {
+                objectName: card.copyName + "Value"
+                width: parent.width
+                text: card.value
+                font: AppFonts.titleMedium
+                color: "white"
+                elide: Text.ElideRight
+            }
+        }
+        CopyTextWidget {
+            id: copy
+            objectName: card.copyName
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.value
+            message: card.message
+            onCopyRequested: (text, message) => card.copyRequested(text, message)
+        }
     }
 
     Keys.onPressed: (event) => {
@@ -185,59 +241,23 @@ FocusScope {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Repeater {
-                model: [
-                    { icon: "ic_device.svg", label: "mac_address", value: controller.macAddress,
-                      message: "Copied MAC address", name: "copyMac" },
-                    { icon: "ic_key.svg", label: "device_key", value: controller.deviceKey,
-                      message: "Copied Device Key", name: "copyKey" }
-                ]
-                delegate: Rectangle {
-                    id: card
-                    required property var modelData
-                    width: right.width - 100
-                    height: 70
-                    radius: 8
-                    color: Qt.rgba(1, 1, 1, 0.1)
-                    TintedIcon {
-                        id: cardIcon
-                        anchors.left: parent.left
-                        anchors.leftMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 30
-                        height: 30
-                        name: card.modelData.icon
-                    }
-                    Column {
-                        anchors.left: cardIcon.right
-                        anchors.leftMargin: 12
-                        anchors.right: copy.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        Text {
-                            text: qsTrId(card.modelData.label)
-                            font: AppFonts.bodyMedium
-                            color: Qt.rgba(1, 1, 1, 0.7)
-                        }
-                        Text {
-                            objectName: card.modelData.name + "Value"
-                            width: parent.width
-                            text: card.modelData.value
-                            font: AppFonts.titleMedium
-                            color: "white"
-                            elide: Text.ElideRight
-                        }
-                    }
-                    CopyTextWidget {
-                        id: copy
-                        objectName: card.modelData.name
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: card.modelData.value
-                        message: card.modelData.message
-                        onCopyRequested: (text, message) => controller.copy(text, message)
-                    }
-                }
+            DeviceCard {
+                icon: "ic_device.svg"
+                label: qsTrId("mac_address")
+                value: controller.macAddress
+                message: "Copied MAC address"
+                copyName: "copyMac"
+                width: right.width - 100
+                onCopyRequested: (text, message) => controller.copy(text, message)
+            }
+            DeviceCard {
+                icon: "ic_key.svg"
+                label: qsTrId("device_key")
+                value: controller.deviceKey
+                message: "Copied Device Key"
+                copyName: "copyKey"
+                width: right.width - 100
+                onCopyRequested: (text, message) => controller.copy(text, message)
             }
         }
     }

@@ -106,12 +106,13 @@ FocusScope {
     Row {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        spacing: 30
+        // each button carries a 10 margin: 30 between the drawn buttons
+        spacing: 10
         NormalBtn {
             objectName: "panelOk"
             highlighted: root.keyTarget === 1
             text: qsTrId("ok").toUpperCase()
-            buttonWidth: (buttons.width - 30) / 2
+            buttonWidth: (buttons.width - 10) / 2 - 20
             buttonHeight: 50
             onClicked: root.ok()
         }
@@ -119,7 +120,7 @@ FocusScope {
             objectName: "panelCancel"
             highlighted: root.keyTarget === 2
             text: qsTrId("cancel").toUpperCase()
-            buttonWidth: (buttons.width - 30) / 2
+            buttonWidth: (buttons.width - 10) / 2 - 20
             buttonHeight: 50
             color: AppColors.pinButton
             onClicked: Dialogs.close(root.dialogId)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Nuvarro
@@ -40,7 +41,7 @@ Popup {
         root.color = initial
         open()
     }
-    function update() {
+    function report() {
         root.color = Qt.hsva(root.hue, root.saturation, root.brightness, root.alpha)
         root.picked(root.color)
     }
@@ -105,7 +106,7 @@ Popup {
                     let h = Math.atan2(dy, dx) / (2 * Math.PI)
                     root.hue = h < 0 ? h + 1 : h
                     root.saturation = Math.min(1, Math.sqrt(dx * dx + dy * dy) / 130)
-                    root.update()
+                    root.report()
                 }
                 onPressed: (mouse) => pick(mouse.x, mouse.y)
                 onPositionChanged: (mouse) => pick(mouse.x, mouse.y)
@@ -117,7 +118,7 @@ Popup {
             from: 0
             to: 1
             value: root.brightness
-            onMoved: { root.brightness = value; root.update() }
+            onMoved: { root.brightness = value; root.report() }
         }
         Slider {
             objectName: "opacitySlider"
@@ -125,7 +126,7 @@ Popup {
             from: 0
             to: 1
             value: root.alpha
-            onMoved: { root.alpha = value; root.update() }
+            onMoved: { root.alpha = value; root.report() }
         }
         Row {
             spacing: 10

@@ -52,18 +52,19 @@ FocusScope {
         Row {
             id: buttons
             width: parent.width
-            spacing: 30
+            // each button carries a 10 margin: 30 between the drawn buttons
+            spacing: 10
             NormalBtn {
                 objectName: "lockOk"
                 text: qsTrId("ok").toUpperCase()
-                buttonWidth: (buttons.width - 30) / 2
+                buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
                 onClicked: root.ok()
             }
             NormalBtn {
                 objectName: "lockCancel"
                 text: qsTrId("cancel").toUpperCase()
-                buttonWidth: (buttons.width - 30) / 2
+                buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
                 color: AppColors.pinButton
                 onClicked: Dialogs.close(root.dialogId)

@@ -1,6 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nuvarro
+
+// Not bound: the panels below are built by the dialog service's frame,
+// outside this file's context.
 
 // The settings page of the home screen: twelve entries in a grid; each opens
 // a panel, another page, or runs an action.

@@ -58,9 +58,9 @@ FocusScope {
 
     ColorWheelPicker {
         id: picker
-        property bool background: false
+        property bool forBackground: false
         onPicked: (c) => {
-            if (picker.background)
+            if (picker.forBackground)
                 controller.backgroundColor = c
             else
                 controller.textColor = c
@@ -70,7 +70,7 @@ FocusScope {
 
     function pick(background: bool) {
         controller.beginPick(background)
-        picker.background = background
+        picker.forBackground = background
         picker.title = qsTrId(background ? "select_background_color" : "select_subtitle_color")
         picker.start(background ? controller.backgroundColor : controller.textColor)
     }
@@ -181,18 +181,19 @@ FocusScope {
         Row {
             id: buttons
             width: parent.width
-            spacing: 30
+            // each button carries a 10 margin: 30 between the drawn buttons
+            spacing: 10
             NormalBtn {
                 objectName: "subtitleOk"
                 text: qsTrId("ok")
-                buttonWidth: (buttons.width - 30) / 2
+                buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
                 onClicked: { controller.accept(); Dialogs.close(root.dialogId) }
             }
             NormalBtn {
                 objectName: "subtitleCancel"
                 text: qsTrId("cancel")
-                buttonWidth: (buttons.width - 30) / 2
+                buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
                 color: AppColors.pinButton
                 onClicked: Dialogs.close(root.dialogId)
