@@ -289,6 +289,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playing(), 30000);
     }
 
+    // The desktop's volume (1.0 = 100 %) is the overlay's volume slider.
+    void volumeIsTheOverlaysSlider()
+    {
+        PlayerEngine* engine = m_screen->engine();
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("Volume")).toDouble(), engine->volume() / 100.0);
+        const QDBusMessage set = call(kProperties, QStringLiteral("Set"),
+                                      {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.5))});
+        QCOMPARE(set.type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(engine->volume(), 50.0);
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("Volume")).toDouble(), 0.5);
+        // Above what the slider reaches (200 %) it stops there.
+        call(kProperties, QStringLiteral("Set"), {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(5.0))});
+        QTRY_COMPARE(engine->volume(), 200.0);
+        call(kProperties, QStringLiteral("Set"), {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(1.0))});
+        QTRY_COMPARE(engine->volume(), 100.0);
+    }
+
     // Next and Previous move along the screen's list as its buttons do, and
     // the desktop hears the new channel.
     void nextAndPreviousSwitchChannels()
