@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Playlist hinzufügen</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Zu Favoriten hinzugefügt</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Alle</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Sprache(n)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Die neueste Version konnte nicht geprüft werden. Bitte später erneut versuchen.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Bitte einen Namen für die Playlist eingeben</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Name der Playlist</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Aus Favoriten entfernt</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Añadir lista de reproducción</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Añadido a favoritos</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Todos</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Idioma(s)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>No se pudo comprobar la versión más reciente. Inténtalo de nuevo más tarde.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Introduce el nombre de la lista</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nombre de la lista</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Quitar de favoritos</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Eliminado de favoritos</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

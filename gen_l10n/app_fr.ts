@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Ajouter une playlist</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Ajouté aux favoris</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Tout</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Langue(s)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Impossible de vérifier la dernière version. Réessayez plus tard.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Veuillez saisir le nom de la playlist</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nom de la playlist</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Retirer des favoris</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Retiré des favoris</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>प्लेलिस्ट जोड़ें</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>पसंदीदा में जोड़ा गया</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>सभी</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>नया वर्शन जाँचा नहीं जा सका। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>कृपया प्लेलिस्ट का नाम दर्ज करें</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>प्लेलिस्ट का नाम</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>पसंदीदा से हटाएं</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>पसंदीदा से हटाया गया</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Afspeellijst toevoegen</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Toegevoegd aan favorieten</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Alle</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Taal/talen</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>De nieuwste versie kon niet worden gecontroleerd. Probeer het later opnieuw.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Voer een naam voor de playlist in</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Naam van de afspeellijst</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Verwijderen uit favorieten</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Verwijderd uit favorieten</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Dodaj playlistę</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Dodano do ulubionych</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Wszystkie</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Język(i)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Nie udało się sprawdzić najnowszej wersji. Spróbuj ponownie później.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Wpisz nazwę playlisty</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nazwa playlisty</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Usuń z ulubionych</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Usunięto z ulubionych</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

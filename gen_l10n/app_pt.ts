@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Adicionar lista de reprodução</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Adicionado aos favoritos</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Todos</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Idioma(s)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Não foi possível verificar a versão mais recente. Tente novamente mais tarde.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Introduza o nome da playlist</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Nome da lista de reprodução</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Remover dos favoritos</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Removido dos favoritos</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -83,6 +83,10 @@
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de TV ao vivo</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Não foi possível verificar a versão mais recente. Tente de novo mais tarde.</translation>
+    </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
         <translation>Ordenação dos canais ao vivo</translation>
@@ -138,6 +142,10 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>As senhas não coincidem</translation>
+    </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Digite o nome da playlist</translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>

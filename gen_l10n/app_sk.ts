@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Pridať playlist</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Pridané do obľúbených</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Všetky</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Jazyk(y)</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Najnovšiu verziu sa nepodarilo overiť. Skúste to znova neskôr.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Zadajte názov playlistu</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Názov playlistu</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Odstrániť z obľúbených</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Odstránené z obľúbených</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

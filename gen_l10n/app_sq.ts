@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Shto listë luajtjeje</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>U shtua te të preferuarat</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Të gjitha</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Gjuhë</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Versioni më i ri nuk u kontrollua dot. Provoni përsëri më vonë.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Ju lutemi shkruani emrin e listës</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Emri i listës së luajtjes</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Hiq nga të preferuarat</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>U hoq nga të preferuarat</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

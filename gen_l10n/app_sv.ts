@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Lägg till spellista</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Tillagd i favoriter</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Alla</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Språk</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>Den senaste versionen kunde inte kontrolleras. Försök igen senare.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Ange ett namn på spellistan</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Spellistans namn</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Ta bort från favoriter</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Borttagen från favoriter</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

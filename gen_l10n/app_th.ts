@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>เพิ่มเพลย์ลิสต์</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>เพิ่มในรายการโปรดแล้ว</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>ทั้งหมด</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>ภาษา</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>ไม่สามารถตรวจสอบเวอร์ชันล่าสุดได้ โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>โปรดป้อนชื่อเพลย์ลิสต์</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>ชื่อเพลย์ลิสต์</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>นำออกจากรายการโปรด</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>นำออกจากรายการโปรดแล้ว</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

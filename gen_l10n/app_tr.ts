@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>Oynatma Listesi Ekle</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>Favorilere eklendi</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>Tümü</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>Dil</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>En yeni sürüm denetlenemedi. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>Lütfen oynatma listesi adını girin</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>Oynatma Listesi Adı</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Favorilerden Kaldır</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>Favorilerden kaldırıldı</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -7,6 +7,10 @@
         <source>Add Playlist</source>
         <translation>添加播放列表</translation>
     </message>
+    <message id="added_to_favorite">
+        <source>Added to favorite</source>
+        <translation>已添加到收藏</translation>
+    </message>
     <message id="all">
         <source>All</source>
         <translation>全部</translation>
@@ -167,6 +171,10 @@
         <source>Language</source>
         <translation>种语言</translation>
     </message>
+    <message id="latest_version_unknown">
+        <source>The newest version could not be checked. Please try again later.</source>
+        <translation>无法检查最新版本，请稍后再试。</translation>
+    </message>
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
@@ -303,6 +311,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message id="playlist_name_is_required">
+        <source>Please enter playlist name</source>
+        <translation>请输入播放列表名称</translation>
+    </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
         <translation>播放列表名称</translation>
@@ -318,6 +330,10 @@
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>取消收藏</translation>
+    </message>
+    <message id="removed_from_favorite">
+        <source>Removed from favorite</source>
+        <translation>已从收藏中移除</translation>
     </message>
     <message id="resume">
         <source>Resume</source>

@@ -6,7 +6,7 @@
 # holds a complete set of this version. Usage: scripts/make-media.sh OUTDIR
 set -euo pipefail
 out="${1:?usage: make-media.sh OUTDIR}"
-version=2
+version=3
 stamp="$out/.complete-v$version"
 [ -f "$stamp" ] && exit 0
 
@@ -39,7 +39,7 @@ subs() {
   local seconds=$1 prefix=$2 i=0 t
   while [ $((i * 2)) -lt "$seconds" ]; do
     t=$((i * 2))
-    printf '%d\n00:00:%02d,000 --> 00:00:%02d,800\n%s %d\n\n' $((i + 1)) "$t" "$t" "$prefix" $((i + 1))
+    printf '%d\n00:%02d:%02d,000 --> 00:%02d:%02d,800\n%s %d\n\n' $((i + 1)) $((t / 60)) $((t % 60)) $((t / 60)) $((t % 60)) "$prefix" $((i + 1))
     i=$((i + 1))
   done
 }
@@ -85,6 +85,8 @@ vod() {  # vod <name> <seconds> <container> <subtitle codec>
 }
 vod movie 30 mkv srt &
 vod episode 20 mkv srt &
+# Long enough to leave with a resume position (more than 10 s in, 30 s left).
+vod movie-long 100 mkv srt &
 vod movie 30 mp4 mov_text &
 wait
 

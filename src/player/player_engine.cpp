@@ -486,6 +486,8 @@ void PlayerEngine::handleEvent(const mpv_event& event)
             m_timeToFirstFrameMs = m_loadClock.isValid() ? m_loadClock.elapsed() : -1;
             emit firstFrame();
         }
+        if (m_fileActive)
+            emit playbackRestarted();
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<mpv_event_end_file*>(event.data);

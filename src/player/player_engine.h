@@ -142,6 +142,9 @@ signals:
     void loadStarted(const QString& url);
     void fileLoaded();
     void firstFrame();
+    // Playback runs again after a start or a seek: the first frame at the
+    // new position is decoded.
+    void playbackRestarted();
     void errorOccurred(const QString& message);
 
 private slots:

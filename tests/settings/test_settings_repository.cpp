@@ -192,3 +192,30 @@ TEST_F(Settings, ThePlayerRepositoryReadsThroughTheTable)
     EXPECT_FALSE(player.getSubtitleEnabled());
     EXPECT_EQ(player.getSubtitleColor(false), QColor(Qt::yellow));
 }
+
+namespace {
+
+// The default PIN from the environment file: only what the PIN inputs can
+// take (1 to 4 digits) replaces the built-in one.
+struct PinCase {
+    const char* given;
+    bool taken;
+};
+class DefaultPin : public Settings, public ::testing::WithParamInterface<PinCase> {};
+
+TEST_P(DefaultPin, OnlyOneToFourDigitsReplaceTheBuiltInPin)
+{
+    const PinCase c = GetParam();
+    EXPECT_EQ(SettingsRepository::isValidPin(QString::fromUtf8(c.given)), c.taken);
+    SettingsRepository settings(m_storage);
+    settings.applyEnvironment({{QStringLiteral("DEFAULT_LOCK_CODE"), QString::fromUtf8(c.given)}});
+    EXPECT_EQ(settings.defaultLockCode(), c.taken ? QString::fromUtf8(c.given) : QStringLiteral("6394"));
+    EXPECT_EQ(settings.lockCode(), settings.defaultLockCode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultPin,
+                         ::testing::Values(PinCase{"1", true}, PinCase{"0000", true}, PinCase{"9876", true},
+                                           PinCase{"12345", false}, PinCase{"12a4", false}, PinCase{" 123", false},
+                                           PinCase{"١٢٣٤", false}, PinCase{"-123", false}));
+
+}  // namespace

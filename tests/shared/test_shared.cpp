@@ -1,6 +1,7 @@
 #include "main/env_file.h"
 #include "shared/config/service_registry.h"
 #include "shared/utils/logging.h"
+#include "shared/utils/address_masking.h"
 #include <QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,6 +28,26 @@ TEST(RedactUrl, HidesCredentialsInEveryAddressForm)
     };
     for (const auto& c : cases)
         EXPECT_EQ(redactUrl(QString::fromUtf8(c.in)).toStdString(), c.out) << c.in;
+}
+
+// What a playlist tile shows: passwords masked in every address form the
+// log redaction knows, the user name kept so that accounts can be told apart.
+TEST(MaskPasswords, HidesOnlyPasswordsInEveryAddressForm)
+{
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"http://h:8080/get.php?username=bob&password=secret&type=m3u_plus",
+         "http://h:8080/get.php?username=bob&password=***&type=m3u_plus"},
+        {"http://h/get.php?password=p&username=u", "http://h/get.php?password=***&username=u"},
+        {"http://h/live/bob/secret/12.ts", "http://h/live/bob/***/12.ts"},
+        {"http://bob:secret@h/list.m3u", "http://bob:***@h/list.m3u"},
+        {"http://token@h/list.m3u", "http://token@h/list.m3u"},
+        {"http://h:25461/playlist/bob/secret/m3u_plus", "http://h:25461/playlist/bob/***/m3u_plus"},
+        {"https://h/list.m3u?token=abc&x=1", "https://h/list.m3u?token=***&x=1"},
+        {"http://h/plain.m3u", "http://h/plain.m3u"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(maskPasswords(QString::fromUtf8(c.in)).toStdString(), c.out) << c.in;
 }
 
 TEST(EnvFile, ReadsAssignmentsAndRejectsMissingOrEmptyFiles)

@@ -328,6 +328,16 @@ void MediaLibrary::serveHlsSegment(httplib::Response& res, int index, int64_t se
     sendBody(res, std::move(body), 200, "video/mp2t");
 }
 
+std::string MediaLibrary::movieFile(int64_t id, const std::string& ext) const
+{
+    if (ext == "mp4")
+        return "movie.mp4";
+    std::error_code ec;
+    if (id % 4 == 0 && std::filesystem::exists(std::filesystem::path(m_dir) / "movie-long.mkv", ec))
+        return "movie-long.mkv";
+    return "movie.mkv";
+}
+
 std::string MediaLibrary::pictureFor(const std::string& kind, const std::string& key)
 {
     uint64_t h = 1469598103934665603ULL;

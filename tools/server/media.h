@@ -30,6 +30,11 @@ public:
     // window plays as one continuous stream.
     void serveHlsSegment(httplib::Response& res, int index, int64_t sequence) const;
 
+    // The file a movie plays: mp4 or mkv by its extension; every fourth mkv
+    // movie (ids divisible by 4) plays the long cut, which is long enough to
+    // leave with a resume position (more than 10 s played, more than 30 s left).
+    std::string movieFile(int64_t id, const std::string& ext) const;
+
     // The generated picture for a kind (poster, backdrop, episode, logo, face)
     // and any key, e.g. "images/poster-3.jpg".
     static std::string pictureFor(const std::string& kind, const std::string& key);

@@ -218,7 +218,7 @@ void stream(Context& ctx, const httplib::Request& req, httplib::Response& res)
     if (kind == "movie") {
         if (!any && !ctx.catalogue->findMovie(id, &movie))
             return sendText(res, "", 404);
-        return ctx.media->serveFile(req, res, ext == "mp4" ? "movie.mp4" : "movie.mkv");
+        return ctx.media->serveFile(req, res, ctx.media->movieFile(id, ext));
     }
     if (!any && !ctx.catalogue->findEpisode(id, &episode))
         return sendText(res, "", 404);

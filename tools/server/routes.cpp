@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "http_util.h"
 #include "media.h"
+#include "portal.h"
 #include "provider_api.h"
 #include "tmdb_api.h"
 
@@ -58,7 +59,7 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
                 return ctx.media->serveLive(res, id % 2 ? "live-a.ts" : "live-b.ts");
             }
             if (kind == "movie" && ctx.catalogue->findMovie(id, &m))
-                return ctx.media->serveFile(req, res, ext == "mp4" ? "movie.mp4" : "movie.mkv");
+                return ctx.media->serveFile(req, res, ctx.media->movieFile(id, ext));
             if (kind == "series" && ctx.catalogue->findEpisode(id, &e))
                 return ctx.media->serveFile(req, res, "episode.mkv");
             sendText(res, "", 404);
@@ -71,7 +72,7 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
         ctx.media->serveHlsSegment(res, std::stoi(req.matches[1]), n.empty() ? -1 : toId(n));
     });
     // The generated files themselves, for player tests that need no catalogue.
-    server.Get(R"(/media/(live-a\.ts|live-b\.ts|movie\.mkv|movie\.mp4|episode\.mkv))",
+    server.Get(R"(/media/(live-a\.ts|live-b\.ts|movie\.mkv|movie-long\.mkv|movie\.mp4|episode\.mkv))",
         [&ctx](const httplib::Request& req, httplib::Response& res) { ctx.media->serveFile(req, res, req.matches[1]); });
     server.Get(R"(/media/live/(live-a|live-b)\.ts)", [&ctx](const httplib::Request& req, httplib::Response& res) {
         ctx.media->serveLive(res, std::string(req.matches[1]) + ".ts");
@@ -102,6 +103,7 @@ void registerServerRoutes(httplib::Server& server, Context& ctx)
     registerProviderRoutes(server, ctx);
     registerMediaRoutes(server, ctx);
     registerTmdbRoutes(server, ctx);
+    registerPortalRoutes(server, ctx);
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
         sendText(res, "Nuvarro local server\n");
     });

@@ -1,5 +1,7 @@
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/utils/logging.h"
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -62,9 +64,23 @@ void SettingsRepository::applyEnvironment(const QHash<QString, QString>& env)
         if (e.source != Source::Installation)
             continue;
         const auto it = env.constFind(QString::fromLatin1(e.key));
-        if (it != env.constEnd() && !it->isEmpty())
-            m_installation.insert(int(e.setting), *it);
+        if (it == env.constEnd() || it->isEmpty())
+            continue;
+        // The PIN inputs take at most four characters: a longer or non-digit
+        // default could never be typed, and would lock adult content for good.
+        if (e.setting == Setting::DefaultLockCode && !isValidPin(*it)) {
+            qCWarning(lcApp) << "DEFAULT_LOCK_CODE must be 1 to 4 digits; the built-in PIN stays";
+            continue;
+        }
+        m_installation.insert(int(e.setting), *it);
     }
+}
+
+bool SettingsRepository::isValidPin(const QString& pin)
+{
+    if (pin.isEmpty() || pin.size() > 4)
+        return false;
+    return std::all_of(pin.cbegin(), pin.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QVariant SettingsRepository::parsed(const Entry& e, const QString& text)

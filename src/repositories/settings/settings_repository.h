@@ -91,6 +91,9 @@ public:
     // The environment file's values (KEY=VALUE); only installation entries take them.
     void applyEnvironment(const QHash<QString, QString>& env);
 
+    // A PIN that the PIN inputs can take: 1 to 4 digits.
+    static bool isValidPin(const QString& pin);
+
     // Any entry, typed as its table row says; the default when absent or unreadable.
     QVariant value(Setting setting) const;
     // Stores a core store entry in its text form; false (and nothing stored)

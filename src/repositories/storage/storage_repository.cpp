@@ -260,6 +260,13 @@ QStringList StorageRepository::getLockedCategories(ContentsType type) const
     return key.isEmpty() ? QStringList() : splitOrEmpty(getStringData(key));
 }
 
+void StorageRepository::saveLockedCategories(ContentsType type, const QStringList& ids)
+{
+    const QString key = lockedKey(type);
+    if (!key.isEmpty())
+        saveStringData(key, ids.join(QLatin1Char(',')));
+}
+
 bool StorageRepository::hasDataStore() const
 {
     return bool(m_data);

@@ -54,7 +54,10 @@ public:
 
     QStringList getWatchedContents(ContentsType type) const;
     QStringList getFavoriteContents(ContentsType type) const;
+    // Hidden categories of the active playlist: the one place every browser
+    // (live, catch-up, movies, series) reads them from and the settings write them.
     QStringList getLockedCategories(ContentsType type) const;
+    void saveLockedCategories(ContentsType type, const QStringList& ids);
 
     // Changes whenever a data store is asked for (a playlist selection), at
     // once, before the store is open. Work that started under one data store

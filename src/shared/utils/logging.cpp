@@ -1,4 +1,5 @@
 #include "shared/utils/logging.h"
+#include "shared/utils/address_masking.h"
 #include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcStore, "nuvarro.store")
@@ -25,6 +26,23 @@ QString redactUrl(const QString& url)
     out.replace(userInfo, QStringLiteral("\\1***@"));
     out.replace(streamPath, QStringLiteral("\\1***/***/"));
     out.replace(playlistPath, QStringLiteral("\\1***/***"));
+    return out;
+}
+
+QString maskPasswords(const QString& url)
+{
+    static const QRegularExpression query(
+        QStringLiteral("([?&](?:password|api_key|apikey|token|key)=)[^&#\\s]*"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression userInfo(QStringLiteral("(://[^/:@\\s]*):[^/@\\s]*@"));
+    static const QRegularExpression streamPath(
+        QStringLiteral("(/(?:live|movie|series|timeshift)/[^/]+/)[^/]+/"));
+    static const QRegularExpression playlistPath(QStringLiteral("(/playlist/[^/?#]+/)[^/?#]+"));
+    QString out = url;
+    out.replace(query, QStringLiteral("\\1***"));
+    out.replace(userInfo, QStringLiteral("\\1:***@"));
+    out.replace(streamPath, QStringLiteral("\\1***/"));
+    out.replace(playlistPath, QStringLiteral("\\1***"));
     return out;
 }
 

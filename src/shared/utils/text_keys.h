@@ -18,6 +18,7 @@ struct TextKey {
 // are ids, not texts, and stay as they are.
 inline constexpr std::array kTextKeys = {
     TextKey{"add_playlist", "Add Playlist"},
+    TextKey{"added_to_favorite", "Added to favorite"},
     TextKey{"all", "All"},
     TextKey{"aspect_rate", "Aspect Rate"},
     TextKey{"audio_track", "Audio Track"},
@@ -58,6 +59,7 @@ inline constexpr std::array kTextKeys = {
     TextKey{"hour_format_12", "12 hour format"},
     TextKey{"hour_format_24", "24 hour format"},
     TextKey{"language", "Language"},
+    TextKey{"latest_version_unknown", "The newest version could not be checked. Please try again later."},
     TextKey{"live", "Live"},
     TextKey{"live_sort", "Live Channel Sort"},
     TextKey{"live_tv", "Live TV"},
@@ -92,10 +94,12 @@ inline constexpr std::array kTextKeys = {
     TextKey{"play_speed", "Play Speed"},
     TextKey{"playback_description", "Click YES to exit the play. Click NO to cancel"},
     TextKey{"playlist", "Playlist"},
+    TextKey{"playlist_name_is_required", "Please enter playlist name"},
     TextKey{"playlist_name", "Playlist Name"},
     TextKey{"recently_viewed", "Recently Viewed"},
     TextKey{"reload", "Reload"},
     TextKey{"remove_favorites", "Remove from Favorite"},
+    TextKey{"removed_from_favorite", "Removed from favorite"},
     TextKey{"resume", "Resume"},
     TextKey{"resume_plyaback_from_ast_position", "Resume playback from last position?"},
     TextKey{"resume_to_watch", "Resume to Watch"},

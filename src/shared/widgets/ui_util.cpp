@@ -1,4 +1,5 @@
 #include "ui_util.h"
+#include "models/content_order.h"
 #include <QSet>
 
 namespace nv {
@@ -10,6 +11,8 @@ bool UiUtil::isValidURL(const QString& text)
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
 }
+
+QStringList UiUtil::contentOrderTextIds() { return nv::contentOrderTextIds(); }
 
 bool UiUtil::isEqualLists(const QStringList& a, const QStringList& b)
 {

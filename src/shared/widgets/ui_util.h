@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE static bool isAdult(const QString& text);
     // The text of a category entry: the special categories by their text id.
     Q_INVOKABLE static QString categoryTextId(const QString& categoryId);
+    // Text ids of the sort menu of movie and series lists, in menu order
+    // (the position is the sort order's index).
+    Q_INVOKABLE static QStringList contentOrderTextIds();
     // Order and repetitions ignored.
     static bool isEqualLists(const QStringList& a, const QStringList& b);
     // The address of a picture of the application ("logo.png").

@@ -15,4 +15,5 @@ PageTable {
     PageRoute { page: Navigator.ChannelsScreen; ChannelsScreen {} }
     PageRoute { page: Navigator.ContentsScreen; ContentsScreen {} }
     PageRoute { page: Navigator.SettingScreen; SettingScreen {} }
+    PageRoute { page: Navigator.PlaylistScreen; PlaylistScreen {} }
 }

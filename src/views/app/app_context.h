@@ -81,6 +81,7 @@ public:
     UtilRepository* util() const { return m_services.util; }
     PlayerRepository* player() const { return m_services.player; }
     ContentRepository* content() const { return m_services.content; }
+    PlaylistRepository* playlists() const { return m_services.playlists; }
     AppValues& values() const;
 
 private:

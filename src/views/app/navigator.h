@@ -68,6 +68,7 @@ private:
 //   ReplyScreen(channel)                     also the Catch Up page of the menu
 //   ChannelsScreen, ContentsScreen(contentType), SettingScreen
 //                                            pages of the home screen's area
+//   PlaylistScreen                           page of the home screen's area (from the settings)
 // Every page of the home screen's area also receives `home` (its HomeController).
 //
 // Shows pages in the window's StackView: push a page over the current one,
@@ -100,6 +101,7 @@ public:
         ChannelsScreen,
         ContentsScreen,
         SettingScreen,
+        PlaylistScreen,
         PageCount
     };
     Q_ENUM(Page)

@@ -55,6 +55,9 @@ DialogPopup {
                 }
                 focus: true
                 sourceComponent: popup.params.content ?? null
+                // A panel that declares `dialogId` learns its own dialog, so
+                // that it closes itself and never whatever lies on top.
+                onLoaded: if (item && "dialogId" in item) item.dialogId = popup.dialogId
             }
         }
     }

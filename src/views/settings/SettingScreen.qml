@@ -2,19 +2,154 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nuvarro
 
-// The settings page of the home screen.
+// The settings page of the home screen: twelve entries in a grid; each opens
+// a panel, another page, or runs an action.
 FocusScope {
     id: root
 
     required property HomeController home
+    property alias controller: controller
 
     objectName: "settingScreen"
     focus: true
 
-    PlaceholderPage {
-        anchors.fill: parent
-        focus: true
+    SettingController {
+        id: controller
+        objectName: "settingController"
+        context: AppContext
+        onFocusedIndexChanged: focusDelay.restart()
+    }
+    Timer {
+        id: focusDelay
+        interval: 50
+        onTriggered: {
+            const item = controller.focusedIndex >= 0 ? grid.itemAtIndex(controller.focusedIndex) : null
+            if (item)
+                item.forceActiveFocus()
+            else
+                root.forceActiveFocus()
+        }
+    }
+
+    AfterLayout { onAfterFirstLayout: controller.focusedIndex = 0 }
+
+    // Each panel in the framed dialog: title, height, width.
+    function open(entry: int) {
+        switch (entry) {
+        case SettingController.ChangePlaylist:
+            if (root.home)
+                root.home.replacePage(Navigator.PlaylistScreen, {}, true)
+            break
+        case SettingController.ParentControl:
+            Dialogs.showAlertDialog(lockPanel, qsTrId("parent_control"), 500, 500)
+            break
+        case SettingController.ChangeLanguage:
+            Dialogs.showAlertDialog(languagePanel, qsTrId("change_language"), 600, 600)
+            break
+        case SettingController.HideLive:
+            root.showChoice(ChoicePanelModel.HideLive, qsTrId("hide_live_category"), 530, 600)
+            break
+        case SettingController.HideMovies:
+            root.showChoice(ChoicePanelModel.HideMovies, qsTrId("hide_movie_category"), 530, 600)
+            break
+        case SettingController.HideSeries:
+            root.showChoice(ChoicePanelModel.HideSeries, qsTrId("hide_series_category"), 530, 600)
+            break
+        case SettingController.ClearHistory:
+            root.showChoice(ChoicePanelModel.ClearHistory, qsTrId("clear_history"), 370, 600)
+            break
+        case SettingController.LiveSort:
+            root.showChoice(ChoicePanelModel.LiveSort, qsTrId("live_sort"), 370, 600)
+            break
+        case SettingController.TimeFormat:
+            root.showChoice(ChoicePanelModel.TimeFormat, qsTrId("time_format"), 330, 450)
+            break
+        case SettingController.Automatic:
+            root.showChoice(ChoicePanelModel.UpdatePeriod, qsTrId("automatic"), 400, 550)
+            break
+        case SettingController.Subtitles:
+            Dialogs.showAlertDialog(subtitlePanel, qsTrId("subtitle_settings"), 600, 500,
+                                    { contentPadding: { left: 5, top: 5, right: 5, bottom: 5 } })
+            break
+        case SettingController.UpdateNow:
+            controller.updateApp()
+            break
+        }
+    }
+
+    property int choiceKind: 0
+    function showChoice(kind: int, title: string, height: real, width: real) {
+        root.choiceKind = kind
+        Dialogs.showAlertDialog(choicePanel, title, height, width)
+    }
+
+    Component { id: choicePanel; ChoicePanel { kind: root.choiceKind } }
+    Component {
+        id: languagePanel
+        ChoicePanel { kind: ChoicePanelModel.Language }
+    }
+    Component { id: lockPanel; SettingLockWidget {} }
+    Component { id: subtitlePanel; SettingSubtitleWidget {} }
+
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        let move = -1
+        if (key === Keyboard.ArrowDown) move = SettingController.Down
+        else if (key === Keyboard.ArrowUp) move = SettingController.Up
+        else if (key === Keyboard.Tab) move = SettingController.Tab
+        else if (key === Keyboard.ArrowRight) move = LayoutMirroring.enabled ? SettingController.Left : SettingController.Right
+        else if (key === Keyboard.ArrowLeft) move = LayoutMirroring.enabled ? SettingController.Right : SettingController.Left
+        if (move >= 0) {
+            controller.move(move)
+            event.accepted = true
+        } else if (key === Keyboard.Enter && controller.focusedIndex >= 0) {
+            root.open(controller.focusedIndex)
+            event.accepted = true
+        }
+    }
+
+    HeaderView {
+        id: header
+        objectName: "pageTitle"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         title: qsTrId("settings")
-        closable: false
+    }
+
+    GridView {
+        id: grid
+        objectName: "settingGrid"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        interactive: false
+        // The page's own key listener moves the selection.
+        keyNavigationEnabled: false
+        cellWidth: width / 3
+        cellHeight: cellWidth / 4 + 10
+        model: controller.entryCount
+        delegate: FocusScope {
+            id: cell
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            IconBtn {
+                objectName: "settingEntry" + cell.index
+                focus: true
+                anchors.fill: parent
+                anchors.margins: 5
+                title: qsTrId(controller.titleId(cell.index))
+                picture: controller.picture(cell.index)
+                pictureWidth: AppContext.window && AppContext.window.large ? 30 : 25
+                font: AppFonts.sized(AppFonts.TitleLarge, 17)
+                active: controller.focusedIndex === cell.index
+                onHoverChanged: (inside) => controller.focusedIndex = inside ? cell.index : -1
+                onPressed: {
+                    controller.focusedIndex = cell.index
+                    root.open(cell.index)
+                }
+            }
+        }
     }
 }

@@ -226,6 +226,7 @@ FocusScope {
                     root.controller.chooseAudioTrack(id)
                 Dialogs.closeTop()
             }
+            onCancelled: Dialogs.closeTop()
         }
     }
 }

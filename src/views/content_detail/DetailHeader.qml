@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nuvarro
+
+// The upper half of a detail screen: poster, title with the favourite mark,
+// the information line, plot, genre, and the button row given by the screen.
+Item {
+    id: root
+
+    required property DetailScreenBase controller
+    default property alias buttons: buttonRow.data
+
+    implicitHeight: 350
+
+    NetImage {
+        id: poster
+        objectName: "detailPoster"
+        width: 250
+        height: 350
+        source: root.controller.poster
+    }
+
+    Column {
+        anchors.left: poster.right
+        anchors.leftMargin: 30
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 14
+
+        Row {
+            width: parent.width
+            spacing: 12
+            Text {
+                objectName: "detailTitle"
+                width: Math.min(implicitWidth, parent.width - 50)
+                text: root.controller.title
+                color: "white"
+                font: AppFonts.sized(AppFonts.HeadlineLarge, 40)
+                elide: Text.ElideRight
+            }
+            TintedIcon {
+                objectName: "detailLikedMark"
+                visible: root.controller.liked
+                name: "ic_heart.svg"
+                color: "#e53935"
+                width: 30
+                height: 30
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        DetailInfoRow {
+            year: root.controller.year
+            duration: root.controller.duration
+            languageCount: root.controller.languageCount
+            codec: root.controller.codec
+            rating: root.controller.rating
+        }
+        Text {
+            objectName: "detailPlot"
+            width: parent.width
+            text: root.controller.plot
+            color: AppColors.text
+            font: AppFonts.bodyLarge
+            wrapMode: Text.WordWrap
+            maximumLineCount: 6
+            elide: Text.ElideRight
+        }
+        Row {
+            visible: root.controller.genre !== ""
+            spacing: 8
+            TintedIcon {
+                name: "ic_tag.svg"
+                width: 18
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                objectName: "detailGenre"
+                text: root.controller.genre
+                color: AppColors.textDim
+                font: AppFonts.bodyLarge
+            }
+        }
+        Row {
+            id: buttonRow
+            spacing: 0
+        }
+    }
+}

@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Nuvarro
+
+// A colour wheel in a light popup: hue around the wheel, saturation from
+// the centre out, a brightness and an opacity slider below. Every change is
+// reported at once (`picked`); Cancel or a click outside gives `cancelled`.
+Popup {
+    id: root
+
+    property string title: ""
+    property color color: "white"
+    signal picked(color color)
+    signal cancelled()
+    signal confirmed()
+
+    property real hue: 0
+    property real saturation: 0
+    property real brightness: 1
+    property real alpha: 1
+    property bool done: false
+
+    objectName: "colorPicker"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: 20
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    background: Rectangle { radius: 8; color: "white" }
+
+    function start(initial: color) {
+        root.done = false
+        root.hue = Math.max(0, initial.hsvHue)
+        root.saturation = initial.hsvSaturation
+        root.brightness = initial.hsvValue
+        root.alpha = initial.a
+        root.color = initial
+        open()
+    }
+    function update() {
+        root.color = Qt.hsva(root.hue, root.saturation, root.brightness, root.alpha)
+        root.picked(root.color)
+    }
+    onClosed: if (!root.done) root.cancelled()
+
+    contentItem: Column {
+        spacing: 12
+        Text {
+            objectName: "colorPickerTitle"
+            text: root.title
+            color: "black"
+            font: AppFonts.titleMedium
+        }
+        Item {
+            width: 260
+            height: 260
+            Rectangle {
+                id: disc
+                anchors.fill: parent
+                radius: 130
+                visible: false
+            }
+            ConicalGradient {
+                id: wheel
+                anchors.fill: parent
+                source: disc
+                angle: 90
+                gradient: Gradient {
+                    GradientStop { position: 0.000; color: "#FF0000" }
+                    GradientStop { position: 0.167; color: "#FF00FF" }
+                    GradientStop { position: 0.333; color: "#0000FF" }
+                    GradientStop { position: 0.500; color: "#00FFFF" }
+                    GradientStop { position: 0.667; color: "#00FF00" }
+                    GradientStop { position: 0.833; color: "#FFFF00" }
+                    GradientStop { position: 1.000; color: "#FF0000" }
+                }
+            }
+            RadialGradient {
+                anchors.fill: parent
+                source: disc
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "white" }
+                    GradientStop { position: 0.5; color: "transparent" }
+                }
+            }
+            Rectangle {
+                x: 130 + Math.cos(root.hue * 2 * Math.PI) * root.saturation * 130 - 8
+                y: 130 - Math.sin(root.hue * 2 * Math.PI) * root.saturation * 130 - 8
+                width: 16
+                height: 16
+                radius: 8
+                color: "transparent"
+                border.width: 2
+                border.color: "black"
+            }
+            MouseArea {
+                objectName: "colorWheel"
+                anchors.fill: parent
+                function pick(mx: real, my: real) {
+                    const dx = mx - 130
+                    const dy = 130 - my
+                    let h = Math.atan2(dy, dx) / (2 * Math.PI)
+                    root.hue = h < 0 ? h + 1 : h
+                    root.saturation = Math.min(1, Math.sqrt(dx * dx + dy * dy) / 130)
+                    root.update()
+                }
+                onPressed: (mouse) => pick(mouse.x, mouse.y)
+                onPositionChanged: (mouse) => pick(mouse.x, mouse.y)
+            }
+        }
+        Slider {
+            objectName: "brightnessSlider"
+            width: 260
+            from: 0
+            to: 1
+            value: root.brightness
+            onMoved: { root.brightness = value; root.update() }
+        }
+        Slider {
+            objectName: "opacitySlider"
+            width: 260
+            from: 0
+            to: 1
+            value: root.alpha
+            onMoved: { root.alpha = value; root.update() }
+        }
+        Row {
+            spacing: 10
+            Rectangle { width: 40; height: 40; radius: 4; color: root.color; border.color: "#888888" }
+            NormalBtn {
+                objectName: "colorPickerOk"
+                text: qsTrId("ok")
+                buttonWidth: 100
+                buttonHeight: 40
+                onClicked: { root.done = true; root.confirmed(); root.close() }
+            }
+            NormalBtn {
+                objectName: "colorPickerCancel"
+                text: qsTrId("cancel")
+                buttonWidth: 100
+                buttonHeight: 40
+                color: AppColors.pinButton
+                onClicked: root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#include "setting_controller.h"
+#include "shared/config/app_values.h"
+#include "shared/platform/desktop_links.h"
+#include "shared/widgets/dialogs.h"
+#include "views/app/app_context.h"
+#include <algorithm>
+#include <array>
+
+namespace nv {
+
+namespace {
+struct EntryInfo {
+    const char* titleId;
+    const char* picture;
+};
+constexpr EntryInfo kEntries[] = {
+    {"change_playlist", "playlist.png"}, {"parent_control", "parent.png"},
+    {"change_language", "change_language.png"}, {"hide_live_category", "hiding.png"},
+    {"hide_movie_category", "hiding.png"}, {"hide_series_category", "hiding.png"},
+    {"clear_history", "clear.png"}, {"sorting", "sort.png"}, {"time_format", "timmer.png"},
+    {"automatic", "automatic.svg"}, {"subtitle_settings", "subtitle.png"}, {"update_now", "update.png"},
+};
+constexpr std::array kSideways = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
+}  // namespace
+
+SettingController::SettingController(QObject* parent) : QObject(parent) {}
+
+void SettingController::setContext(AppContext* context)
+{
+    if (context == m_context)
+        return;
+    m_context = context;
+    emit contextChanged();
+}
+
+void SettingController::setFocusedIndex(int index)
+{
+    index = index < 0 || index >= EntryCount ? -1 : index;
+    if (index == m_focused)
+        return;
+    m_focused = index;
+    emit focusedIndexChanged();
+}
+
+QString SettingController::titleId(int entry)
+{
+    return entry >= 0 && entry < EntryCount ? QString::fromLatin1(kEntries[entry].titleId) : QString();
+}
+
+QString SettingController::picture(int entry)
+{
+    return entry >= 0 && entry < EntryCount ? QString::fromLatin1(kEntries[entry].picture) : QString();
+}
+
+int SettingController::target(int from, int move)
+{
+    if (from < 0 || from >= EntryCount)
+        return 0;
+    switch (move) {
+    case Down:
+    case Tab: return std::min(from + 1, EntryCount - 1);
+    case Up: return std::max(from - 1, 0);
+    case Right:
+    case Left: {
+        const auto it = std::find(kSideways.begin(), kSideways.end(), from);
+        if (it == kSideways.end())
+            return from;
+        if (move == Right)
+            return it + 1 == kSideways.end() ? from : *(it + 1);
+        return it == kSideways.begin() ? from : *(it - 1);
+    }
+    default: return from;
+    }
+}
+
+void SettingController::move(int how)
+{
+    const int next = target(m_focused, how);
+    if (next == m_focused)
+        emit focusedIndexChanged();  // focus the current entry again
+    setFocusedIndex(next);
+}
+
+void SettingController::updateApp()
+{
+    if (!m_context)
+        return;
+    const QString latest = m_context->values().latestVersion.trimmed();
+    if (latest.isEmpty()) {
+        Dialogs::instance()->showToast(qtTrId("latest_version_unknown"), 50);
+        return;
+    }
+    if (latest == m_context->values().appVersion) {
+        Dialogs::instance()->showToast(qtTrId("current_is_latest_version"), 50);
+        return;
+    }
+    if (m_context->desktopLinks())
+        m_context->desktopLinks()->openStorePage();
+}
+
+}  // namespace nv

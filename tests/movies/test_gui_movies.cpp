@@ -1,0 +1,393 @@
+// Movies and series in the real application under X, against the bundled
+// server's demo account, by keyboard: a movie's details with its cast and a
+// cast member's movies, Watch Now, leaving after some seconds, Watch Now
+// again with the resume prompt, and a series whose episode is followed by the
+// next one by itself, with the episode strip. Every screen visited is saved
+// as screenshots/<step>-<lang>.png in the build folder, in English and Arabic.
+#include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
+#include "content_detail/content_detail_controller.h"
+#include "main/app_main.h"
+#include "player/player_engine.h"
+#include "player/player_screen_controller.h"
+#include "qt_window_shell.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "series_detail/series_detail_controller.h"
+#include "shared/config/service_registry.h"
+#include "shared/widgets/dialogs.h"
+#include "support/local_server.h"
+#include "views/app/app_context.h"
+#include "views/app/app_controller.h"
+#include "views/app/navigator.h"
+#include "cast/cast_movies_controller.h"
+#include "views/dialogs/parental_gate.h"
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+namespace {
+// Software decoding beside other window tests on two cores.
+constexpr int kPlayTimeoutMs = 60000;
+}  // namespace
+
+class TestGuiMovies : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    std::unique_ptr<QtWindowShell> m_shell;
+    QTemporaryDir m_home;
+
+    AppContext* context() const { return AppContext::of(qmlEngine()); }
+    AppController* app() const { return context()->app(); }
+
+    QQuickWindow* window() const
+    {
+        auto* engine = qmlEngine();
+        return engine && !engine->rootObjects().isEmpty()
+                   ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
+                   : nullptr;
+    }
+
+    static void collect(QObject* o, QSet<QObject*>& seen, QList<QObject*>& out)
+    {
+        if (!o || seen.contains(o))
+            return;
+        seen.insert(o);
+        out << o;
+        for (QObject* c : o->children())
+            collect(c, seen, out);
+        if (auto* item = qobject_cast<QQuickItem*>(o))
+            for (QQuickItem* c : item->childItems())
+                collect(c, seen, out);
+        if (auto* w = qobject_cast<QQuickWindow*>(o))
+            collect(w->contentItem(), seen, out);
+        const QVariant content = o->property("contentItem");
+        if (content.canConvert<QQuickItem*>())
+            collect(content.value<QQuickItem*>(), seen, out);
+    }
+
+    template <class T>
+    T* findObject(QObject* under = nullptr) const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(under ? under : static_cast<QObject*>(window()), seen, all);
+        for (QObject* o : all)
+            if (auto* t = qobject_cast<T*>(o))
+                return t;
+        return nullptr;
+    }
+
+    QQuickItem* visibleItem(const QString& name) const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(window(), seen, all);
+        for (QObject* o : all)
+            if (o->objectName() == name)
+                if (auto* i = qobject_cast<QQuickItem*>(o); i && i->isVisible() && i->opacity() > 0.99)
+                    return i;
+        return nullptr;
+    }
+
+    void shoot(const QString& step)
+    {
+        QTest::qWait(350);  // let transitions settle
+        const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
+        QDir().mkpath(dir);
+        const QImage image = window()->grabWindow();
+        QVERIFY2(!image.isNull(), "the window could not be grabbed");
+        QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, app()->languageCode())));
+    }
+
+    void key(Qt::Key k) { QTest::keyClick(window(), k); }
+
+    void click(QQuickItem* item)
+    {
+        QVERIFY(item);
+        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(window(), p.toPoint());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, p.toPoint());
+    }
+
+    // The yes/no dialog answered by keyboard: Right highlights Yes, Enter presses it.
+    void answerYesByKeyboard()
+    {
+        QTRY_VERIFY(visibleItem(QStringLiteral("yesNoDialog")) || Dialogs::instance()->openCount() > 0);
+        const int open = Dialogs::instance()->openCount();
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), open - 1);
+    }
+
+    void writeEnv()
+    {
+        QFile env(QCoreApplication::applicationDirPath() + QStringLiteral("/.env"));
+        QVERIFY(env.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        env.write(QStringLiteral("API_URL=%1\nTMDB_KEY=%2\nAPP_VERSION=1.0.0+1\nTMDB_API_URL=%3\nTMDB_IMAGE_URL=%4\n")
+                      .arg(m_server->apiUrl(), QString::fromLatin1(test::LocalServer::kTmdbKey),
+                           m_server->tmdbApiUrl(), m_server->tmdbImageUrl())
+                      .toUtf8());
+    }
+
+    ContentPtr longMovie() const
+    {
+        for (const ContentPtr& m : context()->contentBloc()->state().movies)
+            if (m->id().toString().toLongLong() % 4 == 0 && m->extension() == QStringLiteral("mkv")
+                && !ParentalGate::isAdult(m->title()))
+                return m;
+        return nullptr;
+    }
+
+    ContentPtr seriesWithTwoSeasons() const
+    {
+        ContentRepository* repo = context()->content();
+        for (const ContentPtr& s : context()->contentBloc()->state().series) {
+            const ProviderDetails d = QCoro::waitFor(repo->getDetails(ContentsType::series, s->id()));
+            if (d.object.value(QLatin1String("seasons")).toArray().size() >= 2)
+                return s;
+        }
+        return nullptr;
+    }
+
+    PlayerScreenController* waitForPlayer()
+    {
+        PlayerScreenController* player = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("playerScreen")), 10000);
+            QTRY_VERIFY((player = findObject<PlayerScreenController>(visibleItem(QStringLiteral("playerScreen")))));
+            QTRY_VERIFY_WITH_TIMEOUT(player->engine() && player->engine()->hasFirstFrame()
+                                         && player->engine()->isPlaying(),
+                                     kPlayTimeoutMs);
+        }();
+        return player;
+    }
+
+    void leavePlayer()
+    {
+        QTest::mouseMove(window(), QPoint(5, window()->height() / 2));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 1);
+        shoot(QStringLiteral("player-leave"));
+        answerYesByKeyboard();
+        QTRY_VERIFY(!visibleItem(QStringLiteral("playerScreen")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareProcess();
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CACHE_HOME", (m_home.path() + QStringLiteral("/cache")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toUtf8());
+        qputenv("LANG", "en_US.UTF-8");
+        m_server = std::make_unique<test::LocalServer>();
+        QVERIFY2(m_server->isRunning(), m_server->log().constData());
+        writeEnv();
+        m_shell = std::make_unique<QtWindowShell>();
+        QCOMPARE(QCoro::waitFor(startApplication(*m_shell)), 0);
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        app()->setExitHandler([](int) {});
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("homeScreen")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(context()->contentBloc()->state().movies.size() > 10, 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        delete qmlEngine();
+        QTest::qWait(50);
+        ServiceRegistry::instance().reset();
+        m_shell.reset();
+    }
+
+    void cleanup()
+    {
+        while (Dialogs::instance()->openCount() > 0)
+            Dialogs::instance()->closeTop();
+        while (context()->navigator()->depth() > 1)
+            context()->navigator()->pop();
+    }
+
+    // Details with cast -> a cast member -> Watch Now -> leave after some
+    // seconds -> Watch Now again -> the prompt offers the saved time -> Yes
+    // plays from there. Keyboard only.
+    void movieDetailCastAndResume()
+    {
+        const ContentPtr movie = longMovie();
+        QVERIFY(movie);
+        context()->navigator()->push(Navigator::ContentDetailScreen, {{QStringLiteral("content"),
+                                                                       QVariant::fromValue(movie)}},
+                                     Navigator::Closed{});
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentDetailScreen")));
+        auto* detail = findObject<ContentDetailController>(visibleItem(QStringLiteral("contentDetailScreen")));
+        QVERIFY(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->loading() && detail->cast()->rowCount() > 0, 20000);
+        QTRY_VERIFY(visibleItem(QStringLiteral("castRow")));
+        shoot(QStringLiteral("movie-detail"));
+
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        QCOMPARE(detail->castIndex(), 1);
+        shoot(QStringLiteral("movie-detail-cast"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(visibleItem(QStringLiteral("castMoviesScreen")));
+        auto* cast = findObject<CastMoviesController>(visibleItem(QStringLiteral("castMoviesScreen")));
+        QVERIFY(cast);
+        QTRY_VERIFY_WITH_TIMEOUT(!cast->loading() && cast->movies()->rowCount() > 0, 20000);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(cast->selectedIndex(), 1);
+        shoot(QStringLiteral("cast-movies"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("castMoviesScreen")));
+        QTRY_VERIFY(detail->navigationFree());
+        key(Qt::Key_Up);
+        QCOMPARE(detail->castMode(), false);
+
+        // Watch Now; Escape while the player shows belongs to the player.
+        key(Qt::Key_Return);
+        PlayerScreenController* player = waitForPlayer();
+        QVERIFY(player);
+        QVERIFY(!detail->navigationFree());
+        QCOMPARE(player->resumeDialog(), 0);
+        key(Qt::Key_Right);  // 10 s forward, twice
+        key(Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->position() >= 19000, kPlayTimeoutMs);
+        shoot(QStringLiteral("movie-player"));
+        leavePlayer();
+        QVERIFY(visibleItem(QStringLiteral("contentDetailScreen")));
+        const QString saved = context()->storage()->getListData(PlayerRepository::CONTINUE_MOVIES_KEY).value(0);
+        QVERIFY2(saved.startsWith(movie->id().toString() + QLatin1Char('-')), qPrintable(saved));
+        QTRY_VERIFY(movie->progress() > 0.15);
+        const qint64 target = qint64(100 * movie->progress());
+
+        // Again: the prompt offers the saved time; Yes plays from there.
+        QTRY_VERIFY(detail->navigationFree());
+        key(Qt::Key_Return);
+        player = waitForPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(player->resumeDialog() != 0, kPlayTimeoutMs);
+        QTRY_VERIFY(visibleItem(QStringLiteral("dialogDescription")));
+        const QString text = visibleItem(QStringLiteral("dialogDescription"))->property("text").toString();
+        QVERIFY2(text.endsWith(QStringLiteral("00:%1").arg(target, 2, 10, QLatin1Char('0'))), qPrintable(text));
+        shoot(QStringLiteral("resume-prompt"));
+        answerYesByKeyboard();
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->position() >= (target - 1) * 1000, kPlayTimeoutMs);
+        leavePlayer();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+    }
+
+    // Season tab -> episode -> it plays -> at its end the next one starts by
+    // itself; the strip opens from its button and jumps.
+    void seriesNextEpisodeAndStrip()
+    {
+        const ContentPtr series = seriesWithTwoSeasons();
+        QVERIFY(series);
+        context()->navigator()->push(Navigator::SeriesDetailScreen, {{QStringLiteral("content"),
+                                                                      QVariant::fromValue(series)}},
+                                     Navigator::Closed{});
+        QTRY_VERIFY(visibleItem(QStringLiteral("seriesDetailScreen")));
+        auto* detail = findObject<SeriesDetailController>(visibleItem(QStringLiteral("seriesDetailScreen")));
+        QVERIFY(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->loading() && detail->seasons().size() >= 2, 20000);
+        shoot(QStringLiteral("series-detail"));
+
+        key(Qt::Key_Down);  // the season tabs
+        key(Qt::Key_Right);  // the second season
+        QTRY_COMPARE(detail->selectedSeason(), 1);
+        key(Qt::Key_Down);  // the grid
+        QCOMPARE(detail->focusZone(), int(SeriesDetailController::Grid));
+        QTRY_VERIFY(detail->episodes()->rowCount() >= 2);
+        const EpisodList season = detail->episodes()->episodes();
+        shoot(QStringLiteral("series-season-2"));
+        key(Qt::Key_Return);
+        PlayerScreenController* player = waitForPlayer();
+        QVERIFY(player);
+        QCOMPARE(player->itemId(), season.first()->id().toString());
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->duration() > 0, kPlayTimeoutMs);
+        shoot(QStringLiteral("episode-player"));
+        key(Qt::Key_Right);  // to the end: the next episode starts by itself
+        key(Qt::Key_Right);
+        QTRY_COMPARE_WITH_TIMEOUT(player->itemId(), season.at(1)->id().toString(), kPlayTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->hasFirstFrame() && player->engine()->isPlaying(), kPlayTimeoutMs);
+
+        // The strip from its button: Left, Enter jumps back to the first.
+        QQuickItem* screen = visibleItem(QStringLiteral("playerScreen"));
+        QTest::mouseMove(window(), screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2)).toPoint());
+        QTest::mouseMove(window(), screen->mapToScene(QPointF(screen->width() / 2 + 5, screen->height() / 2)).toPoint());
+        QQuickItem* button = nullptr;
+        QTRY_VERIFY((button = visibleItem(QStringLiteral("episodesButton"))));
+        click(button);
+        QTRY_VERIFY(player->stripOpen());
+        QTRY_VERIFY(visibleItem(QStringLiteral("episodeStrip")));
+        QCOMPARE(player->stripIndex(), 1);
+        shoot(QStringLiteral("episode-strip"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!player->stripOpen());
+        QTRY_COMPARE(player->itemId(), season.first()->id().toString());
+        QTRY_COMPARE(context()->episodsBloc()->state().selectedEpisodIndex, 0);
+        leavePlayer();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+        QTRY_VERIFY(context()->episodsBloc()->state().episods.isEmpty());
+    }
+
+    // The same screens laid out right to left.
+    void arabicScreens()
+    {
+        app()->setSelectedLanguage(QStringLiteral("ar"));
+        QTRY_VERIFY(app()->rightToLeft());
+        const ContentPtr movie = longMovie();
+        context()->navigator()->push(Navigator::ContentDetailScreen, {{QStringLiteral("content"),
+                                                                       QVariant::fromValue(movie)}},
+                                     Navigator::Closed{});
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentDetailScreen")));
+        auto* detail = findObject<ContentDetailController>(visibleItem(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->loading() && detail->cast()->rowCount() > 0, 20000);
+        key(Qt::Key_Down);
+        shoot(QStringLiteral("movie-detail"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        PlayerScreenController* player = waitForPlayer();
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->resumeDialog() != 0, kPlayTimeoutMs);
+        shoot(QStringLiteral("resume-prompt"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);  // No
+        key(Qt::Key_Return);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        shoot(QStringLiteral("movie-player"));
+        leavePlayer();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+
+        const ContentPtr series = seriesWithTwoSeasons();
+        context()->navigator()->push(Navigator::SeriesDetailScreen, {{QStringLiteral("content"),
+                                                                      QVariant::fromValue(series)}},
+                                     Navigator::Closed{});
+        QTRY_VERIFY(visibleItem(QStringLiteral("seriesDetailScreen")));
+        auto* seriesDetail = findObject<SeriesDetailController>(visibleItem(QStringLiteral("seriesDetailScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(!seriesDetail->loading() && seriesDetail->episodes()->rowCount() > 0, 20000);
+        shoot(QStringLiteral("series-detail"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
+    }
+};
+
+QTEST_MAIN(TestGuiMovies)
+#include "test_gui_movies.moc"
