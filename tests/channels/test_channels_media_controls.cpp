@@ -6,6 +6,7 @@
 // `playerctl`, the client desktops use, drives it too.
 #include "app/translator.h"
 #include "blocs/content/content_bloc.h"
+#include "models/content_model.h"
 #include "channels/channels_controller.h"
 #include "player/player_engine.h"
 #include "repositories/content/content_repository.h"
@@ -289,6 +290,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playing(), 30000);
     }
 
+    // The desktop's volume (1.0 = 100 %) is the overlay's volume slider.
+    void volumeIsTheOverlaysSlider()
+    {
+        PlayerEngine* engine = m_screen->engine();
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("Volume")).toDouble(), engine->volume() / 100.0);
+        const QDBusMessage set = call(kProperties, QStringLiteral("Set"),
+                                      {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.5))});
+        QCOMPARE(set.type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(engine->volume(), 50.0);
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("Volume")).toDouble(), 0.5);
+        // Above what the slider reaches (200 %) it stops there.
+        call(kProperties, QStringLiteral("Set"), {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(5.0))});
+        QTRY_COMPARE(engine->volume(), 200.0);
+        call(kProperties, QStringLiteral("Set"), {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(1.0))});
+        QTRY_COMPARE(engine->volume(), 100.0);
+    }
+
     // Next and Previous move along the screen's list as its buttons do, and
     // the desktop hears the new channel.
     void nextAndPreviousSwitchChannels()
@@ -364,6 +382,57 @@ private slots:
         QTRY_VERIFY(!bar()->isPaused());
         m_screen->exitFullScreen();
         QTRY_VERIFY(!m_screen->fullScreen());
+    }
+
+    // The movie player pushed over the live screen takes the entry over with
+    // its own title, poster and steps, and hands it back when it closes.
+    void moviePlayerTakesOverAndHandsBack()
+    {
+        // The first two movies of a category that has several.
+        QHash<QString, QList<ContentPtr>> byCategory;
+        for (const ContentPtr& m : m_context->contentBloc()->state().movies)
+            byCategory[m->categoryId().toString()].append(m);
+        QList<ContentPtr> category;
+        for (const auto& list : std::as_const(byCategory)) {
+            if (list.size() >= 2 && !list.first()->icon().toString().isEmpty())
+                category = list;
+        }
+        QVERIFY2(category.size() >= 2, "a category with two movies");
+        const QString live = m_screen->channelName();
+
+        auto movieView = std::make_unique<QQuickView>();
+        movieView->engine()->addImportPath(QStringLiteral("qrc:/"));
+        m_context->install(*movieView->engine());
+        Translator::instance()->attachEngine(movieView->engine());
+        movieView->setResizeMode(QQuickView::SizeRootObjectToView);
+        movieView->setInitialProperties({{QStringLiteral("contentType"), int(ContentsType::movie)},
+                                         {QStringLiteral("content"), category[0]->id().toString()}});
+        movieView->setSource(QUrl(QStringLiteral("qrc:/Nuvarro/PlayerScreen.qml")));
+        QCOMPARE(movieView->status(), QQuickView::Ready);
+        movieView->resize(1000, 700);
+        movieView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(movieView.get()));
+        QObject* controller = movieView->rootObject()->property("controller").value<QObject*>();
+        QVERIFY(controller);
+
+        QTRY_COMPARE(metadata().value(QStringLiteral("xesam:title")).toString(), category[0]->title().toString());
+        QCOMPARE(metadata().value(QStringLiteral("mpris:artUrl")).toString(), category[0]->icon().toString());
+        QCOMPARE(property(kPlayer, QStringLiteral("CanGoPrevious")).toBool(), false);  // first of its category
+        QCOMPARE(property(kPlayer, QStringLiteral("CanGoNext")).toBool(), true);
+        QVERIFY(method(QStringLiteral("Previous")));  // nowhere to go: stays
+        QCOMPARE(controller->property("itemId").toString(), category[0]->id().toString());
+        QVERIFY(method(QStringLiteral("Next")));
+        QTRY_COMPARE(controller->property("itemId").toString(), category[1]->id().toString());
+        QTRY_COMPARE(metadata().value(QStringLiteral("xesam:title")).toString(), category[1]->title().toString());
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("CanGoPrevious")).toBool(), true);
+        auto* movieBar = movieView->rootObject()->property("bar").value<PlayerControlBarController*>();
+        QVERIFY(movieBar);
+        QVERIFY(method(QStringLiteral("Pause")));
+        QTRY_VERIFY(movieBar->isPaused());
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
+
+        movieView.reset();
+        QTRY_COMPARE(metadata().value(QStringLiteral("xesam:title")).toString(), live);
     }
 
     // Nothing playing, nothing on the bus: a screen that is not on top leaves it.

@@ -211,6 +211,30 @@ private slots:
         QVERIFY(secondTrack != firstTrack);  // a new item is a new track for the desktop
     }
 
+    // Volume 1.0 is 100 %; a client's change is handed to the session, a
+    // session's change is announced.
+    void volumeGoesBothWays()
+    {
+        QObject owner;
+        MediaSession* s = MediaSession::attach(&owner, {.title = QStringLiteral("V")}, recording("s"));
+        double level = 0.8;
+        s->setVolumeControl([&] { return level; }, [&](double v) { m_calls << QStringLiteral("volume %1").arg(v); });
+        QTRY_VERIFY(published());
+        QCOMPARE(get(QStringLiteral("Volume")).toDouble(), 0.8);
+        const QDBusMessage set = call(kProperties, QStringLiteral("Set"),
+                                      {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.25))});
+        QCOMPARE(set.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_calls, QStringList{QStringLiteral("volume 0.25")});
+        m_calls.clear();
+        call(kProperties, QStringLiteral("Set"), {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(-1.0))});
+        QCOMPARE(m_calls, QStringList{QStringLiteral("volume 0")});  // below silence is silence
+        m_seen.changes.clear();
+        level = 0.5;
+        emit s->volumeChanged();
+        QTRY_VERIFY(!m_seen.changes.isEmpty());
+        QCOMPARE(m_seen.changes.constLast().value(QStringLiteral("Volume")).toDouble(), 0.5);
+    }
+
     void raiseRunsTheHandler()
     {
         QObject owner;

@@ -102,6 +102,12 @@ void MediaSession::setActive(bool on)
     emit activeChanged();
 }
 
+void MediaSession::requestVolume(double volume)
+{
+    if (m_setVolume)
+        m_setVolume(std::max(volume, 0.0));  // MPRIS clients may send a negative volume: silence
+}
+
 void MediaSession::play()
 {
     if (m_handlers.play)

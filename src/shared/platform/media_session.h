@@ -62,6 +62,16 @@ public:
     // Read on demand (desktops poll the position; it is not signalled).
     qint64 positionUs() const { return m_position ? m_position() : 0; }
     void setPositionSource(std::function<qint64()> positionUs) { m_position = std::move(positionUs); }
+    // Volume as the desktop counts it (1.0 = 100 %): read from `get`, set
+    // through `set`; call volumeChanged() when it changes. Without them the
+    // volume reads 1.0 and cannot be set.
+    void setVolumeControl(std::function<double()> get, std::function<void(double)> set)
+    {
+        m_getVolume = std::move(get);
+        m_setVolume = std::move(set);
+    }
+    double volume() const { return m_getVolume ? m_getVolume() : 1.0; }
+    void requestVolume(double volume);
 
     bool isActive() const { return m_active; }
     void setActive(bool on);
@@ -84,6 +94,7 @@ signals:
     void infoChanged();
     void stateChanged();
     void activeChanged();
+    void volumeChanged();
 
 private:
     void changeInfo(const std::function<bool(Info&)>& change);
@@ -93,6 +104,8 @@ private:
     State m_state = State::Stopped;
     qint64 m_lengthUs = 0;
     std::function<qint64()> m_position;
+    std::function<double()> m_getVolume;
+    std::function<void(double)> m_setVolume;
     bool m_active = false;
     quint64 m_serial = 1;
 };

@@ -57,6 +57,18 @@ FocusScope {
         bloc: AppContext.contentBloc
     }
 
+    // The desktop's media controls (media keys, panel widgets) act through
+    // the overlay like its buttons: resume saving and steps as on screen.
+    PlayerMediaSession {
+        objectName: "mediaSession"
+        overlay: bar
+        title: player.title
+        artUrl: player.artUrl
+        canGoNext: player.canSkipNext
+        canGoPrevious: player.canSkipPrevious
+        active: !root.covered
+    }
+
     BackgroundWidget {
         anchors.fill: parent
         showTitleBar: player.titleBarShown

@@ -158,6 +158,39 @@ QString PlayerScreenController::itemId() const
     return m_movie ? m_movie->id().toString() : m_episode ? m_episode->id().toString() : QString();
 }
 
+QString PlayerScreenController::artUrl() const
+{
+    return m_movie ? m_movie->icon().toString() : m_episode ? m_episode->icon().toString() : QString();
+}
+
+QStringList PlayerScreenController::stepIds() const
+{
+    QStringList ids;
+    if (!m_context)
+        return ids;
+    if (m_movie) {
+        if (const ContentBloc* bloc = m_context->contentBloc()) {
+            for (const ContentPtr& c : bloc->state().movies) {
+                if (c && c->categoryId() == m_movie->categoryId())
+                    ids << c->id().toString();
+            }
+        }
+    } else if (m_episode) {
+        if (const EpisodsBloc* bloc = m_context->episodsBloc()) {
+            for (const EpisodPtr& e : SeasonEpisodesModel::ofSelectedSeason(bloc->state()))
+                ids << e->id().toString();
+        }
+    }
+    return ids;
+}
+
+int PlayerScreenController::stepTarget(bool next, int index) const
+{
+    if (!m_movie && !m_episode)
+        return -1;
+    return PlaybackRules::stepIndex(stepIds(), itemId(), next, index);
+}
+
 QString PlayerScreenController::playUrl(const ContentPtr& movie) const
 {
     if (!movie || !m_context)

@@ -37,6 +37,10 @@ class PlayerScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(nv::PlayerControlBarController* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
     Q_PROPERTY(QString title READ title NOTIFY itemChanged)
     Q_PROPERTY(QString itemId READ itemId NOTIFY itemChanged)
+    // The poster or episode picture, and whether skip(next) has somewhere to go.
+    Q_PROPERTY(QString artUrl READ artUrl NOTIFY itemChanged)
+    Q_PROPERTY(bool canSkipNext READ canSkipNext NOTIFY itemChanged)
+    Q_PROPERTY(bool canSkipPrevious READ canSkipPrevious NOTIFY itemChanged)
     Q_PROPERTY(QString address READ address NOTIFY itemChanged)
     Q_PROPERTY(bool resumeOffered READ resumeOffered NOTIFY resumeOfferedChanged)
     Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
@@ -70,6 +74,9 @@ public:
     bool isMovie() const { return m_type == ContentsType::movie; }
     QString title() const;
     QString itemId() const;
+    QString artUrl() const;
+    bool canSkipNext() const { return stepTarget(true) >= 0; }
+    bool canSkipPrevious() const { return stepTarget(false) >= 0; }
     QString address() const { return m_address; }
     double progress() const { return m_progress; }
     bool resumeOffered() const { return m_resumeOffered; }
@@ -132,6 +139,10 @@ private:
     void openCurrent();
     void setCurrent(ContentPtr movie, EpisodPtr episode);
     qint64 positionSec() const;
+    // The ids a step moves through (the movie's category, the episode's
+    // season) and the index a step goes to there (-1: nowhere).
+    QStringList stepIds() const;
+    int stepTarget(bool next, int index = -1) const;
     qint64 durationSec() const;
 
     QPointer<AppContext> m_context;

@@ -17,6 +17,12 @@ PlayerMediaSession::PlayerMediaSession(QObject* parent) : QObject(parent)
         .raise = {},
     });
     m_session.setPositionSource([this]() -> qint64 { return m_engine ? m_engine->position() * 1000 : 0; });
+    // The engine counts 0..200 %; the desktop 1.0 = 100 %. Set as the volume slider does.
+    m_session.setVolumeControl([this] { return m_engine ? m_engine->volume() / 100.0 : 1.0; },
+                               [this](double volume) {
+                                   if (m_overlay)
+                                       m_overlay->setVolumeFromSlider(volume * 100.0 / PlayerControlBarController::kMaxVolume);
+                               });
 }
 
 PlayerMediaSession::~PlayerMediaSession() = default;
@@ -56,9 +62,11 @@ void PlayerMediaSession::followEngine()
             connect(m_engine, &PlayerEngine::playingChanged, this, &PlayerMediaSession::updateState);
             connect(m_engine, &PlayerEngine::durationChanged, this,
                     [this](qint64 ms) { m_session.setLengthUs(ms * 1000); });
+            connect(m_engine, &PlayerEngine::volumeChanged, &m_session, &MediaSession::volumeChanged);
         }
     }
     m_session.setLengthUs(m_engine ? m_engine->duration() * 1000 : 0);
+    emit m_session.volumeChanged();
     updateState();
 }
 

@@ -39,6 +39,7 @@ void MprisPublisher::setSession(MediaSession* session)
     }
     connect(m_session, &MediaSession::infoChanged, this, &MprisPublisher::announce);
     connect(m_session, &MediaSession::stateChanged, this, &MprisPublisher::announce);
+    connect(m_session, &MediaSession::volumeChanged, this, &MprisPublisher::announce);
     publish();
     announce();
 }
@@ -129,6 +130,7 @@ void MprisPublisher::announce()
         {QStringLiteral("CanGoPrevious"), m_session->info().canGoPrevious},
         {QStringLiteral("CanPlay"), m_session->canPlay()},
         {QStringLiteral("CanPause"), m_session->canPause()},
+        {QStringLiteral("Volume"), m_session->volume()},
     };
     QVariantMap changed;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
@@ -173,6 +175,18 @@ qlonglong MprisPlayerAdaptor::position() const
 {
     MediaSession* s = m_publisher->session();
     return s ? s->positionUs() : 0;
+}
+
+double MprisPlayerAdaptor::volume() const
+{
+    MediaSession* s = m_publisher->session();
+    return s ? s->volume() : 1.0;
+}
+
+void MprisPlayerAdaptor::setVolume(double volume)
+{
+    if (MediaSession* s = m_publisher->session())
+        s->requestVolume(volume);
 }
 
 bool MprisPlayerAdaptor::canGoNext() const

@@ -81,6 +81,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(double MaximumRate READ rate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
     Q_PROPERTY(qlonglong Position READ position)
+    Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(bool CanGoNext READ canGoNext)
     Q_PROPERTY(bool CanGoPrevious READ canGoPrevious)
     Q_PROPERTY(bool CanPlay READ canPlay)
@@ -93,6 +94,8 @@ public:
     double rate() const { return 1.0; }
     QVariantMap metadata() const { return m_publisher->metadata(); }
     qlonglong position() const;
+    double volume() const;
+    void setVolume(double volume);
     bool canGoNext() const;
     bool canGoPrevious() const;
     bool canPlay() const;
