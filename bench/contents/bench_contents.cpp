@@ -133,6 +133,8 @@ void BM_Derive(benchmark::State& state)
         const Step& s = steps(kind)[i++ % steps(kind).size()];
         QElapsedTimer t;
         t.start();
+        // As the screen does it: the records' flags read again, then the lists.
+        browser.setCatalogue(catalogue().movieCategories, catalogue().movies);
         const auto r = browser.derive(inputFor(s));
         benchmark::DoNotOptimize(r.rows.size());
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -234,6 +236,7 @@ void BM_Redraw(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         if (!frameOnly) {
+            rig.browser.setCatalogue(catalogue().movieCategories, catalogue().movies);
             auto next = rig.browser.derive(inputFor(s));
             deriveMs.push_back(double(t.nsecsElapsed()) / 1e6);
             rig.model.setRows(rig.browser.catalogueItems(), std::move(next.rows));

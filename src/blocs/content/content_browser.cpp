@@ -34,9 +34,11 @@ void ContentBrowser::setCatalogue(const CategoryList& categories, const ContentL
             m_foldedCategoryTitles.append(TitleFilter::fold(categories[i]->title().toString()));
         }
     }
-    // Liking or resuming publishes new lists of the same records: nothing to index.
-    if (items == m_items)
+    // Liking or resuming publishes new lists of the same records: only their flags to read.
+    if (items == m_items) {
+        readFlags();
         return;
+    }
 
     m_items = items;
     const auto n = uint32_t(items.size());
@@ -54,11 +56,26 @@ void ContentBrowser::setCatalogue(const CategoryList& categories, const ContentL
             m_rowOfId.insert(id, row);
     }
     m_filter.finish();
+    readFlags();
     for (bool& ready : m_inOrderReady)
         ready = false;
     // Every order up front, so that choosing one later costs no sorting.
     for (int o = 0; o < kContentOrderCount; ++o)
         rowsInOrder(ContentOrder(o));
+}
+
+void ContentBrowser::readFlags()
+{
+    m_flags.assign(size_t(m_items.size()), 0);
+    m_likedCount = m_watchedCount = m_resumedCount = 0;
+    for (size_t row = 0; row < m_flags.size(); ++row) {
+        const ContentModel& c = *m_items[qsizetype(row)];
+        const unsigned char f = (c.liked() ? kLiked : 0) | (c.watched() ? kWatched : 0) | (c.progress() > 0 ? kResumed : 0);
+        m_flags[row] = f;
+        m_likedCount += (f & kLiked) ? 1 : 0;
+        m_watchedCount += (f & kWatched) ? 1 : 0;
+        m_resumedCount += (f & kResumed) ? 1 : 0;
+    }
 }
 
 const std::vector<uint32_t>& ContentBrowser::rowsInOrder(ContentOrder order)
@@ -196,25 +213,25 @@ ContentBrowser::Result ContentBrowser::derive(const Input& input)
 
     // Counts of the category entries: special ones over the whole list, the
     // others over their own items, narrowed by the search unless the title matches.
-    auto countWhere = [this](auto pred) {
-        return int(std::count_if(m_items.cbegin(), m_items.cend(), [&](const ContentPtr& c) { return pred(*c); }));
-    };
     for (qsizetype k = 0; k < r.categories.size(); ++k) {
         const Text id = r.categories[k]->id();
         int count = 0;
         if (id == ContentCategoryIds::ALL) {
             count = int(n);
         } else if (id == ContentCategoryIds::RECENT) {
-            count = countWhere([](const ContentModel& c) { return c.watched(); });
+            count = m_watchedCount;
         } else if (id == ContentCategoryIds::CONTINUE) {
-            count = countWhere([](const ContentModel& c) { return c.progress() > 0; });
+            count = m_resumedCount;
         } else if (id == ContentCategoryIds::FAVORITES) {
-            count = countWhere([](const ContentModel& c) { return c.liked(); });
+            count = m_likedCount;
         } else {
             const auto it = m_byCategory.constFind(id.toString());
             if (it != m_byCategory.cend()) {
-                const bool titleHit =
-                    !searching || TitleFilter::fold(r.categories[k]->title().toString()).contains(needle);
+                const qsizetype ci = m_categoryIndex.value(id.toString(), -1);
+                const bool titleHit = !searching
+                                      || (ci >= 0 && m_categories[ci] == r.categories[k]
+                                              ? m_foldedCategoryTitles[ci].contains(needle)
+                                              : TitleFilter::fold(r.categories[k]->title().toString()).contains(needle));
                 count = titleHit ? int(it->size())
                                  : int(std::count_if(it->begin(), it->end(), [&](uint32_t row) { return matched[row]; }));
             }
@@ -239,10 +256,10 @@ ContentBrowser::Result ContentBrowser::derive(const Input& input)
     const Text selId = selected.id();
     std::vector<char> mark;
     qsizetype marked = 0;
-    auto markWhere = [&](auto pred) {
+    auto markWhere = [&](unsigned char flag) {
         mark.assign(n, 0);
         for (uint32_t row = 0; row < n; ++row) {
-            if ((!searching || matched[row]) && pred(*m_items[row])) {
+            if ((!searching || matched[row]) && (m_flags[row] & flag)) {
                 mark[row] = 1;
                 ++marked;
             }
@@ -259,12 +276,9 @@ ContentBrowser::Result ContentBrowser::derive(const Input& input)
         }
     } else if (selId == ContentCategoryIds::CONTINUE || selId == ContentCategoryIds::RECENT
                || selId == ContentCategoryIds::FAVORITES) {
-        if (selId == ContentCategoryIds::CONTINUE)
-            markWhere([](const ContentModel& c) { return c.progress() > 0; });
-        else if (selId == ContentCategoryIds::RECENT)
-            markWhere([](const ContentModel& c) { return c.watched(); });
-        else
-            markWhere([](const ContentModel& c) { return c.liked(); });
+        markWhere(selId == ContentCategoryIds::CONTINUE ? kResumed
+                  : selId == ContentCategoryIds::RECENT ? kWatched
+                                                         : kLiked);
         collectInOrder(mark, marked, order, r.rows);
     } else {
         const auto it = m_byCategory.constFind(selId.toString());

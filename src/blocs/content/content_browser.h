@@ -57,6 +57,8 @@ public:
     };
 
     // Indexes a new catalogue; cheap when the lists hold the same records.
+    // Call it again whenever the records' liked, watched or progress values
+    // may have changed: they are read here, once, not at every derivation.
     void setCatalogue(const CategoryList& categories, const ContentList& items);
     const CategoryList& catalogueCategories() const { return m_categories; }
     const ContentList& catalogueItems() const { return m_items; }
@@ -81,6 +83,8 @@ private:
                         std::vector<uint32_t>& out) const;
     const std::vector<uint32_t>& rowsInOrder(ContentOrder order);
     CategoryPtr unknownCategory(const QString& id);
+    void readFlags();
+    static constexpr unsigned char kLiked = 1, kWatched = 2, kResumed = 4;
 
     CategoryList m_categories;
     ContentList m_items;
@@ -93,6 +97,11 @@ private:
     std::vector<uint32_t> m_inOrder[kContentOrderCount];
     bool m_inOrderReady[kContentOrderCount] = {};
     QHash<QString, CategoryPtr> m_unknown;                // stand-ins, kept so that they stay the same records
+    // Per item row: bit 0 liked, bit 1 watched, bit 2 progress above 0.
+    std::vector<unsigned char> m_flags;
+    int m_likedCount = 0;
+    int m_watchedCount = 0;
+    int m_resumedCount = 0;
 };
 
 }  // namespace nv

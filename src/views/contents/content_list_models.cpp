@@ -1,5 +1,6 @@
 #include "contents/content_list_models.h"
 #include "views/dialogs/parental_gate.h"
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -54,19 +55,28 @@ QHash<int, QByteArray> ContentCategoryListModel::roleNames() const
 
 void ContentGridModel::setRows(const ContentList& catalogue, std::vector<uint32_t> rows)
 {
-    const bool same = rows == m_rows && (catalogue == m_catalogue || rows.empty());
-    if (same) {
+    // Rows that stay on screen are rebound to their new records (dataChanged)
+    // and only the difference in length is inserted or removed: the grid
+    // keeps its tiles instead of building them all again after a reset.
+    const int before = int(m_rows.size());
+    const int after = int(rows.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_rows.resize(size_t(after));
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_rows.resize(size_t(after));  // filled below, before anything reads them
         m_catalogue = catalogue;
-        if (!m_rows.empty())
-            emit dataChanged(index(0), index(int(m_rows.size()) - 1));
-        return;
+        std::copy(rows.begin() + before, rows.end(), m_rows.begin() + before);
+        endInsertRows();
     }
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
     m_catalogue = catalogue;
     m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
+    const int shared = std::min(before, after);
+    if (shared > 0)
+        emit dataChanged(index(0), index(shared - 1));
+    if (before != after)
         emit countChanged();
 }
 

@@ -7,11 +7,12 @@
 
 namespace nv {
 
-// The list models of the movies and series browser. Each replaces its rows
-// in one go: the same records in the same order only refresh the rows'
-// values (a like or a resume keeps the grid where it is scrolled); anything
-// else resets the model, which is far cheaper on 100,000 posters than
-// inserting and removing rows one by one.
+// The list models of the movies and series browser. The category list
+// refreshes its counts when the same categories come again and resets
+// otherwise. The poster grid rebinds the rows it keeps to their new records
+// and inserts or removes only the difference in length, so that a new
+// category, sort order or search letter redraws the tiles on screen instead
+// of building them all again, and a like keeps the grid where it is scrolled.
 
 class ContentCategoryListModel : public QAbstractListModel {
     Q_OBJECT
