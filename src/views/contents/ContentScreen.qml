@@ -259,8 +259,8 @@ FocusScope {
         }
 
         delegate: ContentItem {
-            width: GridView.view.cellWidth - 10
-            height: GridView.view.cellHeight - 10
+            width: grid.cellWidth - 10
+            height: grid.cellHeight - 10
             isMovie: root.contentType !== 2
             selected: index === controller.selectedItemIndex
             onEntered: controller.highlightItem(index)
