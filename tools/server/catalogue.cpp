@@ -62,6 +62,15 @@ std::string ratingText(int rating10)
     return std::to_string(rating10 / 10) + "." + std::to_string(rating10 % 10);
 }
 
+// Panels send ratings as numbers in text, as "" and now and then as words;
+// the demo's fourth movie carries such a word.
+std::string movieRatingText(const Catalogue::Movie& m, size_t index, bool demo)
+{
+    if (demo && index == 3)
+        return "N/A";
+    return m.rating10 ? ratingText(m.rating10) : std::string();
+}
+
 // Categories are drawn to keep the demo balanced: every category gets items.
 size_t categoryOf(size_t i, size_t count, uint64_t h)
 {
@@ -340,7 +349,7 @@ std::string Catalogue::buildList(List list) const
                 .member("stream_type", "movie")
                 .member("stream_id", m.streamId)
                 .member("stream_icon", base + "/images/poster/" + std::to_string(m.streamId) + ".jpg")
-                .member("rating", m.rating10 ? ratingText(m.rating10) : std::string());
+                .member("rating", movieRatingText(m, i, m_demo));
             w.key("rating_5based").real(m.rating10 / 20.0);
             w.member("added", std::to_string(m.added))
                 .member("category_id", m_vod[m.category].id)
