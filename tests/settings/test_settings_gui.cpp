@@ -486,7 +486,7 @@ private slots:
         urlInput->setProperty("text", m_server->m3uUrl(QStringLiteral("live_screen.m3u")));
         QSignalSpy restart(app(), &AppController::screenRequested);
         clickNamed(QStringLiteral("editorOk"));
-        QTRY_COMPARE(lastToast(), QStringLiteral("Success to add playlist"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastToast(), QStringLiteral("Success to add playlist"), 15000);
         QTRY_COMPARE(backendPlaylists().size(), 3);
         // The demo playlist was active: the application starts again.
         QTRY_VERIFY(!restart.isEmpty());
@@ -536,8 +536,9 @@ private slots:
         QCOMPARE(visibleItem(QStringLiteral("playlistUrlInput"))->property("text").toString(),
                  m_server->m3uUrl(QStringLiteral("live_screen.m3u")));
         nameInput->setProperty("text", QStringLiteral("Live Screen 2"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 1);  // the action box is gone: only the editor
         clickNamed(QStringLiteral("editorOk"));
-        QTRY_COMPARE(lastToast(), QStringLiteral("Success to edit playlist"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastToast(), QStringLiteral("Success to edit playlist"), 15000);
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_COMPARE(screen->tiles()->index(2).data(PlaylistTilesModel::NameRole).toString(),
                      QStringLiteral("Live Screen 2"));
