@@ -56,16 +56,6 @@ FocusScope {
         }
     }
 
-    // No playlist yet: how to add one (the portal, with this device's values).
-    NoConnectView {
-        objectName: "noPlaylistView"
-        anchors.fill: parent
-        visible: controller.noPlaylist && !controller.noConnection
-        message: qsTrId("no_playlist_title") + "\n\n" + controller.noPlaylistMessage
-        onReloadClicked: controller.reloadPlaylists()
-        onExitClicked: MyApp.exitApp()
-    }
-
     NoConnectView {
         anchors.fill: parent
         visible: controller.noConnection
@@ -80,6 +70,16 @@ FocusScope {
         visible: controller.startFailure !== ""
         message: controller.startFailure
         canReload: false
+        onExitClicked: MyApp.exitApp()
+    }
+
+    // No playlist yet: how to add one (the portal, with this device's values).
+    NoConnectView {
+        objectName: "noPlaylistView"
+        anchors.fill: parent
+        visible: controller.noPlaylist && !controller.noConnection
+        message: qsTrId("no_playlist_title") + "\n\n" + controller.noPlaylistMessage
+        onReloadClicked: controller.reloadPlaylists()
         onExitClicked: MyApp.exitApp()
     }
 }
