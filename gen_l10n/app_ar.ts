@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>البحث عن الفيلم</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>لا يوجد اتصال: تُعرض القوائم المحفوظة.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>إخفاء فئات البث المباشر</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>البث المباشر</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>تعذّر تحميل هذه القائمة: لا يمكن الوصول إلى الخادم.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>هذا العنوان لا يقدّم قائمة تشغيل.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>تعذّر تحميل هذه القائمة: ردّ الخادم بخطأ.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>هذه القائمة أكبر من حدّ التنزيل ولم يتم تحميلها.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>تعذّرت قراءة هذه القائمة.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>لا توجد مسارات صوتية أو لم يكتمل تحميلها بعد</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>افتح %1 وأضف قائمة تشغيل لهذا الجهاز باستخدام عنوان MAC %2 ومفتاح الجهاز %3، ثم اضغط «إعادة التحميل».</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>لا توجد قائمة تشغيل بعد</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

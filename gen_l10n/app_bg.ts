@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Намиране на филма</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Няма връзка: показват се запазените списъци.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скриване на категориите на живо</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Телевизия на живо</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Този списък не можа да се зареди: сървърът е недостъпен.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Този адрес не съдържа плейлист.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Този списък не можа да се зареди: сървърът отговори с грешка.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Този списък е по-голям от ограничението за изтегляне и не беше зареден.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Този списък не можа да бъде прочетен.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Няма аудиозаписи или още не са заредени</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Отворете %1 и добавете плейлист за това устройство с MAC адрес %2 и ключ на устройството %3, след което натиснете Презареди.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Все още няма плейлист</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Find filmen</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Ingen forbindelse: viser de gemte lister.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul live-kategorier</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Listen kunne ikke indlæses: serveren kan ikke nås.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Denne adresse giver ikke en playliste.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Listen kunne ikke indlæses: serveren svarede med en fejl.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Listen er større end downloadgrænsen og blev ikke indlæst.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Listen kunne ikke læses.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Ingen lydspor, eller de er ikke indlæst endnu</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Åbn %1 og tilføj en playliste til denne enhed med MAC-adressen %2 og enhedsnøglen %3, og tryk derefter på Genindlæs.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Ingen playliste endnu</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

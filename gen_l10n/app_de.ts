@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Film suchen</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Keine Verbindung: Die gespeicherten Listen werden angezeigt.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Live-TV</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Diese Liste konnte nicht geladen werden: Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Diese Adresse liefert keine Playlist.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Diese Liste konnte nicht geladen werden: Der Server hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Diese Liste ist größer als das Download-Limit und wurde nicht geladen.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Diese Liste konnte nicht gelesen werden.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Keine Tonspuren vorhanden oder noch nicht geladen</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Öffnen Sie %1 und fügen Sie für dieses Gerät mit der MAC-Adresse %2 und dem Geräteschlüssel %3 eine Playlist hinzu. Drücken Sie dann auf Neu laden.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Noch keine Playlist</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Δεν υπάρχει σύνδεση: εμφανίζονται οι αποθηκευμένες λίστες.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Απόκρυψη κατηγοριών ζωντανών καναλιών</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Ζωντανή TV</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση αυτής της λίστας: ο διακομιστής δεν είναι προσβάσιμος.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Αυτή η διεύθυνση δεν δίνει λίστα αναπαραγωγής.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση αυτής της λίστας: ο διακομιστής απάντησε με σφάλμα.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Αυτή η λίστα υπερβαίνει το όριο λήψης και δεν φορτώθηκε.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση αυτής της λίστας.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Δεν υπάρχουν κομμάτια ήχου ή δεν έχουν φορτωθεί ακόμη</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Ανοίξτε το %1 και προσθέστε μια λίστα αναπαραγωγής για αυτή τη συσκευή με διεύθυνση MAC %2 και κλειδί συσκευής %3 και πατήστε Επαναφόρτωση.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Δεν υπάρχει ακόμη λίστα αναπαραγωγής</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

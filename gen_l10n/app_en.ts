@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Find Movie</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>No connection: showing the saved lists.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Hide Live Categories</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Live TV</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>This list could not be loaded: the server cannot be reached.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>This address does not give a playlist.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>This list could not be loaded: the server answered with an error.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>This list is larger than the download limit and was not loaded.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>This list could not be read.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>No audio tracks or not loading yet</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>No playlist yet</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Buscar la película</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Sin conexión: se muestran las listas guardadas.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorías de TV en directo</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV en directo</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>No se pudo cargar esta lista: no se puede acceder al servidor.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Esta dirección no ofrece una lista de reproducción.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>No se pudo cargar esta lista: el servidor respondió con un error.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Esta lista supera el límite de descarga y no se ha cargado.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>No se pudo leer esta lista.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>No hay pistas de audio o aún no se han cargado</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Abre %1 y añade una lista de reproducción para este dispositivo con la dirección MAC %2 y la clave del dispositivo %3; después pulsa Recargar.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Todavía no hay ninguna lista de reproducción</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

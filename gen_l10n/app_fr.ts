@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Rechercher le film</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Pas de connexion : affichage des listes enregistrées.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories du direct</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV en direct</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Impossible de charger cette liste : le serveur est injoignable.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Cette adresse ne fournit pas de liste de lecture.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Impossible de charger cette liste : le serveur a répondu par une erreur.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Cette liste dépasse la limite de téléchargement et n'a pas été chargée.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Impossible de lire cette liste.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Aucune piste audio ou chargement en cours</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Ouvrez %1 et ajoutez une liste de lecture pour cet appareil avec l'adresse MAC %2 et la clé d'appareil %3, puis appuyez sur Recharger.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Aucune liste de lecture pour l'instant</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

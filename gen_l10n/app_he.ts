@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>חיפוש הסרט</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>אין חיבור: מוצגות הרשימות השמורות.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>הסתרת קטגוריות של שידור חי</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>שידור חי</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>לא ניתן היה לטעון רשימה זו: אין גישה לשרת.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>כתובת זו אינה מספקת רשימת השמעה.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>לא ניתן היה לטעון רשימה זו: השרת השיב בשגיאה.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>רשימה זו גדולה ממגבלת ההורדה ולא נטענה.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>לא ניתן היה לקרוא רשימה זו.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>אין רצועות שמע או שהן עדיין בטעינה</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>פתחו את %1 והוסיפו רשימת השמעה למכשיר זה עם כתובת ה-MAC %2 ומפתח המכשיר %3, ולאחר מכן לחצו על טעינה מחדש.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>עדיין אין רשימת השמעה</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

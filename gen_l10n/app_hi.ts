@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>यह फ़िल्म ढूंढें</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>कोई कनेक्शन नहीं: सहेजी गई सूचियाँ दिखाई जा रही हैं।</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>लाइव कैटगरी छिपाएं</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>लाइव टीवी</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>यह सूची लोड नहीं हो सकी: सर्वर तक नहीं पहुँचा जा सकता।</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>यह पता कोई प्लेलिस्ट नहीं देता।</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>यह सूची लोड नहीं हो सकी: सर्वर ने त्रुटि के साथ उत्तर दिया।</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>यह सूची डाउनलोड सीमा से बड़ी है और लोड नहीं की गई।</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>यह सूची पढ़ी नहीं जा सकी।</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>कोई ऑडियो ट्रैक नहीं है या अभी लोड नहीं हुआ है</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>%1 खोलें और इस डिवाइस के लिए MAC पता %2 और डिवाइस कुंजी %3 के साथ एक प्लेलिस्ट जोड़ें, फिर 'फिर से लोड करें' दबाएँ।</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>अभी तक कोई प्लेलिस्ट नहीं</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Cari Film Ini</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Tidak ada koneksi: menampilkan daftar yang tersimpan.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Sembunyikan Kategori Live</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV Live</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Daftar ini tidak dapat dimuat: server tidak dapat dijangkau.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Alamat ini tidak memberikan playlist.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Daftar ini tidak dapat dimuat: server menjawab dengan kesalahan.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Daftar ini melebihi batas unduhan dan tidak dimuat.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Daftar ini tidak dapat dibaca.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Tidak ada trek audio atau belum dimuat</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Buka %1 dan tambahkan playlist untuk perangkat ini dengan Alamat MAC %2 dan Kunci Perangkat %3, lalu tekan Muat Ulang.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Belum ada playlist</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

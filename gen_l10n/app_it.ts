@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Cerca il film</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Nessuna connessione: vengono mostrati gli elenchi salvati.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Nascondi categorie TV in diretta</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV in diretta</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Impossibile caricare questo elenco: il server non è raggiungibile.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Questo indirizzo non fornisce una playlist.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Impossibile caricare questo elenco: il server ha risposto con un errore.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Questo elenco supera il limite di download e non è stato caricato.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Impossibile leggere questo elenco.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Nessuna traccia audio o caricamento in corso</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Apri %1 e aggiungi una playlist per questo dispositivo con l'indirizzo MAC %2 e la chiave del dispositivo %3, poi premi Ricarica.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Ancora nessuna playlist</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

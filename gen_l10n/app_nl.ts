@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Film zoeken</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Geen verbinding: de opgeslagen lijsten worden getoond.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-categorieën verbergen</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Deze lijst kon niet worden geladen: de server is niet bereikbaar.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Dit adres levert geen afspeellijst op.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Deze lijst kon niet worden geladen: de server antwoordde met een fout.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Deze lijst is groter dan de downloadlimiet en is niet geladen.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Deze lijst kon niet worden gelezen.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Geen audiosporen of nog niet geladen</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Open %1 en voeg een afspeellijst toe voor dit apparaat met MAC-adres %2 en apparaatsleutel %3, en druk daarna op Opnieuw laden.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Nog geen afspeellijst</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

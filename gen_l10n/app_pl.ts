@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Znajdź film</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Brak połączenia: wyświetlane są zapisane listy.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie kanałów na żywo</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV na żywo</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Nie udało się wczytać tej listy: serwer jest nieosiągalny.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Ten adres nie prowadzi do playlisty.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Nie udało się wczytać tej listy: serwer odpowiedział błędem.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Ta lista przekracza limit pobierania i nie została wczytana.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Nie udało się odczytać tej listy.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Brak ścieżek dźwiękowych lub nie zostały jeszcze wczytane</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Otwórz %1 i dodaj playlistę dla tego urządzenia z adresem MAC %2 i kluczem urządzenia %3, a następnie naciśnij Odśwież.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Nie ma jeszcze playlisty</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

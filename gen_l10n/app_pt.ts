@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Procurar o filme</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Sem ligação: a mostrar as listas guardadas.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de TV em direto</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV em direto</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Não foi possível carregar esta lista: o servidor não está acessível.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Este endereço não fornece uma lista de reprodução.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Não foi possível carregar esta lista: o servidor respondeu com um erro.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Esta lista é maior do que o limite de transferência e não foi carregada.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Não foi possível ler esta lista.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Sem faixas de áudio ou ainda a carregar</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Abra %1 e adicione uma lista de reprodução para este dispositivo com o endereço MAC %2 e a chave do dispositivo %3; depois prima Recarregar.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Ainda não há nenhuma lista de reprodução</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -79,6 +79,10 @@
         <source>Find Movie</source>
         <translation>Buscar o filme</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Sem conexão: mostrando as listas salvas.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de TV ao vivo</translation>
@@ -95,6 +99,14 @@
         <source>Live TV</source>
         <translation>TV ao vivo</translation>
     </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Este endereço não fornece uma playlist.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Esta lista é maior que o limite de download e não foi carregada.</translation>
+    </message>
     <message id="net_pass">
         <source>New Password</source>
         <translation>Nova senha</translation>
@@ -106,6 +118,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Sem faixas de áudio ou ainda carregando</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Abra %1 e adicione uma playlist para este dispositivo com o endereço MAC %2 e a chave do dispositivo %3, depois toque em Recarregar.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Nenhuma playlist ainda</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

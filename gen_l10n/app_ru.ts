@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Найти фильм</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Нет соединения: показаны сохранённые списки.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скрыть категории ТВ-каналов</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Прямой эфир</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Не удалось загрузить этот список: сервер недоступен.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>По этому адресу нет плейлиста.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Не удалось загрузить этот список: сервер ответил ошибкой.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Этот список больше лимита загрузки и не был загружен.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Не удалось прочитать этот список.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Аудиодорожек нет или они ещё не загружены</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Откройте %1 и добавьте плейлист для этого устройства с MAC-адресом %2 и ключом устройства %3, затем нажмите «Перезагрузить».</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Плейлиста пока нет</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

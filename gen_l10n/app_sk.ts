@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Nájsť film</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Bez pripojenia: zobrazujú sa uložené zoznamy.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skryť kategórie živého vysielania</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Živé vysielanie</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Tento zoznam sa nepodarilo načítať: server nie je dostupný.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Táto adresa neposkytuje zoznam skladieb.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Tento zoznam sa nepodarilo načítať: server odpovedal chybou.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Tento zoznam je väčší ako limit sťahovania a nebol načítaný.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Tento zoznam sa nepodarilo prečítať.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Žiadne zvukové stopy alebo sa ešte nenačítali</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Otvorte %1 a pridajte zoznam skladieb pre toto zariadenie s MAC adresou %2 a kľúčom zariadenia %3, potom stlačte Znovu načítať.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Zatiaľ žiadny zoznam skladieb</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

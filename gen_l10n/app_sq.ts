@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Gjej filmin</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Nuk ka lidhje: po shfaqen listat e ruajtura.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Fshih kategoritë live</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>TV live</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Kjo listë nuk u ngarkua dot: serveri nuk arrihet.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Kjo adresë nuk jep një listë luajtjeje.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Kjo listë nuk u ngarkua dot: serveri u përgjigj me një gabim.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Kjo listë është më e madhe se kufiri i shkarkimit dhe nuk u ngarkua.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Kjo listë nuk u lexua dot.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Nuk ka pista audio ose nuk janë ngarkuar ende</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Hapni %1 dhe shtoni një listë luajtjeje për këtë pajisje me adresën MAC %2 dhe çelësin e pajisjes %3, pastaj shtypni Ringarko.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Ende nuk ka listë luajtjeje</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

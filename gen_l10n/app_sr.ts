@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Пронађи филм</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Нема везе: приказују се сачуване листе.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Сакриј категорије уживо</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>ТВ уживо</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Ова листа није могла да се учита: сервер није доступан.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Ова адреса не даје плејлисту.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Ова листа није могла да се учита: сервер је одговорио грешком.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Ова листа је већа од ограничења за преузимање и није учитана.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Ова листа није могла да се прочита.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Нема аудио записа или још нису учитани</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Отворите %1 и додајте плејлисту за овај уређај са MAC адресом %2 и кључем уређаја %3, а затим притисните Поново учитај.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Још нема плејлисте</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Hitta filmen</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Ingen anslutning: de sparade listorna visas.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Dölj livekategorier</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Live-tv</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Listan kunde inte läsas in: servern kan inte nås.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Den här adressen ger ingen spellista.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Listan kunde inte läsas in: servern svarade med ett fel.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Listan är större än nedladdningsgränsen och lästes inte in.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Listan kunde inte läsas.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Inga ljudspår eller inte inlästa ännu</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Öppna %1 och lägg till en spellista för den här enheten med MAC-adressen %2 och enhetsnyckeln %3, och tryck sedan på Läs in igen.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Ingen spellista ännu</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

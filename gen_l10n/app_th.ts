@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>หาภาพยนตร์เรื่องนี้</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>ไม่มีการเชื่อมต่อ: กำลังแสดงรายการที่บันทึกไว้</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>ซ่อนหมวดหมู่ช่องสด</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>ทีวีสด</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>โหลดรายการนี้ไม่ได้: ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>ที่อยู่นี้ไม่ใช่เพลย์ลิสต์</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>โหลดรายการนี้ไม่ได้: เซิร์ฟเวอร์ตอบกลับด้วยข้อผิดพลาด</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>รายการนี้มีขนาดเกินขีดจำกัดการดาวน์โหลดและไม่ได้ถูกโหลด</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>อ่านรายการนี้ไม่ได้</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>ไม่มีแทร็กเสียงหรือยังโหลดไม่เสร็จ</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>เปิด %1 แล้วเพิ่มเพลย์ลิสต์สำหรับอุปกรณ์นี้ด้วย Mac Address %2 และรหัสอุปกรณ์ %3 จากนั้นกดโหลดใหม่</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>ยังไม่มีเพลย์ลิสต์</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Filmi Bul</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Bağlantı yok: kaydedilmiş listeler gösteriliyor.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Canlı Yayın Kategorilerini Gizle</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Canlı TV</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Bu liste yüklenemedi: sunucuya ulaşılamıyor.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Bu adres bir oynatma listesi vermiyor.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Bu liste yüklenemedi: sunucu bir hatayla yanıt verdi.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Bu liste indirme sınırından büyük olduğu için yüklenmedi.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Bu liste okunamadı.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Ses parçası yok veya henüz yüklenmedi</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>%1 adresini açın ve bu cihaz için MAC adresi %2 ve cihaz anahtarı %3 ile bir oynatma listesi ekleyin, ardından Yeniden Yükle'ye basın.</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Henüz oynatma listesi yok</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>Знайти фільм</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>Немає з'єднання: показано збережені списки.</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Приховати категорії ТБ-каналів</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>Прямий ефір</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>Не вдалося завантажити цей список: сервер недоступний.</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>Ця адреса не містить плейлиста.</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>Не вдалося завантажити цей список: сервер відповів помилкою.</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>Цей список більший за ліміт завантаження, тому його не завантажено.</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>Не вдалося прочитати цей список.</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Аудіодоріжок немає або вони ще не завантажилися</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>Відкрийте %1 і додайте плейлист для цього пристрою з MAC-адресою %2 і ключем пристрою %3, потім натисніть «Перезавантажити».</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>Плейлиста ще немає</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

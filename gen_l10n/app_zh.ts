@@ -143,6 +143,10 @@
         <source>Find Movie</source>
         <translation>查找该电影</translation>
     </message>
+    <message id="from_cache_notice">
+        <source>No connection: showing the saved lists.</source>
+        <translation>无网络连接：正在显示已保存的列表。</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>隐藏直播分类</translation>
@@ -187,6 +191,26 @@
         <source>Live TV</source>
         <translation>电视直播</translation>
     </message>
+    <message id="load_failed_network">
+        <source>This list could not be loaded: the server cannot be reached.</source>
+        <translation>无法加载此列表：无法连接到服务器。</translation>
+    </message>
+    <message id="load_failed_not_playlist">
+        <source>This address does not give a playlist.</source>
+        <translation>此地址不是播放列表。</translation>
+    </message>
+    <message id="load_failed_server">
+        <source>This list could not be loaded: the server answered with an error.</source>
+        <translation>无法加载此列表：服务器返回了错误。</translation>
+    </message>
+    <message id="load_failed_too_large">
+        <source>This list is larger than the download limit and was not loaded.</source>
+        <translation>此列表超过下载大小限制，未加载。</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>This list could not be read.</source>
+        <translation>无法读取此列表。</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -214,6 +238,14 @@
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>没有音轨或尚未加载</translation>
+    </message>
+    <message id="no_playlist_description">
+        <source>Open %1 and add a playlist for this device with Mac Address %2 and Device Key %3, then press Reload.</source>
+        <translation>请打开 %1，使用 MAC 地址 %2 和设备密钥 %3 为此设备添加播放列表，然后点击“重新加载”。</translation>
+    </message>
+    <message id="no_playlist_title">
+        <source>No playlist yet</source>
+        <translation>尚无播放列表</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -125,17 +127,71 @@ TEST_F(CatalogueCli, M3uPlaylistCountsAsTheCatalogueStateShowsIt)
     EXPECT_EQ(s_server->requests(QStringLiteral("/m3u/real-small.m3u")).size(), 1) << "the second load uses the cache";
 }
 
-TEST_F(CatalogueCli, UnreachablePlaylistGivesEmptyListsAndBadUsageFails)
+// A failed download is a failure: exit status 1 and an "error" member that
+// names the step and the reason, never the credentials; memory stays bounded
+// by the size limit and by the early check of an M3U address.
+TEST_F(CatalogueCli, FailedDownloadsExitNonZeroWithTheStepAndReason)
 {
-    const CliRun run = catalogue({QStringLiteral("http://127.0.0.1:9/none.m3u")});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QJsonObject out = run.json();
-    EXPECT_EQ(out.value(QStringLiteral("kind")).toString(), QStringLiteral("m3u"));
-    for (const char* list : {"movie_categories", "series_categories", "channel_categories", "movies", "series", "channels"})
-        EXPECT_EQ(count(out, list), 0) << list;
+    struct Case {
+        const char* name;
+        QString address;
+        test::LocalServer::Fault fault;
+        QStringList options;
+        const char* step;
+        const char* reason;
+        double peakBelowMb;
+    };
+    const QString base = s_server->baseUrl();
+    const Case cases[] = {
+        {"closed port", QStringLiteral("http://127.0.0.1:9/none.m3u"), {}, {}, "m3u", "unreachable", 200},
+        {"playlist answering 500", s_server->m3uUrl(QStringLiteral("real-small.m3u")),
+         {.path = QStringLiteral("/m3u/real-small.m3u"), .mode = QStringLiteral("status"), .code = 500}, {}, "m3u",
+         "server_error", 200},
+        {"channel list answering 500", s_server->providerUrl(),
+         {.action = QStringLiteral("get_live_streams"), .mode = QStringLiteral("status"), .code = 500}, {}, "channels",
+         "server_error", 200},
+        // A live stream given as a playlist: stopped after its first megabyte.
+        {"endless video stream", base + QStringLiteral("/endless/stream.ts"), {}, {}, "m3u", "not_a_playlist", 150},
+        // A playlist text that never ends: stopped at the size limit.
+        {"endless playlist", base + QStringLiteral("/endless/playlist.m3u"), {},
+         {QStringLiteral("--download-limit-mb"), QStringLiteral("16")}, "m3u", "too_large", 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_server->clearFaults();
+        if (!c.fault.mode.isEmpty()) {
+            ASSERT_TRUE(s_server->addFault(c.fault));
+        }
+        const CliRun run = catalogue(c.options + QStringList{c.address});
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        const QJsonObject out = run.json();
+        const QJsonObject error = out.value(QStringLiteral("error")).toObject();
+        EXPECT_EQ(error.value(QStringLiteral("step")).toString(), QLatin1String(c.step)) << run.out.toStdString();
+        EXPECT_EQ(error.value(QStringLiteral("reason")).toString(), QLatin1String(c.reason)) << run.out.toStdString();
+        EXPECT_FALSE(error.value(QStringLiteral("message")).toString().isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_FALSE(run.out.contains(test::LocalServer::kDemoPassword));
+        EXPECT_FALSE(run.err.contains(test::LocalServer::kDemoPassword));
+        const double peak = out.value(QStringLiteral("peak_rss_mb")).toDouble(-1);
+        EXPECT_GT(peak, 0.0);
+        EXPECT_LT(peak, c.peakBelowMb);
+        std::printf("[ figures  ] %s: peak resident %.1f MB\n", c.name, peak);
+    }
+    s_server->clearFaults();
 
     EXPECT_EQ(catalogue({}).status, 2);
     EXPECT_EQ(catalogue({QStringLiteral("a"), QStringLiteral("b")}).status, 2);
+    EXPECT_EQ(catalogue({QStringLiteral("--download-limit-mb"), QStringLiteral("0"), QStringLiteral("a")}).status, 2);
+}
+
+// A list that is really empty is no failure.
+TEST_F(CatalogueCli, AnEmptyListIsNotAFailure)
+{
+    // A stream list without a single catalogue entry: six empty lists, no error.
+    const CliRun run = catalogue({s_server->m3uUrl(QStringLiteral("cases/iptv-org-tests__hls_master_not_iptv.m3u8"))});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.json().contains(QStringLiteral("error")));
+    EXPECT_EQ(count(run.json(), "channels"), 0);
 }
 
 namespace {
@@ -197,4 +253,41 @@ TEST(M3uCli, JsonHoldsEveryRecord)
     EXPECT_EQ(out.value(QStringLiteral("movies")).toArray().size(), lists.movies.size());
     EXPECT_EQ(out.value(QStringLiteral("series")).toArray().size(), lists.series.size());
     EXPECT_EQ(out.value(QStringLiteral("movie_categories")).toArray().size(), lists.movieCategories.size());
+}
+
+// The other subcommands report their failures the same way: a status other
+// than 0 and an "error" member naming the step.
+TEST(OtherCli, FailuresExitNonZeroWithAnError)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile binary(dir.filePath(QStringLiteral("video.ts")));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    QByteArray packets(188 * 64, '\0');
+    for (qsizetype at = 0; at < packets.size(); at += 188)
+        packets[at] = 0x47;
+    binary.write(packets);
+    binary.close();
+
+    struct Case {
+        QStringList args;
+        int status;
+        const char* step;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("m3u"), binary.fileName()}, 1, "parse"},
+        {{QStringLiteral("m3u"), dir.filePath(QStringLiteral("missing.m3u"))}, 1, "read"},
+        {{QStringLiteral("provider-check"), QStringLiteral("http://127.0.0.1:9/get.php?username=u&password=secretpw")}, 1,
+         "login"},
+        {{QStringLiteral("session"), QStringLiteral("http://127.0.0.1:9/api/")}, 2, "authenticate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        const QJsonObject error = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("error")).toObject();
+        EXPECT_EQ(error.value(QStringLiteral("step")).toString(), QLatin1String(c.step)) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("secretpw"));
+        EXPECT_FALSE(run.err.contains("secretpw"));
+    }
 }

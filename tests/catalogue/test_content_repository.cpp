@@ -6,11 +6,14 @@
 #include "support/local_server.h"
 #include <QCoroTask>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 using namespace nv;
@@ -197,6 +200,151 @@ TEST_F(ContentRepositoryTest, UnreachableProviderGivesEmptyLists)
         EXPECT_TRUE(stored(key).isEmpty());
 }
 
+// A list that could not be had is told apart from one that is empty, list by
+// list, with the reason; the other lists of the load are unaffected.
+TEST_F(ContentRepositoryTest, FailedListsAreToldApartWithTheirReason)
+{
+    struct Case {
+        const char* name;
+        test::LocalServer::Fault fault;
+        ListFailure CatalogueFailures::*list;
+        ListFailure expected;
+        bool fromCache;
+    };
+    const Case cases[] = {
+        {"channel list answers 500",
+         {.action = QStringLiteral("get_live_streams"), .mode = QStringLiteral("status"), .code = 500},
+         &CatalogueFailures::channels, ListFailure::ServerError, false},
+        {"series categories answer 404",
+         {.action = QStringLiteral("get_series_categories"), .mode = QStringLiteral("status"), .code = 404},
+         &CatalogueFailures::seriesCategories, ListFailure::ServerError, false},
+        // No byte for the time-out (1 s here): no network, so the list cached
+        // by the loads before stands in, and the load says so.
+        {"movie list hangs", {.action = QStringLiteral("get_vod_streams"), .mode = QStringLiteral("hang")},
+         &CatalogueFailures::movies, ListFailure::None, true},
+    };
+    m_repo.http().setTimeout(std::chrono::seconds(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+        m_server.clearFaults();
+        ASSERT_TRUE(m_server.addFault(c.fault));
+        load();
+        CatalogueFailures expected;
+        expected.*c.list = c.expected;
+        expected.servedFromCache = c.fromCache;
+        EXPECT_EQ(m_repo.failures(), expected) << listFailureName(m_repo.failures().first());
+    }
+    m_server.clearFaults();
+    const CatalogueLists l = load();
+    EXPECT_FALSE(m_repo.failures().any());
+    EXPECT_EQ(l.channels.size(), 30);
+    m_server.stop();
+    load();
+    CatalogueFailures all;
+    all.setAll(ListFailure::Unreachable);
+    all.servedFromCache = false;
+    // Offline (the update period of 0 asks every time): every list comes from the cache.
+    EXPECT_FALSE(m_repo.failures().any());
+    EXPECT_TRUE(m_repo.failures().servedFromCache);
+    setUpdateDate(48 * 3600);
+    m_repo.clearLocalContentsData();
+    load();
+    EXPECT_EQ(m_repo.failures(), all) << "nothing cached and no network: every list failed";
+}
+
+// Offline, a cache older than the update period is still better than nothing:
+// the lists come from it, and the load says so.
+TEST_F(ContentRepositoryTest, OfflineAnOlderCacheIsServedAndSaysSo)
+{
+    const CatalogueLists first = load();
+    setUpdateDate(48 * 3600);
+    m_server.stop();
+    const CatalogueLists offline = load();
+    EXPECT_FALSE(m_repo.failures().any()) << listFailureName(m_repo.failures().first());
+    EXPECT_TRUE(m_repo.failures().servedFromCache);
+    EXPECT_EQ(offline.movies.size(), first.movies.size());
+    EXPECT_EQ(offline.channels.size(), first.channels.size());
+    EXPECT_EQ(offline.channelCategories.size(), first.channelCategories.size());
+}
+
+namespace {
+
+// Resident memory of this process in MB: now, and the most it ever held.
+double residentMb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+}  // namespace
+
+// Playlist addresses that never end: the first megabyte of something that is
+// not a playlist stops it; a playlist text stops at the size limit. Memory
+// stays bounded by the limit.
+TEST_F(ContentRepositoryTest, EndlessDownloadsStopWithBoundedMemory)
+{
+    struct Case {
+        const char* path;
+        const char* limitMb;
+        ListFailure expected;
+        double growthBelowMb;
+    };
+    const Case cases[] = {
+        {"/endless/stream.ts", "", ListFailure::NotPlaylist, 40},
+        {"/endless/playlist.m3u", "16", ListFailure::TooLarge, 16 * 3 + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_repo.clearLocalContentsData();
+        m_storage.saveCoreData(QStringLiteral("download-limit-mb"), QString::fromLatin1(c.limitMb));
+        const double before = residentMb("VmRSS:");
+        const CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.baseUrl() + QString::fromLatin1(c.path)));
+        const double peak = residentMb("VmHWM:");
+        EXPECT_EQ(l.failures.channels, c.expected) << listFailureName(l.failures.channels);
+        EXPECT_EQ(l.failures.movies, c.expected);
+        EXPECT_TRUE(l.channels.isEmpty());
+        EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).isEmpty()) << "nothing of it is kept";
+        // The high-water mark is the process's; an earlier peak only makes this smaller.
+        EXPECT_LT(peak - before, c.growthBelowMb);
+        std::printf("[ figures  ] %s: resident %.1f MB before, peak %.1f MB\n", c.path, before, peak);
+    }
+    m_storage.saveCoreData(QStringLiteral("download-limit-mb"), QString());
+    // A real playlist passes both checks.
+    const CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("real-small.m3u"))));
+    EXPECT_FALSE(l.failures.any());
+    EXPECT_EQ(l.channels.size(), 630);
+}
+
+// The time-out is one of inactivity: a download that keeps moving is never
+// cut, however long it takes; one that goes quiet is.
+TEST_F(ContentRepositoryTest, TimeOutCountsOnlySilence)
+{
+    // The paced live stream: learn its rate, then ask for three seconds of it
+    // with a one-second time-out.
+    const auto probe = m_server.probeStream(QStringLiteral("/media/live/live-a.ts"), 1.0);
+    ASSERT_GT(probe.bytes, 0);
+    HttpClient http(std::chrono::seconds(1));
+    BodyLimits limits;
+    limits.maxBytes = probe.bytes * 3;
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResponse moving = QCoro::waitFor(http.getBounded(QUrl(m_server.baseUrl() + QStringLiteral("/media/live/live-a.ts")), limits));
+    EXPECT_EQ(moving.problem, BodyProblem::TooLarge) << moving.errorString.toStdString();
+    EXPECT_GT(clock.elapsed(), 1000) << "it ran past the time-out and was stopped by the size only";
+
+    ASSERT_TRUE(m_server.addFault({.path = QStringLiteral("/media/live/live-b.ts"), .mode = QStringLiteral("stall"), .after = 1}));
+    const HttpResponse quiet = QCoro::waitFor(http.getBounded(QUrl(m_server.baseUrl() + QStringLiteral("/media/live/live-b.ts")), limits));
+    EXPECT_FALSE(quiet.ok());
+    EXPECT_EQ(quiet.problem, BodyProblem::None);
+    EXPECT_TRUE(quiet.unreachable()) << int(quiet.error);
+}
+
 TEST_F(ContentRepositoryTest, ExpiredAccountAnswersAnObject)
 {
     useAccount(QStringLiteral("expired"), QStringLiteral("expired"));
@@ -281,9 +429,11 @@ TEST_F(ContentRepositoryTest, M3uFailures)
 {
     CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("missing.m3u"))));
     EXPECT_TRUE(l.channels.isEmpty() && l.channelCategories.isEmpty());
+    EXPECT_EQ(l.failures.channels, ListFailure::ServerError);
     EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).isEmpty());
     l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("cases/ipytv__space_before_comma.m3u"))));
     EXPECT_TRUE(l.channels.isEmpty()) << "no tvg- attribute: nothing is read";
+    EXPECT_FALSE(l.failures.any()) << "an empty playlist is no failure";
     EXPECT_FALSE(stored(QStringLiteral("saved-m3u-data")).isEmpty()) << "but the text is kept";
     m_repo.clearLocalContentsData();
     l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("real-small-crlf.m3u"))));

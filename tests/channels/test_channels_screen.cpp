@@ -702,6 +702,68 @@ private slots:
         QCOMPARE(categoryRowShownAt(0.01), 12);
         clickAndDragScrolledCategories();
     }
+
+    // A channel list that could not be loaded says why and offers Reload; a
+    // list that is really empty says nothing. Reload brings the list back.
+    void failedListSaysSoAndReloads()
+    {
+        const QString demo = m_server->m3uUrl();
+        struct Case {
+            const char* name;
+            QString address;
+            bool failed;
+            const char* textId;
+        };
+        const Case cases[] = {
+            {"answers 500", demo, true, "load_failed_server"},
+            {"not a playlist", m_server->baseUrl() + QStringLiteral("/endless/stream.ts"), true, "load_failed_not_playlist"},
+            {"really empty", m_server->m3uUrl(QStringLiteral("cases/iptv-org-tests__hls_master_not_iptv.m3u8")), false, ""},
+        };
+        for (const Case& c : cases) {
+            m_content->clearLocalContentsData();
+            QVERIFY(m_server->clearFaults());
+            if (c.failed && c.address == demo)
+                QVERIFY(m_server->addFault({.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("status"), .code = 500}));
+            QCoro::waitFor(m_bloc->loadContents(c.address));
+            QTRY_COMPARE(m_screen->channels()->count(), 0);
+            auto* view = find("listFailureView");
+            QVERIFY(view);
+            QTRY_COMPARE_WITH_TIMEOUT(view->isVisible(), c.failed, 5000);
+            if (c.failed) {
+                QCOMPARE(find("listFailureText")->property("text").toString(), qtTrId(c.textId));
+                shoot(QStringLiteral("channels_list_failed"));
+            }
+        }
+        // Reload: the same address again, which answers now.
+        m_content->clearLocalContentsData();
+        QVERIFY(m_server->addFault({.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("status"), .code = 500, .times = 1}));
+        QCoro::waitFor(m_bloc->loadContents(demo));
+        QTRY_VERIFY(find("listFailureView")->isVisible());
+        click(find("listFailureReload"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->channels()->count() >= 3, 10000);
+        QVERIFY(!find("listFailureView")->isVisible());
+        QVERIFY(find("channelList")->isVisible());
+    }
+
+    // The favourite button's label fits, both ways.
+    void favoriteButtonShowsItsWholeLabel()
+    {
+        QTRY_VERIFY(m_screen->channels()->count() >= 3);
+        QTRY_VERIFY(m_screen->hasChannel());
+        for (int turn = 0; turn < 2; ++turn) {
+            m_screen->toggleFavorite();
+            auto* button = find("favoriteButton");
+            QVERIFY(button);
+            QQuickItem* label = nullptr;
+            for (QQuickItem* item : button->findChildren<QQuickItem*>())
+                if (item->property("overflowing").isValid())
+                    label = item;
+            QVERIFY(label);
+            QTRY_COMPARE(label->property("text").toString(),
+                         m_screen->channelLiked() ? qtTrId("remove_favorites") : qtTrId("favorite"));
+            QVERIFY2(!label->property("overflowing").toBool(), qPrintable(label->property("text").toString()));
+        }
+    }
 };
 
 QTEST_MAIN(TestChannelsScreen)

@@ -103,6 +103,41 @@ TEST_F(ContentBlocTest, LoadsAProviderCatalogue)
     }
 }
 
+// The state keeps which lists failed, so that the screens tell a failed list
+// from an empty one; Reload loads the same catalogue again. Offline, a load
+// says that its lists come from the cache, once.
+TEST_F(ContentBlocTest, FailedListsAndTheCacheAreInTheState)
+{
+    m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+    ASSERT_TRUE(s_server->addFault({.action = QStringLiteral("get_live_streams"), .mode = QStringLiteral("status"), .code = 500}));
+    load();
+    EXPECT_EQ(m_bloc.state().failures.channels, ListFailure::ServerError);
+    EXPECT_EQ(m_bloc.state().failures.movies, ListFailure::None);
+    EXPECT_TRUE(m_bloc.state().channels.isEmpty());
+    EXPECT_FALSE(m_bloc.state().movies.isEmpty());
+
+    s_server->clearFaults();
+    QCoro::waitFor(m_bloc.reloadContents());
+    EXPECT_FALSE(m_bloc.state().failures.any());
+    EXPECT_EQ(m_bloc.state().channels.size(), 30);
+    EXPECT_FALSE(m_bloc.state().failures.servedFromCache);
+
+    QSignalSpy fromCache(&m_bloc, &ContentBloc::servedFromCache);
+    m_bloc.setOffline(true);
+    QCoro::waitFor(m_bloc.reloadContents());
+    EXPECT_TRUE(m_bloc.state().failures.servedFromCache);
+    EXPECT_EQ(fromCache.count(), 1);
+    // The flag is for one load only.
+    QCoro::waitFor(m_bloc.reloadContents());
+    EXPECT_FALSE(m_bloc.state().failures.servedFromCache);
+    EXPECT_EQ(fromCache.count(), 1);
+
+    // A failed M3U address fails all six lists.
+    QCoro::waitFor(m_bloc.loadContents(s_server->baseUrl() + QStringLiteral("/endless/stream.ts")));
+    EXPECT_EQ(m_bloc.state().failures.channels, ListFailure::NotPlaylist);
+    EXPECT_EQ(m_bloc.state().failures.series, ListFailure::NotPlaylist);
+}
+
 TEST_F(ContentBlocTest, LoadsAnM3uPlaylist)
 {
     appValues().isM3uPlaylist = true;

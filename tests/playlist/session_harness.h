@@ -55,6 +55,10 @@ struct RecordingCatalogue : nv::CatalogueLoader {
 
     QCoro::Task<> loadContents(const QString& m3uUrl) override;
     void clear() override { ++clears; }
+    void setOffline(bool offline) override { offlineFlags << offline; }
+    void setReloadAction(std::function<void()> action) override { reload = std::move(action); }
+    QList<bool> offlineFlags;  // what each selection said before its load
+    std::function<void()> reload;
 };
 
 // One installation: a fresh core store and device identity, the real

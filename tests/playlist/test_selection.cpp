@@ -208,6 +208,56 @@ TEST_F(Selection, ProviderDownAtStartIsLoadedAsM3u)
     EXPECT_EQ(app.catalogue.finished[0].m3uUrl, demo.url);
 }
 
+// A login that fails for lack of network says nothing about the playlist's
+// kind: the kind of the last answered selection stays, and the load is told
+// that it is offline. A provider's refusal still makes it an M3U address.
+TEST_F(Selection, OfflineStartKeepsTheKindOfTheLastAnsweredSelection)
+{
+    Installation app(backend().apiUrl());
+    app.start();
+    ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+    const PlayListModel demo = app.playlists.currentPlaylists().first();
+    ASSERT_FALSE(appValues().isM3uPlaylist);
+    EXPECT_EQ(app.storage.getStringData(PlaylistRepository::PLAYLIST_KIND_KEY), QStringLiteral("provider"));
+    ASSERT_EQ(app.catalogue.offlineFlags, QList<bool>{false});
+
+    struct Case {
+        const char* name;
+        nv::test::LocalServer::Fault fault;
+        bool m3u;
+        bool offline;
+    };
+    const Case cases[] = {
+        // No answer within the time-out: offline, still the provider account.
+        {"login hangs", {.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("hang")}, false, true},
+        // The provider answers, and refuses: an M3U address, as always.
+        {"login refused", {.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("status"), .code = 502},
+         true, false},
+        // The refusal was remembered: offline now, the kind it found stays.
+        {"hangs after a refusal", {.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("hang")}, true, true},
+    };
+    app.repository.http().setTimeout(std::chrono::seconds(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend().clearFaults();
+        backend().fault(c.fault);
+        const qsizetype before = app.catalogue.calls.size();
+        ASSERT_TRUE(QCoro::waitFor(app.repository.select(&app.context, demo.id, false)));
+        ASSERT_EQ(app.catalogue.calls.size(), before + 1);
+        EXPECT_EQ(appValues().isM3uPlaylist, c.m3u);
+        EXPECT_EQ(app.catalogue.calls.last().m3uUrl, c.m3u ? demo.url : QString());
+        EXPECT_EQ(app.catalogue.offlineFlags.last(), c.offline);
+    }
+    // Reload on a catalogue screen runs the selection again, login included.
+    backend().clearFaults();
+    ASSERT_TRUE(app.catalogue.reload);
+    const qsizetype before = app.catalogue.calls.size();
+    app.catalogue.reload();
+    ASSERT_TRUE(app.waitFor([&] { return app.catalogue.calls.size() == before + 1; }));
+    ASSERT_TRUE(app.waitFor([&] { return !appValues().isM3uPlaylist; }));
+    EXPECT_EQ(app.catalogue.offlineFlags.last(), false);
+}
+
 TEST_F(Selection, EmptyListSelectsNothing)
 {
     Installation app(backend().apiUrl());

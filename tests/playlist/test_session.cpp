@@ -2,6 +2,7 @@
 // and the no-connection decision, stored playlists, the PIN sync, playlist
 // changes.
 #include "session_harness.h"
+#include <QSignalSpy>
 #include "repositories/storage/kv_store.h"
 #include <gtest/gtest.h>
 
@@ -164,6 +165,51 @@ TEST_F(Session, AnswerWithoutUsablePlaylistsLeavesTheStartWhereItIs)
         EXPECT_TRUE(app.playlists.currentPlaylists().isEmpty()) << c.name;
         EXPECT_FALSE(app.playlists.state().selectedPlaylistId.has_value()) << c.name;
         EXPECT_EQ(authCount(), 1) << c.name;
+    }
+}
+
+// Without any playlist the start does not wait for ever: the identity is
+// reported as soon as the answer names it (nothing is stored on a first
+// start), and so is the lack of a playlist, so that the splash screen can say
+// how to add one. Reload (a new session) clears it once a playlist exists.
+TEST_F(Session, NoPlaylistIsReportedWithTheIdentity)
+{
+    struct Case { const char* name; const char* urls; bool noPlaylist; };  // nullptr: member removed
+    const Case cases[] = {
+        {"no urls", nullptr, true},
+        {"null urls", "null", true},
+        {"empty urls", "[]", true},
+        {"demo playlists", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend().reset();
+        if (!c.urls)
+            backend().removeAuthMember(QStringLiteral("urls"));
+        else if (*c.urls)
+            backend().setAuthMember(QStringLiteral("urls"), QString::fromUtf8(c.urls));
+        Installation app(backend().apiUrl());
+        QSignalSpy identity(&app.context, &SessionContext::identityKnown);
+        QSignalSpy noPlaylist(&app.context, &SessionContext::noPlaylistChanged);
+        ASSERT_TRUE(app.storage.getCoreData(QStringLiteral("mac-address")).isEmpty());
+        app.start();
+        ASSERT_TRUE(app.waitFor([&] { return identity.count() == 1; }));
+        EXPECT_EQ(identity.at(0).at(0).toString(), appValues().macAddress);
+        EXPECT_EQ(identity.at(0).at(1).toString(), appValues().deviceKey);
+        EXPECT_FALSE(appValues().macAddress.isEmpty());
+        if (c.noPlaylist) {
+            ASSERT_TRUE(app.waitFor([&] { return app.context.noPlaylist(); }));
+            EXPECT_EQ(app.homeRequests, 0);
+            // A playlist added on the portal meanwhile: Reload finds it.
+            backend().reset();
+            QCoro::waitFor(app.repository.load(&app.context));
+            ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+            EXPECT_FALSE(app.context.noPlaylist());
+        } else {
+            ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+            EXPECT_FALSE(app.context.noPlaylist());
+            EXPECT_EQ(noPlaylist.count(), 0);
+        }
     }
 }
 

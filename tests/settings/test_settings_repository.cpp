@@ -58,6 +58,7 @@ const Row kRows[] = {
     {Setting::SubtitleBackgroundColor, "subtitle-background-color", QColor::fromRgba(0xDD000000),
      QColor::fromRgba(0x80112233), "2148606515"},
     {Setting::SubtitleEnabled, "subtitle-enabled", true, false, "0"},
+    {Setting::DownloadLimitMb, "download-limit-mb", 256, 64, "64"},
 };
 
 }  // namespace

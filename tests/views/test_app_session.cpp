@@ -12,7 +12,9 @@
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
 #include "support/local_server.h"
+#include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include "views/splash_screen/splash_controller.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +119,47 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 30000);
         QCOMPARE(failed.count(), 1);
         util.setIdentitySources(UtilRepository::platformSources());
+    }
+
+    // A first start whose device has no playlist: the splash screen shows the
+    // identity as soon as the backend names it (nothing was stored), says how
+    // to add a playlist (the portal, with these values), and its Reload finds
+    // a playlist added meanwhile and goes home.
+    void firstStartWithoutPlaylistSaysHowToAddOne()
+    {
+        auto& storage = service<StorageRepository>();
+        storage.deleteCoreData(QStringLiteral("mac-address"));
+        storage.deleteCoreData(QStringLiteral("device-key"));
+        storage.deleteCoreData(QStringLiteral("playlists"));
+        QVERIFY(m_server->removeAuthMember(QStringLiteral("urls")));
+
+        AppServices services;
+        services.storage = &storage;
+        services.util = &service<UtilRepository>();
+        services.playlists = &service<PlaylistRepository>();
+        services.content = &service<ContentRepository>();
+        AppContext context(services);
+        SplashController splash;
+        splash.setContext(&context);
+        QVERIFY(!splash.showIdentity());
+        QVERIFY(!splash.noPlaylist());
+        QSignalSpy screens(context.app(), &AppController::screenRequested);
+
+        splash.start();
+        QTRY_VERIFY_WITH_TIMEOUT(splash.showIdentity(), 15000);
+        QCOMPARE(splash.macAddress(), appValues().macAddress);
+        QCOMPARE(splash.deviceKey(), appValues().deviceKey);
+        QTRY_VERIFY_WITH_TIMEOUT(splash.noPlaylist(), 15000);
+        const QString message = splash.noPlaylistMessage();
+        QVERIFY2(message.contains(splash.macAddress()) && message.contains(splash.deviceKey()), qPrintable(message));
+        QVERIFY2(message.contains(SettingsRepository::entry(SettingsRepository::Setting::PortalUrl).defaultValue.toString()),
+                 qPrintable(message));
+        QCOMPARE(screens.count(), 0);
+
+        QVERIFY(m_server->clearAuthOverrides());
+        splash.reloadPlaylists();
+        QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 30000);
+        QVERIFY(!splash.noPlaylist());
     }
 };
 

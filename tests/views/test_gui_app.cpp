@@ -13,6 +13,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
+#include "shared/config/app_values.h"
 #include "support/local_server.h"
 #include "repositories/playlist/session_context.h"
 #include "views/app/app_context.h"
@@ -652,6 +653,46 @@ private slots:
         QTRY_VERIFY(!visibleItem(QStringLiteral("noConnectView")));
         waitForHome();
         shoot(QStringLiteral("home-after-reload"));
+    }
+
+    // While the backend does not answer, Escape on the splash screen still
+    // opens the exit confirmation.
+    void splashEscapeWhileTheStartHangs()
+    {
+        stopApp();
+        QVERIFY(m_server->addFault({.path = QStringLiteral("/api/authenticate"), .mode = QStringLiteral("hang")}));
+        startApp(m_home.path() + QStringLiteral("/hanging"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("splashScreen")));
+        m_exitStatus = -1;
+        key(Qt::Key_Escape);
+        QObject* popup = openDialog("yesNoDialog");
+        QVERIFY(popup);
+        QVERIFY(app()->exitConfirmationOpen());
+        shoot(QStringLiteral("splash-escape"));
+        click(find(QStringLiteral("noButton"), popup));
+        QTRY_VERIFY(!app()->exitConfirmationOpen());
+        QCOMPARE(m_exitStatus, -1);
+        QVERIFY(m_server->clearFaults());
+    }
+
+    // A first start whose device has no playlist: the identity appears as
+    // soon as the backend names it, with a notice naming the portal and these
+    // values; Reload finds a playlist added meanwhile.
+    void firstStartWithoutPlaylistSaysHowToAddOne()
+    {
+        stopApp();
+        QVERIFY(m_server->removeAuthMember(QStringLiteral("urls")));
+        startApp(m_home.path() + QStringLiteral("/no-playlist"));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("noPlaylistView")), 30000);
+        QQuickItem* notice = visibleItem(QStringLiteral("noPlaylistView"));
+        const QString text = find(QStringLiteral("noticeMessage"), notice)->property("text").toString();
+        QVERIFY2(text.contains(appValues().macAddress) && text.contains(appValues().deviceKey), qPrintable(text));
+        QVERIFY2(text.startsWith(qtTrId("no_playlist_title")), qPrintable(text));
+        QVERIFY(find(QStringLiteral("identityLines"))->isVisible());
+        shoot(QStringLiteral("splash-no-playlist"));
+        QVERIFY(m_server->clearAuthOverrides());
+        click(find(QStringLiteral("reloadButton"), notice));
+        waitForHome();
     }
 };
 

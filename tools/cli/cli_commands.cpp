@@ -1,4 +1,6 @@
 #include "cli_commands.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 
 namespace nv::cli {
@@ -32,6 +34,14 @@ void printJson(const QByteArray& json)
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+int fail(const QString& command, const QString& step, const QString& message, int status)
+{
+    std::fprintf(stderr, "nuvarro-cli %s: %s\n", qPrintable(command), qPrintable(message));
+    const QJsonObject error{{QStringLiteral("step"), step}, {QStringLiteral("message"), message}};
+    printJson(QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact));
+    return status;
 }
 
 }  // namespace nv::cli

@@ -25,4 +25,9 @@ int run(const QString& command, const QStringList& args);
 // Prints compact JSON text followed by a newline.
 void printJson(const QByteArray& json);
 
+// A failed step: prints {"error": {"step": step, "message": message}} on
+// stdout and the message on stderr, and returns `status` (1 unless given).
+// The message must already be free of credentials.
+int fail(const QString& command, const QString& step, const QString& message, int status = 1);
+
 }  // namespace nv::cli

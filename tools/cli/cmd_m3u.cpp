@@ -17,10 +17,8 @@ int runM3u(const QStringList& args)
         return 2;
     }
     QFile file(args.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "nuvarro-cli m3u: cannot read %s\n", qPrintable(args.first()));
-        return 1;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return cli::fail(QStringLiteral("m3u"), QStringLiteral("read"), QStringLiteral("cannot read %1").arg(args.first()));
     // The records point into the playlist text. Mapping the file spares
     // copying tens of megabytes; the mapping outlives the lists (declared
     // first, it goes last). Files that cannot be mapped are read.
@@ -29,6 +27,11 @@ int runM3u(const QStringList& args)
         text = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
     else
         text = file.readAll();
+    // A binary file (a video, an archive) would parse as an empty playlist:
+    // say what it is instead.
+    if (!looksLikeM3u(text))
+        return cli::fail(QStringLiteral("m3u"), QStringLiteral("parse"),
+                         QStringLiteral("%1 is not an M3U playlist").arg(args.first()));
     const CatalogueLists lists = parseM3uText(text);
 
     nv::cli::JsonTextOut j(stdout);

@@ -33,10 +33,9 @@ int providerCheck(const QStringList& args)
     }
     const QString address = args.first();
     const auto account = PlaylistRepository::splitProviderAddress(address);
-    if (!account) {
-        std::fprintf(stderr, "nuvarro-cli: not a playlist address: %s\n", qPrintable(redactUrl(address)));
-        return 1;
-    }
+    if (!account)
+        return cli::fail(QStringLiteral("provider-check"), QStringLiteral("address"),
+                         QStringLiteral("not a playlist address: %1").arg(redactUrl(address)));
     MyHttpOverrides::install();
     StorageRepository storage;  // never opened: a login needs no store
     UtilRepository util(storage);
@@ -45,6 +44,11 @@ int providerCheck(const QStringList& args)
     ExpiryCapture expiry;
     SessionContext context(nullptr, &expiry, nullptr);
     const bool provider = QCoro::waitFor(repository.checkIsXtreme(&context, address));
+    // A provider that cannot be reached has not said whether this is an
+    // account: that is a failure, not "m3u".
+    if (!provider && repository.lastLoginUnreachable())
+        return cli::fail(QStringLiteral("provider-check"), QStringLiteral("login"),
+                         QStringLiteral("the server %1 cannot be reached").arg(redactUrl(account->server)));
 
     QJsonObject out{{QStringLiteral("server"), redactUrl(account->server)},
                     {QStringLiteral("username"), account->username},

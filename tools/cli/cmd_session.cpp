@@ -51,25 +51,21 @@ int session(const QStringList& args)
     MyHttpOverrides::install();
 
     StorageRepository storage;
-    if (!QCoro::waitFor(storage.initCoreStorage())) {
-        std::fprintf(stderr, "nuvarro-cli: cannot open a core store in %s\n", qPrintable(store.path()));
-        return 1;
-    }
+    if (!QCoro::waitFor(storage.initCoreStorage()))
+        return cli::fail(QStringLiteral("session"), QStringLiteral("open_store"),
+                         QStringLiteral("cannot open a core store in %1").arg(store.path()));
     UtilRepository util(storage);
-    if (!QCoro::waitFor(util.getDeviceId())) {
-        std::fprintf(stderr, "nuvarro-cli: %s\n", qPrintable(UtilRepository::noIdentityMessage()));
-        return 1;
-    }
+    if (!QCoro::waitFor(util.getDeviceId()))
+        return cli::fail(QStringLiteral("session"), QStringLiteral("identity"), UtilRepository::noIdentityMessage());
     DataEncodeRepository codec;
     PlaylistRepository repository(storage, util, codec);
     ListCapture playlists;
     SessionContext context(&playlists, nullptr, nullptr);
     QCoro::waitFor(repository.load(&context));
-    if (context.noConnectionVisible()) {
-        std::fprintf(stderr, "nuvarro-cli: the backend at %s cannot be reached (three attempts)\n",
-                     qPrintable(redactUrl(values.apiUrl)));
-        return 2;
-    }
+    if (context.noConnectionVisible())
+        return cli::fail(QStringLiteral("session"), QStringLiteral("authenticate"),
+                         QStringLiteral("the backend at %1 cannot be reached (three attempts)").arg(redactUrl(values.apiUrl)),
+                         2);
 
     QJsonArray list;
     for (const PlayListModel& p : playlists.received)

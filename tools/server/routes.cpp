@@ -1,6 +1,7 @@
 // Wires the route groups and builds the shared parts of the context.
 #include "catalogue.h"
 #include "context.h"
+#include "endless.h"
 #include "fixtures.h"
 #include "http_util.h"
 #include "media.h"
@@ -104,6 +105,7 @@ void registerServerRoutes(httplib::Server& server, Context& ctx)
     registerMediaRoutes(server, ctx);
     registerTmdbRoutes(server, ctx);
     registerPortalRoutes(server, ctx);
+    registerEndlessRoutes(server);
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
         sendText(res, "Nuvarro local server\n");
     });

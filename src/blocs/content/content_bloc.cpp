@@ -9,6 +9,7 @@
 #include <exception>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace nv {
 
@@ -146,6 +147,15 @@ void ContentBloc::emitState(ContentState next, bool searchResult)
 // --- public methods ----------------------------------------------------------
 
 QCoro::Task<> ContentBloc::loadContents(const QString& m3uUrl) { return add(LoadContents{m3uUrl}); }
+QCoro::Task<> ContentBloc::reloadContents() { return add(LoadContents{m_lastM3uUrl}); }
+
+void ContentBloc::reload()
+{
+    if (m_reloadAction)
+        m_reloadAction();
+    else
+        reloadContents();
+}
 void ContentBloc::searchTitle(const QString& title) { add(SearchContentTitle{title}); }
 void ContentBloc::clearSearch(bool resetSelection) { add(ClearContentSearch{resetSelection}); }
 void ContentBloc::liked(ContentsType t, const QString& id, bool liked) { add(LikedContent{t, id, liked}); }
@@ -191,7 +201,9 @@ QCoro::Task<> ContentBloc::_onLoadContents(LoadContents e)
                                {.movieCategories = CategoryList(), .seriesCategories = CategoryList(),
                                 .channelCategories = CategoryList(), .movies = ContentList(),
                                 .series = ContentList(), .channels = ChannelList(),
-                                .secondSearchTitle = QString()}));
+                                .secondSearchTitle = QString(), .failures = CatalogueFailures()}));
+    m_lastM3uUrl = e.m3uUrl;
+    const bool offline = std::exchange(m_offline, false);
     CatalogueLists lists;
     try {
         ContentRepository& repo = content();
@@ -218,7 +230,15 @@ QCoro::Task<> ContentBloc::_onLoadContents(LoadContents e)
             lists.channels = co_await repo.getChannels();
             if (!current())
                 co_return;
+            lists.failures = repo.failures();
         }
+        if (lists.failures.any())
+            qCWarning(lcContent) << "catalogue lists failed:" << listFailureName(lists.failures.first());
+        // Offline, whatever came came from the cache; lists that did not come
+        // are failures and say so themselves.
+        const CatalogueFailures& f = lists.failures;
+        if (offline && (f.channels == ListFailure::None || f.movies == ListFailure::None || f.series == ListFailure::None))
+            lists.failures.servedFromCache = true;
         dropEmptyCategories(lists);
     } catch (const std::exception& ex) {
         qCWarning(lcContent) << "catalogue load failed:" << ex.what();
@@ -238,7 +258,9 @@ QCoro::Task<> ContentBloc::_onLoadContents(LoadContents e)
                                 .seriesCategories = std::move(lists.seriesCategories),
                                 .channelCategories = std::move(lists.channelCategories),
                                 .movies = std::move(lists.movies), .series = std::move(lists.series),
-                                .channels = std::move(lists.channels)}));
+                                .channels = std::move(lists.channels), .failures = lists.failures}));
+    if (lists.failures.servedFromCache)
+        emit servedFromCache();
 }
 
 QCoro::Task<> ContentBloc::_onSearchContentTitle(SearchContentTitle e)

@@ -4,6 +4,7 @@
 #include "repositories/playlist/session_context.h"
 #include <QCoroTask>
 #include <QObject>
+#include <functional>
 
 namespace nv {
 
@@ -38,6 +39,14 @@ public:
     // states. loadContents' task completes when that load has ended (LOADED,
     // FAILED, or superseded), for callers that want to wait for it.
     QCoro::Task<> loadContents(const QString& m3uUrl = QString()) override;
+    // Loads the same catalogue again (after a failure: the failed lists are
+    // asked for again, the others come from the cache as before).
+    QCoro::Task<> reloadContents();
+    // Reload on a screen: the selection's reload action when one was given,
+    // else reloadContents.
+    void reload();
+    void setOffline(bool offline) override { m_offline = offline; }
+    void setReloadAction(std::function<void()> reload) override { m_reloadAction = std::move(reload); }
     void searchTitle(const QString& title);
     void clearSearch(bool resetSelection);
     void liked(ContentsType contentType, const QString& id, bool liked);
@@ -73,6 +82,9 @@ public:
 
 signals:
     void stateChanged(const nv::ContentState& state);
+    // A load ended with lists served from the cache because the network
+    // could not be reached (once per load).
+    void servedFromCache();
 
 private:
     QCoro::Task<> _onLoadContents(LoadContents event);
@@ -102,6 +114,9 @@ private:
     StorageRepository* m_storage;
     ContentState m_state;
     quint64 m_loadGeneration = 0;
+    QString m_lastM3uUrl;
+    bool m_offline = false;
+    std::function<void()> m_reloadAction;
 };
 
 }  // namespace nv

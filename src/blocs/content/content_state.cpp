@@ -28,6 +28,8 @@ ContentState ContentState::copyWith(ContentProcessStatus newStatus, ContentChang
         next.programs = std::move(*c.programs);
     if (c.selectedProgramIndex)
         next.selectedProgramIndex = *c.selectedProgramIndex;
+    if (c.failures)
+        next.failures = *c.failures;
     return next;
 }
 
@@ -38,7 +40,8 @@ bool operator==(const ContentState& a, const ContentState& b)
     return a.status == b.status && a.selectedChannelCategoryIndex == b.selectedChannelCategoryIndex
            && a.selectedChannelIndex == b.selectedChannelIndex && a.movieCategories == b.movieCategories
            && a.seriesCategories == b.seriesCategories && a.channelCategories == b.channelCategories
-           && a.movies == b.movies && a.series == b.series && a.channels == b.channels;
+           && a.movies == b.movies && a.series == b.series && a.channels == b.channels
+           && a.failures == b.failures;
 }
 
 }  // namespace nv

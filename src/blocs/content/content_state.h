@@ -3,6 +3,7 @@
 #include "models/channel_model.h"
 #include "models/content_model.h"
 #include "models/program_model.h"
+#include "repositories/content/catalogue_lists.h"
 #include <QMetaType>
 #include <QString>
 #include <optional>
@@ -43,6 +44,7 @@ struct ContentChanges {
     std::optional<int> selectedChannelIndex;
     std::optional<ProgramList> programs;
     std::optional<int> selectedProgramIndex;
+    std::optional<CatalogueFailures> failures;
 };
 
 // The catalogue of the active playlist as the screens see it. Immutable: a
@@ -65,11 +67,15 @@ struct ContentState {
     int selectedChannelIndex = -1;
     std::optional<ProgramList> programs;  // absent until the first guide arrives
     int selectedProgramIndex = -1;
+    // Which lists of the last load failed (shown empty, but not empty: every
+    // screen that shows a list says so and offers Reload), and whether lists
+    // came from the cache because the network could not be reached.
+    CatalogueFailures failures;
 
     ContentState copyWith(ContentProcessStatus newStatus, ContentChanges changes = {}) const;
 
     // Equal when the status, the six lists (element by element, that is by
-    // record) and the two channel indices are; the search text, the
+    // record), the failures and the two channel indices are; the search text, the
     // programmes and the programme index take no part.
     friend bool operator==(const ContentState& a, const ContentState& b);
 };

@@ -3,6 +3,7 @@
 #include "repositories/content/m3u_parser.h"
 #include "repositories/content/personal_lists.h"
 #include "repositories/content/provider_lists.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
@@ -61,6 +62,8 @@ struct Source {
     QByteArray body;
     bool fromNetwork = false;
     bool ok = false;
+    bool staleFallback = false;  // the network failed; an older cached text stands in
+    ListFailure failure = ListFailure::None;
     QByteArray take() { return std::move(body); }
 };
 
@@ -69,6 +72,44 @@ struct Source {
 ContentRepository::ContentRepository(StorageRepository& storage)
     : m_storage(storage), m_http(std::chrono::seconds(180))
 {
+    m_http.setBodyLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
+}
+
+ListFailure ContentRepository::failureOf(const HttpResponse& r)
+{
+    if (r.problem == BodyProblem::TooLarge)
+        return ListFailure::TooLarge;
+    if (r.problem == BodyProblem::WrongContent)
+        return ListFailure::NotPlaylist;
+    if (r.status >= 300)
+        return ListFailure::ServerError;
+    return ListFailure::Unreachable;
+}
+
+const char* listFailureName(ListFailure failure)
+{
+    switch (failure) {
+    case ListFailure::None: return "none";
+    case ListFailure::Unreachable: return "unreachable";
+    case ListFailure::ServerError: return "server_error";
+    case ListFailure::TooLarge: return "too_large";
+    case ListFailure::NotPlaylist: return "not_a_playlist";
+    case ListFailure::Unreadable: return "unreadable";
+    }
+    return "unknown";
+}
+
+const char* listFailureText(ListFailure failure)
+{
+    switch (failure) {
+    case ListFailure::None: return "loaded";
+    case ListFailure::Unreachable: return "the server cannot be reached, or it stopped answering";
+    case ListFailure::ServerError: return "the server answered with an error";
+    case ListFailure::TooLarge: return "the download is larger than the size limit and was stopped";
+    case ListFailure::NotPlaylist: return "the address does not give a playlist";
+    case ListFailure::Unreadable: return "the answer is not a list that can be read";
+    }
+    return "unknown";
 }
 
 ContentRepository::~ContentRepository() = default;
@@ -91,6 +132,7 @@ void ContentRepository::beginCatalogueLoad()
         }
     }
     m_stale = stale;
+    m_failures = CatalogueFailures();
     if (stale)
         m_storage.saveCoreData(kUpdateDateKey, now.toString(kDatePattern));
 }
@@ -127,6 +169,17 @@ QCoro::Task<Source> fetch(StorageRepository& storage, HttpClient& http, bool sta
     HttpResponse r = co_await http.get(url);  // a named argument: see buildOnWorker
     if (!r.ok()) {
         qCWarning(lcContent).noquote() << cached.action << "failed:" << redactUrl(url) << r.status << r.errorString;
+        s.failure = ContentRepository::failureOf(r);
+        // Offline, an older list is better than none: the screens say that
+        // it comes from the cache, and Reload asks again.
+        if (r.unreachable()) {
+            s.body = storage.getStringDataUtf8(cached.key);
+            if (!s.body.isEmpty()) {
+                s.ok = true;
+                s.staleFallback = true;
+                s.failure = ListFailure::None;
+            }
+        }
         co_return s;
     }
     // Whatever content type the server declares, the body is read as JSON text.
@@ -174,7 +227,8 @@ QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists)
 }  // namespace
 
 template <class List, class MakeBuild>
-QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable)
+QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable,
+                                              ListFailure* failure)
 {
     if (key.isEmpty())
         co_return List();
@@ -183,8 +237,13 @@ QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeB
     // Named tasks and futures only: see buildOnWorker.
     QCoro::Task<Source> fetching = fetch(m_storage, m_http, m_stale, cached);
     Source source = co_await fetching;
-    if (!source.ok || storeReplaced(store, cached.action))
+    if (storeReplaced(store, cached.action))
         co_return List();
+    *failure = source.failure;
+    if (!source.ok)
+        co_return List();
+    if (source.staleFallback)
+        m_failures.servedFromCache = true;
     QFuture<Built<List>> future = buildOnWorker<List>(std::move(source), makeBuild());
     Built<List> built = co_await future;
     if (storeReplaced(store, cached.action))
@@ -192,6 +251,7 @@ QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeB
     storeIfNonEmpty(cached.key, built.elements, built.toStore);
     if (!built.list) {
         qCWarning(lcContent).noquote() << cached.action << unreadable;
+        *failure = ListFailure::Unreadable;
         co_return List();
     }
     co_return std::move(*built.list);
@@ -208,7 +268,11 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
     auto makeBuild = [type] {
         return [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
     };
-    return readList<CategoryList>(cached.key, cached.action, std::move(makeBuild), "is not a list of categories");
+    ListFailure* failure = type == ContentsType::movie    ? &m_failures.movieCategories
+                           : type == ContentsType::series ? &m_failures.seriesCategories
+                                                          : &m_failures.channelCategories;
+    return readList<CategoryList>(cached.key, cached.action, std::move(makeBuild), "is not a list of categories",
+                                  failure);
 }
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
@@ -219,7 +283,8 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
             return provider::buildContents(r, t, type, lists, n);
         };
     };
-    return readList<ContentList>(cached.key, cached.action, std::move(makeBuild), "could not be read");
+    ListFailure* failure = type == ContentsType::series ? &m_failures.series : &m_failures.movies;
+    return readList<ContentList>(cached.key, cached.action, std::move(makeBuild), "could not be read", failure);
 }
 
 QCoro::Task<ChannelList> ContentRepository::getChannels()
@@ -229,22 +294,32 @@ QCoro::Task<ChannelList> ContentRepository::getChannels()
             return provider::buildChannels(r, t, lists, n);
         };
     };
-    return readList<ChannelList>(kChannelList.key, kChannelList.action, std::move(makeBuild), "could not be read");
+    return readList<ChannelList>(kChannelList.key, kChannelList.action, std::move(makeBuild), "could not be read",
+                                 &m_failures.channels);
 }
 
 QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
 {
     const quint64 store = m_storage.dataStoreGeneration();
+    m_failures = CatalogueFailures();
     Source source;
     source.body = m_storage.getStringDataUtf8(kM3uKey);
     if (source.body.isEmpty()) {
         const QUrl url(address);
-        HttpResponse r = co_await m_http.get(url);
+        // The first megabyte tells whether this is a playlist at all: a live
+        // stream pasted as a playlist address is stopped there.
+        BodyLimits limits;
+        limits.checkBytes = kM3uCheckBytes;
+        limits.accept = [](QByteArrayView head) { return looksLikeM3u(head); };
+        HttpResponse r = co_await m_http.getBounded(url, std::move(limits));
         if (storeReplaced(store, QStringLiteral("playlist download")))
             co_return CatalogueLists();
         if (!r.ok()) {
             qCWarning(lcContent).noquote() << "playlist download failed:" << redactUrl(address) << r.status << r.errorString;
-            co_return CatalogueLists();
+            CatalogueLists failed;
+            failed.failures.setAll(failureOf(r));
+            m_failures = failed.failures;
+            co_return failed;
         }
         source.body = std::move(r.body);
         source.fromNetwork = true;

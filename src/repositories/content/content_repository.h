@@ -17,7 +17,10 @@ class StorageRepository;
 // The catalogue source: the six lists of the active playlist, from the
 // provider's player API or an M3U playlist, cached as raw text in the
 // playlist's data store. Every operation completes later and never fails:
-// errors become empty lists, logged with credentials redacted.
+// errors become empty lists, logged with credentials redacted, and the
+// failure of each list is kept (failures()) so that a failed list is not
+// mistaken for an empty one. Every download is bounded by the size-limit
+// setting; an M3U address whose first megabyte is not a playlist is stopped there.
 //
 // A catalogue load calls, one after the other, getCategories(movie),
 // getCategories(series), getCategories(channel), getContents(movie),
@@ -47,6 +50,12 @@ public:
     // getCategories(movie) calls it.
     void beginCatalogueLoad();
     bool cacheIsStale() const { return m_stale; }
+    // Which lists of the current (or last) load failed, and whether any was
+    // served from the cache because the network could not be reached. Reset
+    // by beginCatalogueLoad and parseM3U; each list read fills in its own.
+    const CatalogueFailures& failures() const { return m_failures; }
+    // The list failure a failed response stands for.
+    static ListFailure failureOf(const HttpResponse& response);
 
     // --- details, cast and guide ---------------------------------------------
     // The provider's detail answer of a movie (get_vod_info) or, for any other
@@ -69,7 +78,8 @@ private:
     // then) and returns the function that builds the records on the worker.
     // `unreadable` completes the warning logged when the text is not such a list.
     template <class List, class MakeBuild>
-    QCoro::Task<List> readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable);
+    QCoro::Task<List> readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable,
+                               ListFailure* failure);
     // Caches a downloaded list unless it was empty (the next load asks again).
     void storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text);
     // Whether the data store was replaced (a playlist selection started) since
@@ -80,6 +90,7 @@ private:
     StorageRepository& m_storage;
     HttpClient m_http;
     bool m_stale = true;
+    CatalogueFailures m_failures;
 };
 
 }  // namespace nv

@@ -394,4 +394,12 @@ CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists)
     return builder.finish();
 }
 
+bool looksLikeM3u(QByteArrayView head)
+{
+    const std::string_view text(head.data(), size_t(std::min(head.size(), qsizetype(kM3uCheckBytes))));
+    if (text.find('\0') != std::string_view::npos)
+        return false;
+    return text.find("#EXTM3U") != std::string_view::npos || text.find("#EXTINF:") != std::string_view::npos;
+}
+
 }  // namespace nv

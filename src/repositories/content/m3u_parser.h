@@ -2,6 +2,7 @@
 #include "repositories/content/catalogue_lists.h"
 #include "repositories/content/personal_lists.h"
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace nv {
 
@@ -12,5 +13,14 @@ namespace nv {
 // The records keep `text` alive and point into it, so no entry text is copied.
 // Pure and thread-safe (run it on a worker for large playlists).
 CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists = {});
+
+// How much of a download decides whether it is a playlist at all.
+constexpr qint64 kM3uCheckBytes = 1024 * 1024;
+
+// Whether the start of a text (its first kM3uCheckBytes, or all of a shorter
+// text) can be an M3U playlist: it names "#EXTM3U" or an "#EXTINF:" entry and
+// holds no NUL byte. A video stream or any other binary answer fails at once,
+// so a live-stream address given as a playlist is stopped after a megabyte.
+bool looksLikeM3u(QByteArrayView head);
 
 }  // namespace nv

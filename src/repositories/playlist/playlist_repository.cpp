@@ -1,4 +1,5 @@
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
@@ -63,6 +64,7 @@ PlaylistRepository::PlaylistRepository(StorageRepository& storage, UtilRepositor
                                        DataEncodeRepository& codec)
     : m_storage(storage), m_util(util), m_codec(codec), m_http(std::chrono::seconds(60))
 {
+    m_http.setBodyLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
 }
 
 PlaylistRepository::~PlaylistRepository() = default;
@@ -139,6 +141,10 @@ QCoro::Task<> PlaylistRepository::load(QPointer<SessionContext> context)
     values.macAddress = memberText(object.value(QLatin1String("mac_address")));
     if (!values.macAddress.isEmpty())
         m_storage.saveCoreData(MAC_ADDRESS_KEY, values.macAddress);
+    // Shown at once: on a first start without playlists these are what the
+    // user needs to register the device.
+    if (context && !values.macAddress.isEmpty() && !values.deviceKey.isEmpty())
+        context->reportIdentity(values.macAddress, values.deviceKey);
     const QJsonValue windows = object.value(QLatin1String("windows"));
     if (!windows.isObject()) {
         qCWarning(lcPlaylist) << "authentication answer without application information";
@@ -175,9 +181,13 @@ QCoro::Task<> PlaylistRepository::loadData(QPointer<SessionContext> context, boo
         }
     }
     const QJsonValue urls = answer.value(QLatin1String("urls"));
+    // No playlist at all (none in the answer, or an empty list): the splash
+    // screen stays, and says how to add one instead of waiting for ever.
     if (!present(urls)) {
         qCWarning(lcPlaylist) << "no playlists in the answer";
-        co_return;  // the splash screen stays
+        if (context)
+            context->setNoPlaylist(true);
+        co_return;
     }
     if (!urls.isArray()) {
         qCWarning(lcPlaylist) << "playlists are not a list";
@@ -192,6 +202,7 @@ QCoro::Task<> PlaylistRepository::loadData(QPointer<SessionContext> context, boo
                            QString::fromUtf8(QJsonDocument(urls.toArray()).toJson(QJsonDocument::Compact)));
     if (!context || !context->playlists())
         co_return;
+    context->setNoPlaylist(playlists->isEmpty());
     context->playlists()->updatePlayLists(*playlists);
 
     co_await QCoro::sleepFor(std::chrono::milliseconds(50));

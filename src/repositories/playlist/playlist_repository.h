@@ -66,6 +66,10 @@ public:
     // True when the address is a provider account that answers its login.
     QCoro::Task<bool> checkIsXtreme(QPointer<SessionContext> context, QString address);
     QCoro::Task<bool> login(QPointer<SessionContext> context);
+    // Whether the last login failed for lack of network (no connection, no
+    // answer in time) rather than by the provider's refusal: then the address
+    // has not said what kind of playlist it is.
+    bool lastLoginUnreachable() const { return m_loginUnreachable; }
 
     // Server, user name and password of a playlist address by the provider
     // rules; nothing when the address cannot be split (not a valid address).
@@ -85,6 +89,9 @@ public:
     static inline const QString DEVICE_KEY_KEY = QStringLiteral("device-key");
     static inline const QString MAC_ADDRESS_KEY = QStringLiteral("mac-address");
     static inline const QString USER_AGENT_KEY = QStringLiteral("user-agent");
+    // Per-playlist data store: "provider" or "m3u", what the last selection
+    // whose login was answered found.
+    static inline const QString PLAYLIST_KIND_KEY = QStringLiteral("playlist-kind");
 
 private:
     using Params = QList<QPair<QString, QString>>;
@@ -103,6 +110,7 @@ private:
     int m_retryCount = 0;
     quint64 m_generation = 0;
     bool m_homePending = false;
+    bool m_loginUnreachable = false;
     std::chrono::milliseconds m_homeDelay{2000};
 };
 

@@ -79,16 +79,28 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     if (!agent.isEmpty())
         AppConstants::USER_AGENT = agent;
 
-    const bool provider = co_await checkIsXtreme(context, playlist.url);
+    bool provider = co_await checkIsXtreme(context, playlist.url);
     if (stale())
         co_return false;
+    // A login that failed for lack of network says nothing about the kind of
+    // playlist: keep the kind the last answered selection found, so that an
+    // offline start serves the account's cached lists instead of treating
+    // the account as an M3U address.
+    const bool offline = !provider && m_loginUnreachable;
+    if (offline)
+        provider = m_storage.getStringData(PLAYLIST_KIND_KEY) == QLatin1String("provider");
+    else
+        m_storage.saveStringData(PLAYLIST_KIND_KEY, provider ? QStringLiteral("provider") : QStringLiteral("m3u"));
     appValues().isM3uPlaylist = !provider;
     qCInfo(lcPlaylist).noquote() << "playlist" << playlist.id << (provider ? "is a provider account" : "is an M3U playlist");
     QString m3uUrl;
     if (!provider)
         m3uUrl = playlist.url;
-    if (CatalogueLoader* catalogue = context->catalogue())
+    if (CatalogueLoader* catalogue = context->catalogue()) {
+        catalogue->setOffline(offline);
+        catalogue->setReloadAction([this, context, id = playlist.id] { select(context, id, false); });
         co_await catalogue->loadContents(m3uUrl);
+    }
     if (stale())
         co_return false;
 
@@ -164,6 +176,7 @@ QString PlaylistRepository::playerApiUrlFor(const ProviderAccount& account)
 
 QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QPointer<SessionContext> context, QString address)
 {
+    m_loginUnreachable = false;
     const auto account = splitProviderAddress(address);
     if (!account) {
         // Not an address at all: no provider can answer it, and the previous
@@ -182,14 +195,17 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QPointer<SessionContext> con
 QCoro::Task<bool> PlaylistRepository::login(QPointer<SessionContext> context)
 {
     const quint64 generation = m_generation;
+    m_loginUnreachable = false;
     const QUrl url(appValues().playerApiUrl);
     if (!usable(url))
         co_return false;
     const HttpResponse response = co_await m_http.get(url);
     if (generation != m_generation)
         co_return false;  // a newer selection owns the provider values now
-    if (!response.ok())
+    if (!response.ok()) {
+        m_loginUnreachable = response.unreachable();
         co_return false;
+    }
     const QJsonDocument doc = QJsonDocument::fromJson(response.body);
     if (!doc.isObject())
         co_return false;

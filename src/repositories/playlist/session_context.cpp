@@ -25,6 +25,19 @@ void SessionContext::reportStartFailure(const QString& message)
     emit startFailed(message);
 }
 
+void SessionContext::reportIdentity(const QString& macAddress, const QString& deviceKey)
+{
+    emit identityKnown(macAddress, deviceKey);
+}
+
+void SessionContext::setNoPlaylist(bool none)
+{
+    if (none == m_noPlaylist)
+        return;
+    m_noPlaylist = none;
+    emit noPlaylistChanged();
+}
+
 void SessionContext::retryConnection()
 {
     if (!m_retry)

@@ -45,6 +45,12 @@ public:
     virtual QCoro::Task<> loadContents(const QString& m3uUrl) = 0;
     // Empties the catalogue (the active playlist was deleted and none is left).
     virtual void clear() = 0;
+    // Said before loadContents: the provider could not be reached, so the
+    // catalogue that follows comes from the cache (the screens say so).
+    virtual void setOffline(bool offline) { (void)offline; }
+    // What Reload on a catalogue screen runs: the selection again, so that
+    // the login is tried again too.
+    virtual void setReloadAction(std::function<void()> reload) { (void)reload; }
 };
 
 // The "context" a session runs in: the state holders it updates and the
@@ -57,11 +63,15 @@ public:
 //  - homeRequested: the start selection has finished loading; the whole
 //    screen stack is replaced by the home screen;
 //  - startFailed: the start cannot go on (no device identity); the message
-//    says why and what to do.
+//    says why and what to do;
+//  - identityKnown: the backend named the MAC identity and device key;
+//  - noPlaylistChanged: the device has no playlist yet (noPlaylist): the
+//    splash screen says how to add one.
 // UI thread only.
 class SessionContext : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool noConnectionVisible READ noConnectionVisible NOTIFY noConnectionChanged)
+    Q_PROPERTY(bool noPlaylist READ noPlaylist NOTIFY noPlaylistChanged)
 public:
     SessionContext(PlaylistStateHolder* playlists, ExpiryHolder* user, CatalogueLoader* catalogue,
                    QObject* parent = nullptr);
@@ -82,6 +92,13 @@ public:
     void requestHome();
     // Called by the start: it cannot go on.
     void reportStartFailure(const QString& message);
+    // Called by the session as soon as the backend named the device's MAC
+    // identity and device key (what the user registers the device with).
+    void reportIdentity(const QString& macAddress, const QString& deviceKey);
+    // Called by the session: the device has no playlist (the answer has none,
+    // and none is stored), or it has one again.
+    void setNoPlaylist(bool none);
+    bool noPlaylist() const { return m_noPlaylist; }
 
     // The notice's Reload button: closes the notice and runs its retry action.
     Q_INVOKABLE void retryConnection();
@@ -90,6 +107,8 @@ signals:
     void noConnectionChanged();
     void homeRequested();
     void startFailed(const QString& message);
+    void identityKnown(const QString& macAddress, const QString& deviceKey);
+    void noPlaylistChanged();
 
 private:
     PlaylistStateHolder* m_playlists;
@@ -97,6 +116,7 @@ private:
     CatalogueLoader* m_catalogue;
     std::function<void()> m_retry;
     int m_noConnectionCount = 0;
+    bool m_noPlaylist = false;
 };
 
 }  // namespace nv

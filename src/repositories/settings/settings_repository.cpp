@@ -27,6 +27,10 @@ const SettingsRepository::Entry kTable[] = {
     {S::SubtitleColor, Src::CoreStore, "subtitle-color", T::Color, QColor::fromRgba(0xFFFFFFFF)},
     {S::SubtitleBackgroundColor, Src::CoreStore, "subtitle-background-color", T::Color, QColor::fromRgba(0xDD000000)},
     {S::SubtitleEnabled, Src::CoreStore, "subtitle-enabled", T::Flag, true},
+    // Downloads are held in memory whole: an address that never ends (a live
+    // stream given as a playlist) is cut here. The largest real playlists
+    // (200,000 entries) are about 50 MB.
+    {S::DownloadLimitMb, Src::CoreStore, "download-limit-mb", T::Whole, 256, 1, 4096},
     {S::YoutubeWatchUrl, Src::Installation, "YOUTUBE_WATCH_URL", T::Text, QStringLiteral("https://www.youtube.com/watch")},
     {S::PortalUrl, Src::Installation, "PORTAL_URL", T::Text, QStringLiteral("https://portal.nuvarro.tv/")},
     {S::StoreUrl, Src::Installation, "STORE_URL", T::Text, QStringLiteral("appstream://nuvarro-iptv-player.desktop")},
@@ -162,6 +166,11 @@ bool SettingsRepository::setValue(Setting setting, const QVariant& value)
     return true;
 }
 
+qint64 SettingsRepository::downloadLimitBytes(StorageRepository& storage)
+{
+    return qint64(SettingsRepository(storage).downloadLimitMb()) * 1024 * 1024;
+}
+
 QString SettingsRepository::lockCode() const
 {
     const QString pin = value(Setting::LockCode).toString();
@@ -184,6 +193,7 @@ void SettingsRepository::announce(Setting setting)
     case Setting::SubtitleColor: emit subtitleColorChanged(); break;
     case Setting::SubtitleBackgroundColor: emit subtitleBackgroundColorChanged(); break;
     case Setting::SubtitleEnabled: emit subtitleEnabledChanged(); break;
+    case Setting::DownloadLimitMb: emit downloadLimitMbChanged(); break;
     default: break;
     }
 }

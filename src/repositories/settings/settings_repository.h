@@ -36,6 +36,7 @@ class SettingsRepository : public QObject {
     Q_PROPERTY(QColor subtitleBackgroundColor READ subtitleBackgroundColor WRITE setSubtitleBackgroundColor
                    NOTIFY subtitleBackgroundColorChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled WRITE setSubtitleEnabled NOTIFY subtitleEnabledChanged)
+    Q_PROPERTY(int downloadLimitMb READ downloadLimitMb WRITE setDownloadLimitMb NOTIFY downloadLimitMbChanged)
     Q_PROPERTY(QString youtubeWatchUrl READ youtubeWatchUrl CONSTANT)
     Q_PROPERTY(QString portalUrl READ portalUrl CONSTANT)
     Q_PROPERTY(QString storeUrl READ storeUrl CONSTANT)
@@ -58,6 +59,7 @@ public:
         PortalUrl,
         StoreUrl,
         DefaultLockCode,
+        DownloadLimitMb,
     };
     Q_ENUM(Setting)
 
@@ -130,6 +132,11 @@ public:
     void setSubtitleBackgroundColor(const QColor& c) { setValue(Setting::SubtitleBackgroundColor, c); }
     bool subtitleEnabled() const { return value(Setting::SubtitleEnabled).toBool(); }
     void setSubtitleEnabled(bool on) { setValue(Setting::SubtitleEnabled, on); }
+    // The most a catalogue, guide or detail download may bring, in MB.
+    int downloadLimitMb() const { return value(Setting::DownloadLimitMb).toInt(); }
+    void setDownloadLimitMb(int mb) { setValue(Setting::DownloadLimitMb, mb); }
+    // The same limit in bytes, for code that holds only the store.
+    static qint64 downloadLimitBytes(StorageRepository& storage);
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }
@@ -150,6 +157,7 @@ signals:
     void subtitleColorChanged();
     void subtitleBackgroundColorChanged();
     void subtitleEnabledChanged();
+    void downloadLimitMbChanged();
 
 private:
     void announce(Setting setting);

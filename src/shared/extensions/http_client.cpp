@@ -4,8 +4,58 @@
 #include <QCoroNetworkReply>
 #include <QPointer>
 #include <QUrlQuery>
+#include <memory>
 
 namespace nv {
+
+bool HttpResponse::unreachable() const
+{
+    // Qt numbers the failures of the connection itself (refused, closed,
+    // host not found, timed out) below 100 and those of proxies from 101;
+    // what a server answered starts at 201. A server that answered and then
+    // went silent for the time-out counts as gone too; one that cut its
+    // answer short was there.
+    if (problem != BodyProblem::None || error == QNetworkReply::NoError || int(error) >= 200)
+        return false;
+    return status == 0 || error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError;
+}
+
+namespace {
+
+constexpr qint64 kBoundedReadBuffer = 1024 * 1024;
+
+// What the reading side of one bounded download has seen so far.
+struct BodyReader {
+    BodyLimits limits;
+    QByteArray body;
+    bool checked = false;
+    BodyProblem problem = BodyProblem::None;
+
+    // Takes what arrived; false when the download must stop here.
+    bool take(QNetworkReply* reply)
+    {
+        body += reply->readAll();
+        if (limits.maxBytes > 0 && body.size() > limits.maxBytes) {
+            problem = BodyProblem::TooLarge;
+            body = QByteArray();
+            return false;
+        }
+        if (limits.accept && !checked && body.size() >= limits.checkBytes)
+            return check();
+        return true;
+    }
+    bool check()
+    {
+        checked = true;
+        if (limits.accept(QByteArrayView(body).first(std::min(body.size(), qsizetype(limits.checkBytes)))))
+            return true;
+        problem = BodyProblem::WrongContent;
+        body = QByteArray();
+        return false;
+    }
+};
+
+}  // namespace
 
 HttpClient::HttpClient(std::chrono::milliseconds timeout) : m_nam(newHttpClient()), m_timeout(timeout) {}
 HttpClient::~HttpClient() = default;
@@ -23,7 +73,23 @@ QCoro::Task<HttpResponse> HttpClient::get(const QUrl& url, QList<QPair<QByteArra
     QNetworkRequest req = makeRequest(url);
     for (const auto& h : headers)
         req.setRawHeader(h.first, h.second);
-    co_return co_await run(m_nam->get(req));
+    BodyLimits limits;
+    if (m_bodyLimit)
+        limits.maxBytes = m_bodyLimit();
+    QCoro::Task<HttpResponse> running = run(m_nam->get(req), std::move(limits));
+    co_return co_await running;
+}
+
+QCoro::Task<HttpResponse> HttpClient::getBounded(const QUrl& url, BodyLimits limits,
+                                                 QList<QPair<QByteArray, QByteArray>> headers)
+{
+    QNetworkRequest req = makeRequest(url);
+    for (const auto& h : headers)
+        req.setRawHeader(h.first, h.second);
+    if (limits.maxBytes <= 0 && m_bodyLimit)
+        limits.maxBytes = m_bodyLimit();
+    QCoro::Task<HttpResponse> running = run(m_nam->get(req), std::move(limits));
+    co_return co_await running;
 }
 
 QCoro::Task<HttpResponse> HttpClient::postForm(const QUrl& url, const QList<QPair<QString, QString>>& fields)
@@ -43,20 +109,60 @@ QCoro::Task<HttpResponse> HttpClient::postJson(const QUrl& url, const QByteArray
     co_return co_await run(m_nam->post(req, json));
 }
 
-QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply)
+QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply, BodyLimits limits)
 {
     QPointer<QNetworkReply> guard(reply);
+    const bool bounded = limits.maxBytes > 0 || bool(limits.accept);
+    auto reader = std::make_shared<BodyReader>();
+    reader->limits = std::move(limits);
+    if (bounded) {
+        // Qt's network thread fills the reply as fast as the server sends;
+        // a bounded read buffer holds it back until this side has read, so
+        // that a stream faster than this thread cannot pile up in memory.
+        reply->setReadBufferSize(kBoundedReadBuffer);
+        // Read as the bytes come, so that Qt's own buffer stays small and a
+        // body past the limit is stopped there instead of after it ended.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, reader] {
+            if (reader->problem == BodyProblem::None && !reader->take(reply))
+                reply->abort();
+        });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, reader] {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (reader->limits.maxBytes > 0 && announced > reader->limits.maxBytes && reader->problem == BodyProblem::None) {
+                reader->problem = BodyProblem::TooLarge;
+                reply->abort();
+            }
+        });
+    }
     co_await qCoro(reply).waitForFinished(std::chrono::milliseconds(-1));
     HttpResponse out;
     if (!guard)
         co_return out;
-    out.error = reply->error();
-    // Qt's error texts quote the address, credentials included: callers log
-    // this text, so it never carries them.
-    out.errorString = redactUrl(reply->errorString());
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    out.body = reply->readAll();
+    if (bounded) {
+        if (reader->problem == BodyProblem::None && reply->bytesAvailable() > 0)
+            reader->take(reply);
+        if (reader->problem == BodyProblem::None && reader->limits.accept && !reader->checked
+            && reply->error() == QNetworkReply::NoError)
+            reader->check();
+        out.problem = reader->problem;
+        out.body = std::move(reader->body);
+    } else {
+        out.body = reply->readAll();
+    }
+    if (out.problem == BodyProblem::TooLarge) {
+        out.error = QNetworkReply::OperationCanceledError;
+        out.errorString = QStringLiteral("the answer is larger than %1 bytes").arg(reader->limits.maxBytes);
+    } else if (out.problem == BodyProblem::WrongContent) {
+        out.error = QNetworkReply::OperationCanceledError;
+        out.errorString = QStringLiteral("the answer is not of the expected kind");
+    } else {
+        out.error = reply->error();
+        // Qt's error texts quote the address, credentials included: callers log
+        // this text, so it never carries them.
+        out.errorString = redactUrl(reply->errorString());
+    }
     if (!out.ok())
         qCWarning(lcNet).noquote() << "request failed" << redactUrl(reply->url()) << out.status << out.errorString;
     co_return out;

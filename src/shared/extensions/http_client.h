@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoroTask>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -7,9 +8,17 @@
 #include <QPair>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace nv {
+
+// Why a response carries no usable body, beyond Qt's own network errors.
+enum class BodyProblem {
+    None,
+    TooLarge,     // the body passed the size limit; the download was stopped there
+    WrongContent, // the first bytes were not what the caller expects; stopped early
+};
 
 struct HttpResponse {
     int status = 0;                 // HTTP status, 0 when no answer arrived
@@ -17,11 +26,29 @@ struct HttpResponse {
     QByteArray contentType;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorString;            // Qt's text, credentials in addresses redacted
-    bool ok() const { return error == QNetworkReply::NoError && status >= 200 && status < 300; }
+    BodyProblem problem = BodyProblem::None;
+    bool ok() const
+    {
+        return error == QNetworkReply::NoError && problem == BodyProblem::None && status >= 200 && status < 300;
+    }
+    // A failure of the network itself (no connection, no answer, time-out),
+    // as opposed to a server that answered with a refusal or a bad body.
+    bool unreachable() const;
+};
+
+// What a download may bring. A body is held in memory whole, so an address
+// that never ends (a live stream pasted as a playlist) must be cut somewhere.
+struct BodyLimits {
+    qint64 maxBytes = 0;  // 0: no limit
+    // When set, called once with the first `checkBytes` bytes (or the whole
+    // body when it is shorter): false stops the download as WrongContent.
+    qint64 checkBytes = 0;
+    std::function<bool(QByteArrayView head)> accept;
 };
 
 // Small coroutine HTTP client with one time-out for connecting, sending and
-// receiving (an inactivity limit: a transfer that goes quiet that long fails).
+// receiving. The time-out is one of inactivity: a transfer fails when no byte
+// moved for that long, however long the whole download takes.
 // Never throws: failures come back in the response.
 class HttpClient {
 public:
@@ -30,16 +57,24 @@ public:
 
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     std::chrono::milliseconds timeout() const { return m_timeout; }
+    // The size limit of every body this client downloads (read at each
+    // request, so that a changed setting applies to the next one).
+    void setBodyLimit(std::function<qint64()> maxBytes) { m_bodyLimit = std::move(maxBytes); }
 
     QCoro::Task<HttpResponse> get(const QUrl& url, QList<QPair<QByteArray, QByteArray>> headers = {});
+    // A GET whose body is bounded as `limits` says (the client's limit when
+    // `limits` names none).
+    QCoro::Task<HttpResponse> getBounded(const QUrl& url, BodyLimits limits,
+                                         QList<QPair<QByteArray, QByteArray>> headers = {});
     QCoro::Task<HttpResponse> postForm(const QUrl& url, const QList<QPair<QString, QString>>& fields);
     QCoro::Task<HttpResponse> postJson(const QUrl& url, const QByteArray& json);
 
 private:
-    QCoro::Task<HttpResponse> run(QNetworkReply* reply);
+    QCoro::Task<HttpResponse> run(QNetworkReply* reply, BodyLimits limits = {});
     QNetworkRequest makeRequest(const QUrl& url) const;
     std::unique_ptr<QNetworkAccessManager> m_nam;
     std::chrono::milliseconds m_timeout;
+    std::function<qint64()> m_bodyLimit;
 };
 
 }  // namespace nv

@@ -37,6 +37,9 @@ AppController::AppController(const AppServices& services, QObject* parent)
     m_contentBloc = new ContentBloc(m_services.content, m_services.player, m_services.storage, this);
     m_episodsBloc = new EpisodsBloc(m_contentBloc, m_services.player, m_services.storage, this);
     m_session = new SessionContext(m_playListBloc, m_userBloc, m_contentBloc, this);
+    // Offline, the catalogue comes from the cache: a short notice says so.
+    connect(m_contentBloc, &ContentBloc::servedFromCache, this,
+            [] { Dialogs::instance()->showToast(qtTrId("from_cache_notice")); });
     connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
     connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
     connect(m_session, &SessionContext::startFailed, this, [this](const QString& message) {

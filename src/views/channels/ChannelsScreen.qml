@@ -60,6 +60,14 @@ FocusScope {
         scroller.restart()
     }
 
+    // Whether the channel list could be loaded (a failed list is not an empty one).
+    CatalogueStatus {
+        id: listStatus
+        objectName: "channelListStatus"
+        context: AppContext
+        lists: CatalogueStatus.Channels
+    }
+
     NumberAnimation {
         id: scroller
         property: "contentY"
@@ -121,6 +129,12 @@ FocusScope {
                 size: 80
             }
 
+            ListFailureView {
+                anchors.centerIn: parent
+                width: parent.width - 80
+                status: listStatus
+            }
+
             Item {
                 id: lists
                 anchors.top: header.bottom
@@ -128,7 +142,7 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
-                visible: !controller.loading
+                visible: !controller.loading && !listStatus.failed
 
                 ListView {
                     id: categoryList

@@ -10,6 +10,17 @@ FocusScope {
     id: root
 
     objectName: "splashScreen"
+    focus: true
+
+    // However long the start waits (a server that does not answer), Escape
+    // offers the way out, as the window's close button does.
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        if (key === Keyboard.Escape) {
+            event.accepted = true
+            MyApp.requestExit()
+        }
+    }
 
     SplashController {
         id: controller
@@ -59,6 +70,16 @@ FocusScope {
         visible: controller.startFailure !== ""
         message: controller.startFailure
         canReload: false
+        onExitClicked: MyApp.exitApp()
+    }
+
+    // No playlist yet: how to add one (the portal, with this device's values).
+    NoConnectView {
+        objectName: "noPlaylistView"
+        anchors.fill: parent
+        visible: controller.noPlaylist && !controller.noConnection
+        message: qsTrId("no_playlist_title") + "\n\n" + controller.noPlaylistMessage
+        onReloadClicked: controller.reloadPlaylists()
         onExitClicked: MyApp.exitApp()
     }
 }

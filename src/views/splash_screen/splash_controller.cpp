@@ -3,6 +3,8 @@
 #include "shared/config/app_values.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include "repositories/playlist/session_context.h"
+#include "repositories/settings/settings_repository.h"
 
 namespace nv {
 
@@ -25,9 +27,24 @@ void SplashController::setContext(AppContext* context)
                 storage->getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QLatin1String("1");
         }
         connect(m_context->app(), &AppController::noConnectionChanged, this, &SplashController::noConnectionChanged);
+        if (SessionContext* session = m_context->app()->session()) {
+            // The identity is shown as soon as the backend names it: on a
+            // first start nothing is stored yet.
+            connect(session, &SessionContext::identityKnown, this, [this](const QString& mac, const QString& key) {
+                if (mac == m_macAddress && key == m_deviceKey)
+                    return;
+                m_macAddress = mac;
+                m_deviceKey = key;
+                emit identityChanged();
+                emit noPlaylistChanged();
+            });
+            connect(session, &SessionContext::noPlaylistChanged, this, &SplashController::noPlaylistChanged);
+        }
         connect(m_context->app(), &AppController::startFailureChanged, this, &SplashController::startFailureChanged);
     }
     emit contextChanged();
+    emit identityChanged();
+    emit noPlaylistChanged();
     emit noConnectionChanged();
     emit startFailureChanged();
 }
@@ -37,6 +54,27 @@ bool SplashController::noConnection() const { return m_context && m_context->app
 QString SplashController::startFailure() const
 {
     return m_context ? m_context->app()->startFailure() : QString();
+}
+
+bool SplashController::noPlaylist() const
+{
+    return m_context && m_context->app()->session() && m_context->app()->session()->noPlaylist();
+}
+
+QString SplashController::noPlaylistMessage() const
+{
+    QString portal;
+    if (m_context && m_context->settings())
+        portal = m_context->settings()->portalUrl();
+    else
+        portal = SettingsRepository::entry(SettingsRepository::Setting::PortalUrl).defaultValue.toString();
+    return qtTrId("no_playlist_description").arg(portal, m_macAddress, m_deviceKey);
+}
+
+void SplashController::reloadPlaylists()
+{
+    if (m_context)
+        m_context->app()->startSession();
 }
 
 void SplashController::start()

@@ -17,9 +17,11 @@ class SplashController : public QObject {
     Q_MOC_INCLUDE("views/app/app_context.h")
     QML_ELEMENT
     Q_PROPERTY(nv::AppContext* context READ context WRITE setContext NOTIFY contextChanged)
-    Q_PROPERTY(QString macAddress READ macAddress NOTIFY contextChanged)
-    Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY contextChanged)
-    Q_PROPERTY(bool showIdentity READ showIdentity NOTIFY contextChanged)
+    Q_PROPERTY(QString macAddress READ macAddress NOTIFY identityChanged)
+    Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY identityChanged)
+    Q_PROPERTY(bool showIdentity READ showIdentity NOTIFY identityChanged)
+    Q_PROPERTY(bool noPlaylist READ noPlaylist NOTIFY noPlaylistChanged)
+    Q_PROPERTY(QString noPlaylistMessage READ noPlaylistMessage NOTIFY noPlaylistChanged)
     Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
     Q_PROPERTY(QString startFailure READ startFailure NOTIFY startFailureChanged)
 
@@ -40,9 +42,16 @@ public:
     Q_INVOKABLE void start();
     // The notice's Reload: closes it and starts a new series of attempts.
     Q_INVOKABLE void reload();
+    // The device has no playlist: what to do (the portal with this device's
+    // values); Reload asks the backend again.
+    bool noPlaylist() const;
+    QString noPlaylistMessage() const;
+    Q_INVOKABLE void reloadPlaylists();
 
 signals:
     void contextChanged();
+    void identityChanged();
+    void noPlaylistChanged();
     void noConnectionChanged();
     void startFailureChanged();
 
