@@ -64,13 +64,17 @@ FocusScope {
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
         // In the box, Left and Right move the caret.
-        if (searchBox.activeFocus && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight))
+        if (searchBox.activeFocus && controller.selectedRow === SearchController.None
+                && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight))
             return
         if (controller.handleKey(key))
             event.accepted = true
     }
 
-    Component.onCompleted: searchBox.forceActiveFocus()
+    // The box takes the keys once the page is laid out in its window.
+    AfterLayout {
+        onAfterFirstLayout: searchBox.forceActiveFocus()
+    }
 
     // Find mode is a page of its own and brings its frame.
     BackgroundWidget {
