@@ -5,7 +5,12 @@
 // keyboard, a language switch, the right-to-left layout, and Live TV with a
 // playing channel and the demo's dead one. Every screen and
 // dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
+#include "channels/channel_player_controller.h"
 #include "channels/channels_controller.h"
+#include "reply/reply_controller.h"
+#include "search/search_controller.h"
+#include "shared/utils/logging.h"
+#include "views/widgets/player_control_bar_controller.h"
 #include "main/app_main.h"
 #include "player/player_engine.h"
 #include "qt_window_shell.h"
@@ -19,6 +24,7 @@
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/app/navigator.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -207,7 +213,7 @@ private slots:
         QVERIFY(!find(QStringLiteral("identityLines"))->isVisible());
         shoot(QStringLiteral("splash-fresh"));
         waitForHome();
-        QCOMPARE(find(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
+        QVERIFY(find(QStringLiteral("searchScreen")));  // the home page: search
         shoot(QStringLiteral("home"));
     }
 
@@ -391,8 +397,7 @@ private slots:
 
         click(find(QStringLiteral("menuEntry0")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
-        QTRY_VERIFY(visibleItem(QStringLiteral("pageTitle")));
-        QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("searchScreen")));
     }
 
     // Each menu entry shows its own typed page in the page area, a new one
@@ -402,7 +407,7 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title");
-        QTest::newRow("home") << 0 << "searchScreen" << "home";
+        QTest::newRow("home") << 0 << "searchScreen" << "";
         QTest::newRow("live tv") << 1 << "channelsScreen" << "";
         QTest::newRow("catch up") << 2 << "replyScreen" << "catch_up";
         QTest::newRow("movies") << 3 << "contentsScreen" << "movies";
@@ -476,6 +481,249 @@ private slots:
         QTRY_VERIFY(!page);  // gone once its closing transition ended
         click(find(QStringLiteral("menuEntry0")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
+    }
+
+private:
+    template <class T>
+    T* firstOf() const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        collect(window(), seen, all);
+        for (QObject* o : all)
+            if (auto* t = qobject_cast<T*>(o))
+                return t;
+        return nullptr;
+    }
+
+    // The pointer leaves the menu, which collapses: the page beside it stops
+    // moving, so that clicks land where the items are.
+    void settleMenu()
+    {
+        QTest::mouseMove(window(), QPoint(window()->width() - 40, window()->height() - 40));
+        QTRY_COMPARE(find(QStringLiteral("homeMenu"))->width(), 132.0);
+    }
+
+    // The delegate at `index` of a list or grid view (created when shown).
+    QQuickItem* itemAt(QQuickItem* view, int index) const
+    {
+        QQuickItem* item = nullptr;
+        if (view)
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    }
+
+    void clickRow(const char* view, int index)
+    {
+        QQuickItem* list = visibleItem(QString::fromLatin1(view));
+        QVERIFY2(list, view);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* Contain */));
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = itemAt(list, index)));
+        click(row);
+    }
+
+private slots:
+    // Catch-up from the menu: a category, a channel, another day, its third
+    // programme plays; next plays the fourth of the same day.
+    void catchUpFromTheMenu()
+    {
+        click(find(QStringLiteral("menuEntry2")));
+        ReplyController* reply = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((reply = find<ReplyController>(QStringLiteral("replyController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->categories()->count() >= 2, 10000);
+        QVERIFY(!reply->channelForm());
+        settleMenu();
+        const QStringList titles = [&] {
+            QStringList out;
+            for (const CategoryPtr& c : reply->categories()->categories())
+                out << c->title().toString();
+            return out;
+        }();
+        const int sports = int(titles.indexOf(QStringLiteral("Sports")));
+        QVERIFY(sports >= 0);
+        clickRow("replyCategoryList", sports);
+        QTRY_COMPARE(reply->selectedCategoryIndex(), sports);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->selectedChannel().id() == QStringLiteral("2") && !reply->loading(), 10000);
+        clickRow("replyChannelList", 1);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->selectedChannel().id() == QStringLiteral("15") && !reply->loading()
+                                     && reply->days().size() >= 3, 10000);
+        shoot(QStringLiteral("catch-up"));
+        // A whole day other than the one shown: the day before today when there is one.
+        const int day = reply->selectedDayIndex() > 0 ? reply->selectedDayIndex() - 1 : 1;
+        clickRow("replyDayTabs", day);
+        QTRY_COMPARE(reply->selectedDayIndex(), day);
+        QVERIFY(reply->programs()->count() >= 4);
+        const ProgramList dayList = reply->programs()->programs();
+        QQuickItem* tiles = visibleItem(QStringLiteral("replyTiles"));
+        QVERIFY(tiles);
+        QQuickItem* third = nullptr;
+        QTRY_VERIFY((third = itemAt(tiles, 2)));
+        QTest::mouseMove(window(), third->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_COMPARE(reply->selectedProgramIndex(), 2);
+        shoot(QStringLiteral("catch-up-day"));
+        click(third);
+        QTRY_VERIFY(reply->playing());
+        ChannelPlayerController* player = nullptr;
+        QTRY_VERIFY((player = firstOf<ChannelPlayerController>()) && player->engine());
+        ContentBloc* bloc = context()->contentBloc();
+        QCOMPARE(bloc->state().selectedProgramIndex, 2);
+        QCOMPARE(bloc->state().programs.value_or(ProgramList()), dayList);
+        const QString start = QDateTime::fromSecsSinceEpoch(dayList[2]->startSeconds()).toString("yyyy-MM-dd:HH-mm");
+        QVERIFY2(player->address().contains(start), qPrintable(redactUrl(player->address())));
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->hasFirstFrame() && player->engine()->isPlaying(), 30000);
+        shoot(QStringLiteral("catch-up-player"));
+
+        // Next steps to the fourth programme of the same day, through the overlay.
+        auto* overlay = visibleItem(QStringLiteral("replyPlayer"))->property("bar").value<PlayerControlBarController*>();
+        QVERIFY(overlay);
+        overlay->onSkip(true);
+        QTRY_COMPARE(bloc->state().selectedProgramIndex, 3);
+        const QString fourth = QDateTime::fromSecsSinceEpoch(dayList[3]->startSeconds()).toString("yyyy-MM-dd:HH-mm");
+        QTRY_VERIFY(player->address().contains(fourth));
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->currentUrl() == player->address() && player->engine()->isPlaying(),
+                                 30000);
+
+        player->back();
+        QTRY_VERIFY(!reply->playing());
+        QTRY_VERIFY(visibleItem(QStringLiteral("replyTiles")));
+        QCOMPARE(reply->selectedChannel().id(), QStringLiteral("15"));
+
+        // The same screen in Arabic.
+        app()->setSelectedLanguage(QStringLiteral("ar"));
+        QTRY_VERIFY(app()->rightToLeft());
+        shoot(QStringLiteral("catch-up"));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
+        click(find(QStringLiteral("menuEntry0")));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("replyTiles")));
+    }
+
+    // The live screen's guide button opens the catch-up page of its channel;
+    // its back button returns to the live screen as it was.
+    void guideButtonOpensTheChannelForm()
+    {
+        click(find(QStringLiteral("menuEntry1")));
+        ChannelsController* live = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((live = find<ChannelsController>(QStringLiteral("channelsController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->channels()->count() > 3, 10000);
+        int archived = -1;
+        for (int i = 0; i < live->channels()->count() && archived < 0; ++i)
+            if (live->channels()->channels().at(i)->tvArchived() && !live->channelNeedsPin(*live->channels()->channels().at(i)))
+                archived = i;
+        QVERIFY(archived >= 0);
+        live->activateChannel(archived);
+        QTRY_COMPARE(live->selectedChannelIndex(), archived);
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->hasFirstFrame() && live->engine()->isPlaying(), 20000);
+        const int category = live->selectedCategoryIndex();
+        const QString channel = live->channelId();
+
+        settleMenu();
+        click(visibleItem(QStringLiteral("guideButton")));
+        Navigator* navigator = context()->navigator();
+        QTRY_COMPARE(navigator->depth(), 2);
+        QCOMPARE(navigator->currentPage(), int(Navigator::ReplyScreen));
+        ReplyController* reply = nullptr;
+        QTRY_VERIFY((reply = find<ReplyController>(QStringLiteral("replyController"), navigator->currentItem())));
+        QVERIFY(reply->channelForm());
+        QCOMPARE(reply->selectedChannel().id(), channel);
+        QTRY_VERIFY_WITH_TIMEOUT(!reply->loading() && !reply->days().isEmpty(), 10000);
+        QTRY_VERIFY(!live->engine()->isPlaying());  // the preview rests under the page
+        QTRY_VERIFY(!find(QStringLiteral("screenStack"))->property("busy").toBool());
+        shoot(QStringLiteral("catch-up-channel"));
+        app()->setSelectedLanguage(QStringLiteral("ar"));
+        QTRY_VERIFY(app()->rightToLeft());
+        shoot(QStringLiteral("catch-up-channel"));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
+
+        click(visibleItem(QStringLiteral("replyBackButton")));
+        QTRY_COMPARE(navigator->depth(), 1);
+        QTRY_VERIFY(!find(QStringLiteral("screenStack"))->property("busy").toBool());
+        QCOMPARE(live->selectedCategoryIndex(), category);
+        QCOMPARE(live->selectedChannelIndex(), archived);
+        QCOMPARE(live->channelId(), channel);
+        QCOMPARE(context()->contentBloc()->state().selectedChannelIndex, archived);
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->isPlaying(), 20000);
+        click(find(QStringLiteral("menuEntry0")));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
+    }
+
+    // Search from the home page: type, move with the keys, open a channel
+    // (the live screen shows it selected and playing), a movie (its detail
+    // page), and an adult result asks for the PIN.
+    void searchFindsAndOpens()
+    {
+        click(find(QStringLiteral("menuEntry0")));
+        SearchController* search = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((search = find<SearchController>(QStringLiteral("searchController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() == 30, 10000);
+        QCOMPARE(search->orderTextId(), QStringLiteral("order_by_added"));
+        QQuickItem* field = visibleItem(QStringLiteral("searchField"));
+        QVERIFY(field);
+        settleMenu();
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char c : {'S', 'P', 'O', 'R', 'T', 'S'})
+            QTest::keyClick(window(), c, Qt::ShiftModifier);
+        QTRY_COMPARE(search->text(), QStringLiteral("SPORTS"));
+        QTRY_VERIFY(search->channels()->count() >= 2);
+        QCOMPARE(search->movies()->count(), 0);
+        key(Qt::Key_Down);
+        QTRY_COMPARE(search->selectedRow(), int(SearchController::Channels));
+        QTRY_VERIFY(!field->hasActiveFocus());  // the first tile took the keys
+        key(Qt::Key_Right);
+        QTRY_COMPARE(search->selectedIndex(), 1);
+        shoot(QStringLiteral("search"));
+        app()->setSelectedLanguage(QStringLiteral("ar"));
+        QTRY_VERIFY(app()->rightToLeft());
+        shoot(QStringLiteral("search"));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
+
+        const ChannelPtr chosen = search->channels()->channelAt(1);
+        QVERIFY(chosen);
+        QTRY_VERIFY(!field->hasActiveFocus());
+        key(Qt::Key_Return);
+        ChannelsController* live = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((live = find<ChannelsController>(QStringLiteral("channelsController"))), 10000);
+        QTRY_COMPARE(live->channelId(), chosen->id().toString());
+        QVERIFY(live->selectedChannelIndex() >= 0);
+        QCOMPARE(live->channels()->channels().at(live->selectedChannelIndex()), chosen);
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->hasFirstFrame() && live->engine()->isPlaying(), 20000);
+        shoot(QStringLiteral("search-opened-channel"));
+
+        // A movie opens its detail page.
+        click(find(QStringLiteral("menuEntry0")));
+        QTRY_VERIFY((search = find<SearchController>(QStringLiteral("searchController"))));
+        QTRY_VERIFY(search->movies()->count() == 40);
+        int plain = -1;
+        for (int i = 0; i < search->movies()->count() && plain < 0; ++i)
+            if (!search->opening(SearchController::Movies, i).locked)
+                plain = i;
+        // The page puts the keys into its box; the chosen tile takes them.
+        QTRY_VERIFY(visibleItem(QStringLiteral("searchField"))->hasActiveFocus());
+        search->selectItem(SearchController::Movies, plain, true);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("searchField"))->hasActiveFocus());
+        QVERIFY(visibleItem(QStringLiteral("searchScreen"))->isAncestorOf(window()->activeFocusItem()));
+        key(Qt::Key_Return);
+        Navigator* navigator = context()->navigator();
+        QTRY_COMPARE(navigator->depth(), 2);
+        QCOMPARE(navigator->currentPage(), int(Navigator::ContentDetailScreen));
+        QTRY_VERIFY(!find(QStringLiteral("screenStack"))->property("busy").toBool());
+        shoot(QStringLiteral("search-opened-movie"));
+        navigator->pop();
+        QTRY_COMPARE(navigator->depth(), 1);
+
+        // An adult channel asks for the PIN in the real prompt.
+        search->setText(QStringLiteral("adult"));
+        QTRY_VERIFY(search->channels()->count() > 0);
+        search->openItem(SearchController::Channels, 0);
+        QTRY_VERIFY(visibleItem(QStringLiteral("pinOk")));
+        shoot(QStringLiteral("search-pin"));
+        click(visibleItem(QStringLiteral("pinCancel")));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QVERIFY(visibleItem(QStringLiteral("searchScreen")));
     }
 
     ChannelsController* channelsScreen() const
@@ -596,7 +844,7 @@ private slots:
         click(find(QStringLiteral("menuEntry6")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("splashScreen")), 5000);
         waitForHome();
-        QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("home"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("searchScreen")));
     }
 
     void knownDeviceShowsIdentity()

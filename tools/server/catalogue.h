@@ -66,6 +66,8 @@ public:
         int number;
     };
 
+    // The small hand-picked demo set (size 0).
+    bool isDemo() const { return m_demo; }
     size_t channelCount() const { return m_channels; }
     size_t movieCount() const { return m_movies; }
     size_t seriesCount() const { return m_series; }

@@ -36,12 +36,15 @@ struct Programme {
     int64_t start;
     int64_t stop;
     uint64_t key;
+    const char* title = nullptr;  // a fixed title instead of the channel's shows
+    int archive = -1;             // -1: by the channel's archive rule; 0 or 1: forced
 };
+
+constexpr int64_t kBlock = 3 * 3600;
 
 template <class Fn>
 void forEachProgramme(const Catalogue& cat, int64_t streamId, int64_t from, int64_t to, Fn fn)
 {
-    constexpr int64_t kBlock = 3 * 3600;
     for (int64_t block = from / kBlock - 1; block * kBlock < to; ++block) {
         const uint64_t h = cat.hash(8, uint64_t(streamId) * 1000003ULL + uint64_t(block));
         const int* pattern = kPatterns[h % std::size(kPatterns)];
@@ -53,6 +56,36 @@ void forEachProgramme(const Catalogue& cat, int64_t streamId, int64_t from, int6
             start = stop;
         }
     }
+}
+
+// The demo's showcase channel (a News channel with catch-up) carries every
+// state a catch-up list meets in practice: an overnight programme that began
+// before today's midnight and is still on air (listed beside the regular
+// schedule, as providers do with such specials), a station ident under a
+// minute once a day, and now and then a past programme that was not recorded.
+constexpr int64_t kShowcaseStream = 9;
+
+template <class Fn>
+void forEachShowcaseProgramme(const Catalogue& cat, int64_t streamId, int64_t from, int64_t to, int64_t now,
+                              const QTimeZone& zone, Fn fn)
+{
+    const QDate today = QDateTime::fromSecsSinceEpoch(now, zone).date();
+    const int64_t marathonStart = QDateTime(today, QTime(0, 0), zone).toSecsSinceEpoch() - 1800;
+    const int64_t marathonStop = (now / kBlock + 1) * kBlock;
+    bool marathonDone = marathonStart < from || marathonStart >= to;
+    forEachProgramme(cat, streamId, from, to, [&](Programme p) {
+        if (!marathonDone && p.start >= marathonStart) {
+            fn(Programme{marathonStart, marathonStop, p.key + 11, "Overnight Marathon", 1});
+            marathonDone = true;
+        }
+        if (p.stop <= now && p.start % kBlock == 0 && (p.start / kBlock) % 8 == 2) {
+            fn(Programme{p.start, p.start + 45, p.key + 7, "Station Ident", -1});
+            p.start += 45;
+        } else if (p.stop <= now && p.key % 7 == 3) {
+            p.archive = 0;  // not recorded
+        }
+        fn(p);
+    });
 }
 
 }  // namespace
@@ -88,15 +121,18 @@ std::string guideJson(const Catalogue& cat, int64_t streamId, const std::string&
     JsonWriter w;
     w.beginObject().key("epg_listings").beginArray();
     int written = 0;
-    const int64_t from = shortForm ? now : now - 86400;
+    // A week back (the longest archive) and a day ahead.
+    const int64_t from = shortForm ? now : now - 7 * 86400;
     const int64_t to = shortForm ? now + 2 * 86400 : now + 86400;
-    forEachProgramme(cat, streamId, from, to, [&](const Programme& p) {
+    const auto writeOne = [&](const Programme& p) {
         if (shortForm && written >= limit)
             return;
-        const std::string title = shows[p.key % 6];
+        const std::string title = p.title ? p.title : shows[p.key % 6];
         const std::string description = title + ": episode " + std::to_string(1 + (p.key >> 8) % 200)
             + " on " + channel.name + ".";
-        const bool archived = channel.archive && p.stop <= now && p.start >= now - int64_t(channel.archiveDays) * 86400;
+        const bool archived = p.archive >= 0
+            ? channel.archive && p.archive == 1
+            : channel.archive && p.stop <= now && p.start >= now - int64_t(channel.archiveDays) * 86400;
         w.beginObject()
             .member("id", std::to_string(streamId * 100000 + (p.start / 1800) % 100000))
             .member("epg_id", std::to_string(streamId))
@@ -114,7 +150,11 @@ std::string guideJson(const Catalogue& cat, int64_t streamId, const std::string&
         }
         w.endObject();
         ++written;
-    });
+    };
+    if (cat.isDemo() && streamId == kShowcaseStream && channel.archive)
+        forEachShowcaseProgramme(cat, streamId, from, to, now, zoneOf(zone), writeOne);
+    else
+        forEachProgramme(cat, streamId, from, to, writeOne);
     w.endArray().endObject();
     return w.take();
 }

@@ -235,7 +235,8 @@ void timeshift(Context& ctx, const httplib::Request& req, httplib::Response& res
     const int64_t id = toId(param(req, "stream"));
     const int64_t minutes = toId(param(req, "duration"));
     const auto start = parseCatchupStart(param(req, "start"), ctx.options.timeZone);
-    if (id < 0 || !start || minutes < 0 || minutes > 24 * 60)
+    // An overnight programme still on air may run past a day.
+    if (id < 0 || !start || minutes < 0 || minutes > 48 * 60)
         return sendText(res, "bad catch-up request", 400);
     const int64_t now = nowSeconds();
     if (acc->type != Account::Type::Panel) {

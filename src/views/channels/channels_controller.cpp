@@ -8,6 +8,7 @@
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
 #include "views/app/app_context.h"
+#include "views/app/navigator.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QDateTime>
 #include <QTimer>
@@ -81,6 +82,38 @@ void ChannelsController::readSettings()
     m_channelAutoPlay = autoPlay.isEmpty() || autoPlay == QLatin1String("1");
     m_settings.sort = channelSortFromText(m_storage->getCoreData(SORT_KEY));
     m_settings.hidden = m_storage->getLockedCategories(ContentsType::channel);
+}
+
+ChannelsController::Place ChannelsController::placeOf(const ContentState& state, StorageRepository& storage,
+                                                      const ChannelPtr& channel)
+{
+    Place place;
+    if (!channel)
+        return place;
+    ChannelListBuilder::Settings settings;
+    settings.sort = channelSortFromText(storage.getCoreData(SORT_KEY));
+    settings.hidden = storage.getLockedCategories(ContentsType::channel);
+    settings.savedOrder = storage.getStringData(ORDER_KEY).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    settings.recentIds = storage.getWatchedContents(ContentsType::channel);
+    ChannelListBuilder builder;
+    builder.setCatalogue(state.channelCategories, state.channels);
+    const ChannelListBuilder::Result all = builder.build(QString(), -1, settings);
+    int category = -1;
+    for (int i = 0; i < all.categories.size() && category < 0; ++i) {
+        if (all.categories[i]->id() == channel->categoryId())
+            category = i;
+    }
+    for (int i = 0; i < all.categories.size() && category < 0; ++i) {
+        if (all.categories[i]->id() == ChannelCategoryIds::ALL)
+            category = i;  // its own category is hidden
+    }
+    if (category < 0)
+        return place;
+    const ChannelListBuilder::Result shown = builder.build(QString(), category, settings);
+    const int row = int(shown.channels.indexOf(channel));
+    if (row >= 0)
+        place = {category, row};
+    return place;
 }
 
 bool ChannelsController::showArchiveIcon() const { return m_context && m_context->values().showArchiveIcon; }
@@ -372,8 +405,13 @@ void ChannelsController::toggleFavorite()
 
 void ChannelsController::openGuide()
 {
-    if (m_channel)
-        emit guideRequested(m_channel->id().toString());
+    if (!m_channel)
+        return;
+    emit guideRequested(m_channel->id().toString());
+    // The catch-up page of this channel goes over the screen; the preview
+    // pauses while it lies on top (the navigator marks the home screen covered).
+    if (Navigator* navigator = m_context ? m_context->navigator() : nullptr)
+        navigator->push(Navigator::ReplyScreen, {{QStringLiteral("channel"), QVariant::fromValue(channelRef())}}, {});
 }
 
 void ChannelsController::exitFullScreen()

@@ -105,6 +105,16 @@ public:
     // Every catalogue category id in the user's order (what a drag saves).
     const QStringList& categoryOrder() const { return m_order; }
 
+    // Where this screen lists `channel` when it opens without a search text:
+    // the row of its own category (of "All" when that one is hidden) and its
+    // row there, in the user's category order and channel sort. -1 rows when
+    // it is not listed. What a screen that opens a channel here selects.
+    struct Place {
+        int category = -1;
+        int channel = -1;
+    };
+    static Place placeOf(const ContentState& state, StorageRepository& storage, const ChannelPtr& channel);
+
     // Storage keys of this screen.
     static inline const QString SORT_KEY = QStringLiteral("sort-channel-type");
     static inline const QString ORDER_KEY = QStringLiteral("category-order-channel");
@@ -124,7 +134,7 @@ public:
     // A click on the preview: full screen, when auto-play is on.
     Q_INVOKABLE void previewClicked();
     Q_INVOKABLE void toggleFavorite();
-    // The programme-guide button; opens the catch-up screen once that exists.
+    // The programme-guide button: the catch-up page of the channel in the preview.
     Q_INVOKABLE void openGuide();
     // Next (true) or previous channel of the list, in full screen; no wrap-around.
     Q_INVOKABLE void skip(bool next);

@@ -2,7 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Nuvarro
 
-// Search over the whole catalogue; in "home" mode the home page of the menu.
+// Search over the whole catalogue: the live channels, movies and series whose
+// name contains the text, in three rows of tiles. As the home page of the
+// menu ("home") it opens a channel on the live screen; pushed in find mode
+// (any other findMode, with a title) it lists movies and series only and has
+// a back button. Keys: arrows move between tiles and rows, Enter opens.
 FocusScope {
     id: root
 
@@ -11,14 +15,221 @@ FocusScope {
     required property string initialText
     // The home screen when shown in its page area (null when pushed).
     property HomeController home: null
+    property alias controller: controller
+    readonly property bool largeLayout: root.Window.width > 1400 && root.Window.height > 800
 
     objectName: "searchScreen"
     focus: true
 
-    PlaceholderPage {
+    SearchController {
+        id: controller
+        objectName: "searchController"
+        context: AppContext
+        home: root.home
+        findMode: root.findMode
+        text: root.initialText
+        onFocusSearchBox: searchBox.forceActiveFocus()
+        onFocusTile: (row, index) => {
+            const list = root.rowList(row)
+            if (!list)
+                return
+            list.currentIndex = index
+            const tile = list.itemAtIndex(index)
+            if (tile)
+                tile.forceActiveFocus()
+            else
+                list.forceActiveFocus()
+        }
+        onScrollRowTo: (row, index) => {
+            const list = root.rowList(row)
+            if (list)
+                list.positionViewAtIndex(index, ListView.Contain)
+        }
+        onScrollPageTo: (row) => root.scrollPageTo(row)
+    }
+
+    function rowList(row) {
+        return row === SearchController.Channels ? channelRow.list
+             : row === SearchController.Movies ? movieRow.list
+             : row === SearchController.Series ? seriesRow.list : null
+    }
+
+    function scrollPageTo(row) {
+        const step = root.largeLayout ? 240 : 210
+        const y = row === SearchController.Movies ? step : row === SearchController.Series ? 2 * step : 0
+        pageScroll.to = Math.max(0, Math.min(y, page.contentHeight - page.height))
+        pageScroll.restart()
+    }
+
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        // In the box, Left and Right move the caret.
+        if (searchBox.activeFocus && controller.selectedRow === SearchController.None
+                && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight))
+            return
+        if (controller.handleKey(key))
+            event.accepted = true
+    }
+
+    // The box takes the keys once the page is laid out in its window.
+    AfterLayout {
+        onAfterFirstLayout: searchBox.forceActiveFocus()
+    }
+
+    // Find mode is a page of its own and brings its frame.
+    BackgroundWidget {
         anchors.fill: parent
-        focus: true
-        title: root.findMode === "home" ? qsTrId("home") : qsTrId("search")
-        closable: !root.home
+        visible: controller.isFindMode
+        backgroundPicture: "bg_settings.png"
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.topMargin: controller.isFindMode ? 50 : 0
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+
+        Item {
+            id: header
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: controller.isFindMode ? findHeader.height : 60
+
+            Row {
+                id: findHeader
+                visible: controller.isFindMode
+                y: 20
+                spacing: 16
+                BackBtn {
+                    objectName: "searchBackButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onClicked: controller.back()
+                }
+                HeaderView {
+                    objectName: "pageTitle"
+                    width: 400
+                    title: qsTrId("search")
+                    topSpacing: 0
+                    bottomSpacing: 0
+                    leftSpacing: 0
+                }
+            }
+        }
+
+        Item {
+            id: boxRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: header.bottom
+            anchors.topMargin: 20
+            height: 50
+
+            SearchView {
+                id: searchBox
+                objectName: "searchBox"
+                anchors.left: parent.left
+                width: root.largeLayout ? 500 : 400
+                height: 50
+                iconFirst: false
+                initialText: root.initialText
+                changeHandler: (text) => { controller.text = text }
+            }
+        }
+
+        LoadingWidget {
+            objectName: "searchLoading"
+            anchors.top: boxRow.bottom
+            anchors.topMargin: 60
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: controller.loading
+            size: 80
+        }
+
+        Flickable {
+            id: page
+            objectName: "searchPage"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: boxRow.bottom
+            anchors.topMargin: 20
+            anchors.bottom: parent.bottom
+            visible: !controller.loading
+            clip: true
+            contentWidth: width
+            contentHeight: rows.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            NumberAnimation {
+                id: pageScroll
+                target: page
+                property: "contentY"
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
+
+            Column {
+                id: rows
+                width: page.width
+                spacing: 10
+
+                SearchRow {
+                    id: channelRow
+                    objectName: "channelResults"
+                    row: SearchController.Channels
+                    title: qsTrId("live")
+                    model: controller.channels
+                    tileWidth: 250
+                    tileHeight: 200
+                    visible: !controller.isFindMode && controller.channels.count > 0
+                    delegate: SearchChannelItem {
+                        required property int index
+                        width: 250
+                        height: 200
+                        isSelected: controller.selectedRow === SearchController.Channels
+                                    && controller.selectedIndex === index
+                        onHoveredIn: controller.selectItem(SearchController.Channels, index, false)
+                        onClicked: controller.openItem(SearchController.Channels, index)
+                    }
+                }
+                SearchRow {
+                    id: movieRow
+                    objectName: "movieResults"
+                    row: SearchController.Movies
+                    title: qsTrId("movies")
+                    model: controller.movies
+                    visible: controller.isFindMode || controller.movies.count > 0
+                    delegate: SearchItem {
+                        required property int index
+                        width: 200
+                        height: 320
+                        largeLayout: root.largeLayout
+                        isSelected: controller.selectedRow === SearchController.Movies
+                                    && controller.selectedIndex === index
+                        onHoveredIn: controller.selectItem(SearchController.Movies, index, false)
+                        onClicked: controller.openItem(SearchController.Movies, index)
+                    }
+                }
+                SearchRow {
+                    id: seriesRow
+                    objectName: "seriesResults"
+                    row: SearchController.Series
+                    title: qsTrId("series")
+                    model: controller.series
+                    visible: controller.isFindMode || controller.series.count > 0
+                    delegate: SearchItem {
+                        required property int index
+                        width: 200
+                        height: 320
+                        largeLayout: root.largeLayout
+                        isSelected: controller.selectedRow === SearchController.Series
+                                    && controller.selectedIndex === index
+                        onHoveredIn: controller.selectItem(SearchController.Series, index, false)
+                        onClicked: controller.openItem(SearchController.Series, index)
+                    }
+                }
+            }
+        }
     }
 }

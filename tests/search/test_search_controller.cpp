@@ -1,0 +1,303 @@
+// The search screen's controller over the bundled server's provider
+// account (30 channels, 40 movies, 12 series; adult categories "Adult XXX"
+// for channels and "Adult Cinema" for movies): the rows, the sort label,
+// find mode, the PIN, and a channel opened where the live screen lists it.
+#include "blocs/content/content_bloc.h"
+#include "channels/channels_controller.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "search/search_controller.h"
+#include "shared/config/app_values.h"
+#include "shared/widgets/dialogs.h"
+#include "shared/widgets/keyboard.h"
+#include "support/borrowed_services.h"
+#include "support/local_server.h"
+#include "views/app/app_context.h"
+#include <QAbstractItemModelTester>
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+namespace {
+
+QStringList column(const QAbstractItemModel& model, const char* role)
+{
+    const int r = model.roleNames().key(role);
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i)
+        out << model.data(model.index(i, 0), r).toString();
+    return out;
+}
+
+}  // namespace
+
+class TestSearchController : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilRepository> m_util;
+    std::unique_ptr<PlayerRepository> m_player;
+    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<AppContext> m_context;
+    ContentBloc* m_bloc = nullptr;
+    std::unique_ptr<SearchController> m_screen;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+    int m_playlist = 0;
+
+    void open(const std::function<void()>& before = {}, const QString& findMode = QStringLiteral("home"),
+              const QString& text = QString())
+    {
+        m_screen.reset();
+        m_testers.clear();
+        m_context.reset();
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("search%1").arg(++m_playlist))));
+        if (before)
+            before();
+        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        m_bloc = m_context->contentBloc();
+        QCoro::waitFor(m_bloc->loadContents());
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        m_screen = std::make_unique<SearchController>();
+        m_screen->setFindMode(findMode);
+        m_screen->setText(text);
+        m_screen->setContext(m_context.get());
+        for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{
+                 m_screen->channels(), m_screen->movies(), m_screen->series()})
+            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                m, QAbstractItemModelTester::FailureReportingMode::QtTest));
+        m_screen->componentComplete();
+    }
+
+    int rowOf(SearchResultModel* model, const QString& id) const
+    {
+        return int(column(*model, "itemId").indexOf(id));
+    }
+
+    bool pinAsked() const
+    {
+        Dialogs* d = Dialogs::instance();
+        return d->openCount() > 0 && d->kindOf(d->topmostId()) == Dialogs::Lock;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::LocalServer>();
+        QVERIFY(m_server->isRunning());
+        m_dir = std::make_unique<QTemporaryDir>();
+        appValues().storagePath = m_dir->path();
+        appValues().isM3uPlaylist = false;
+        appValues().playerApiUrl = m_server->baseUrl() + QStringLiteral("/player_api.php?username=demo&password=demo1234");
+        m_storage = std::make_unique<StorageRepository>();
+        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
+        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
+        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
+        m_content = std::make_unique<ContentRepository>(*m_storage);
+        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
+    }
+
+    void cleanup()
+    {
+        while (Dialogs::instance()->openCount() > 0)
+            Dialogs::instance()->closeTop();
+        m_screen.reset();
+        m_testers.clear();
+    }
+
+    // Embedded: every kind; find mode: the movies and series matching the
+    // title it was given, no channels.
+    void rowsForTheText_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("movies");
+        QTest::addColumn<int>("series");
+        QTest::newRow("empty text") << "home" << "" << 30 << 40 << 12;
+        QTest::newRow("find mode, empty") << "cast" << "" << 0 << 40 << 12;
+    }
+    void rowsForTheText()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, text);
+        QFETCH(int, channels);
+        QFETCH(int, movies);
+        QFETCH(int, series);
+        open({}, mode, text);
+        QCOMPARE(m_screen->channels()->count(), channels);
+        QCOMPARE(m_screen->movies()->count(), movies);
+        QCOMPARE(m_screen->series()->count(), series);
+        QCOMPARE(m_screen->orderTextId(), QStringLiteral("order_by_added"));
+    }
+
+    void findModeListsTheTitle()
+    {
+        open();
+        const QString title = column(*m_screen->movies(), "title").at(3);
+        open({}, QStringLiteral("cast"), title);
+        QVERIFY(m_screen->isFindMode());
+        QCOMPARE(m_screen->channels()->count(), 0);
+        QVERIFY(column(*m_screen->movies(), "title").contains(title));
+        for (const QString& t : column(*m_screen->movies(), "title"))
+            QVERIFY(t.contains(title, Qt::CaseInsensitive));
+    }
+
+    // The text narrows; the order changes only movies and series; the
+    // selection stays and an index past the end opens nothing.
+    void typingSortingAndKeys()
+    {
+        open();
+        const QStringList channelsBefore = column(*m_screen->channels(), "itemId");
+        const QStringList byAdded = column(*m_screen->movies(), "itemId");
+        m_screen->setOrderIndex(3);
+        QCOMPARE(m_screen->orderTextId(), QStringLiteral("sort_a_z"));
+        QCOMPARE(column(*m_screen->channels(), "itemId"), channelsBefore);
+        QStringList titles = column(*m_screen->movies(), "title");
+        QStringList sorted = titles;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+        QCOMPARE(titles, sorted);
+        QVERIFY(column(*m_screen->movies(), "itemId") != byAdded);
+
+        QVERIFY(m_screen->handleKey(Keyboard::ArrowDown));   // first channel
+        QVERIFY(m_screen->handleKey(Keyboard::ArrowRight));
+        QVERIFY(m_screen->handleKey(Keyboard::ArrowRight));
+        QCOMPARE(m_screen->selectedRow(), int(SearchController::Channels));
+        QCOMPARE(m_screen->selectedIndex(), 2);
+        m_screen->setText(QStringLiteral("HARBOR kids"));  // fewer channels now
+        QCOMPARE(column(*m_screen->channels(), "itemId"), (QStringList{"3", "21"}));
+        QCOMPARE(m_screen->selectedIndex(), 2);  // kept, highlighting nothing
+        QSignalSpy opened(m_screen.get(), &SearchController::channelOpened);
+        QVERIFY(m_screen->handleKey(Keyboard::Enter));
+        QCOMPARE(Dialogs::instance()->openCount(), 0);
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(m_screen->handleKey(Keyboard::ArrowUp));
+        QCOMPARE(m_screen->selectedRow(), int(SearchController::None));
+        QVERIFY(!m_screen->handleKey(Keyboard::Escape));
+    }
+
+    // An adult result (its own title or its category's) asks for the PIN;
+    // Cancel opens nothing.
+    void adultResultsAskForThePin_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("pin");
+        QTest::newRow("adult channel category") << int(SearchController::Channels) << "20" << true;
+        QTest::newRow("plain channel") << int(SearchController::Channels) << "2" << false;
+    }
+    void adultResultsAskForThePin()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, id);
+        QFETCH(bool, pin);
+        open();
+        SearchResultModel* list = row == SearchController::Channels ? m_screen->channels() : m_screen->movies();
+        const int index = rowOf(list, id);
+        QVERIFY(index >= 0);
+        QSignalSpy opened(m_screen.get(), &SearchController::channelOpened);
+        m_screen->openItem(row, index);
+        QCOMPARE(pinAsked(), pin);
+        if (pin) {
+            QCOMPARE(opened.count(), 0);
+            Dialogs::instance()->answerNo(Dialogs::instance()->topmostId());
+            QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+            QCOMPARE(opened.count(), 0);
+            m_screen->openItem(row, index);
+            QVERIFY(pinAsked());
+            Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        }
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toString(), id);
+    }
+
+    void adultMovieCategoryAsksForThePin()
+    {
+        open();
+        // Movies of "Adult Cinema" (category 16).
+        int index = -1;
+        for (int i = 0; i < m_screen->movies()->count() && index < 0; ++i) {
+            if (m_screen->movies()->contentAt(i)->categoryId() == QStringLiteral("16"))
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        QSignalSpy opened(m_screen.get(), &SearchController::detailOpened);
+        m_screen->openItem(SearchController::Movies, index);
+        QVERIFY(pinAsked());
+        QCOMPARE(opened.count(), 0);
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QTRY_COMPARE(opened.count(), 1);
+        // A plain movie opens at once.
+        int plain = -1;
+        for (int i = 0; i < m_screen->movies()->count() && plain < 0; ++i) {
+            if (m_screen->movies()->contentAt(i)->categoryId() == QStringLiteral("10"))
+                plain = i;
+        }
+        m_screen->openItem(SearchController::Movies, plain);
+        QCOMPARE(Dialogs::instance()->openCount(), 0);
+        QCOMPARE(opened.count(), 2);
+    }
+
+    // A channel opens where the live screen itself lists it: in its own
+    // category with the saved category order and the live sort, or under
+    // "All" when its category is hidden. A live search in force is cleared.
+    void channelOpensWhereTheLiveScreenListsIt_data()
+    {
+        QTest::addColumn<QString>("hidden");
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("liveSearch");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("own category") << "" << "" << "" << "" << "15" << "2";
+        QTest::newRow("sorted z-a, moved category") << "" << "z-a" << "recent,all,favorites,5,2,1,3,4,6,7"
+                                                    << "" << "15" << "2";
+        QTest::newRow("hidden category") << "2" << "a-z" << "" << "" << "15" << "all";
+        QTest::newRow("live search in force") << "" << "" << "" << "kids" << "15" << "2";
+    }
+    void channelOpensWhereTheLiveScreenListsIt()
+    {
+        QFETCH(QString, hidden);
+        QFETCH(QString, sort);
+        QFETCH(QString, order);
+        QFETCH(QString, liveSearch);
+        QFETCH(QString, channel);
+        QFETCH(QString, category);
+        open([&] {
+            m_storage->saveStringData(QStringLiteral("locked-channels"), hidden);
+            m_storage->saveCoreData(ChannelsController::SORT_KEY, sort);
+            m_storage->saveStringData(ChannelsController::ORDER_KEY, order);
+        });
+        if (!liveSearch.isEmpty()) {
+            m_bloc->searchTitle(liveSearch);
+            QTRY_COMPARE(m_bloc->state().secondSearchTitle, liveSearch);
+        }
+        QSignalSpy opened(m_screen.get(), &SearchController::channelOpened);
+        m_screen->openItem(SearchController::Channels, rowOf(m_screen->channels(), channel));
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(m_bloc->state().secondSearchTitle, QString());
+
+        // The live screen opening now shows that category and channel selected.
+        ChannelsController live;
+        live.setContext(m_context.get());
+        QVERIFY(live.selectedCategoryIndex() >= 0);
+        QCOMPARE(live.selectedCategory()->id().toString(), category);
+        QVERIFY(live.selectedChannelIndex() >= 0);
+        QCOMPARE(live.channelId(), channel);
+        QCOMPARE(live.channels()->channels().at(live.selectedChannelIndex())->id().toString(), channel);
+        m_storage->saveCoreData(ChannelsController::SORT_KEY, QString());
+        m_storage->saveStringData(ChannelsController::ORDER_KEY, QString());
+    }
+};
+
+QTEST_MAIN(TestSearchController)
+#include "test_search_controller.moc"
