@@ -659,6 +659,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((search = find<SearchController>(QStringLiteral("searchController"))), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() == 30, 10000);
         QCOMPARE(search->orderTextId(), QStringLiteral("order_by_added"));
+        // The sort button shows the order in force and sets the controller's.
+        QQuickItem* orderBy = visibleItem(QStringLiteral("searchOrderBy"));
+        QVERIFY(orderBy);
+        QCOMPARE(orderBy->property("currentText").toString(), QStringLiteral("Order by added"));
+        // (a typed QML function takes an int; an untyped one a QVariant)
+        const auto choose = [orderBy](int i) {
+            return QMetaObject::invokeMethod(orderBy, "choose", Q_ARG(int, i))
+                || QMetaObject::invokeMethod(orderBy, "choose", Q_ARG(QVariant, QVariant(i)));
+        };
+        QVERIFY(choose(3));
+        QTRY_COMPARE(search->orderIndex(), 3);
+        QCOMPARE(orderBy->property("currentText").toString(), QStringLiteral("Order by A-Z"));
+        QVERIFY(choose(0));
+        QTRY_COMPARE(search->orderIndex(), 0);
         QQuickItem* field = visibleItem(QStringLiteral("searchField"));
         QVERIFY(field);
         settleMenu();

@@ -19,6 +19,10 @@ Column {
     spacing: 8
 
     Text {
+        // Full width, so that the title starts where the tiles start in
+        // either reading direction.
+        width: root.width
+        horizontalAlignment: Text.AlignLeft
         text: root.title
         color: "white"
         font: AppFonts.withWeight(AppFonts.headlineSmall, AppFonts.fontWeightBold)

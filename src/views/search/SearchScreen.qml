@@ -135,6 +135,21 @@ FocusScope {
                 iconFirst: false
                 initialText: root.initialText
                 changeHandler: (text) => { controller.text = text }
+                KeyNavigation.tab: orderBy
+            }
+
+            // Orders the movie and series rows; channels keep the catalogue's order.
+            OrderByBtn {
+                id: orderBy
+                objectName: "searchOrderBy"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                currentIndex: controller.orderIndex
+                onChanged: (index) => {
+                    controller.orderIndex = index
+                    root.scrollPageTo(SearchController.Channels)
+                }
+                KeyNavigation.backtab: searchBox
             }
         }
 
