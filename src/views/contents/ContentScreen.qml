@@ -105,6 +105,21 @@ FocusScope {
         size: 80
     }
 
+    // A list that failed to load says so, with Reload, instead of looking empty.
+    CatalogueStatus {
+        id: listStatus
+        objectName: "contentListStatus"
+        context: AppContext
+        lists: root.contentType === 2 ? CatalogueStatus.Series : CatalogueStatus.Movies
+    }
+
+    ListFailureView {
+        anchors.centerIn: parent
+        width: parent.width - 80
+        z: 1
+        status: listStatus
+    }
+
     ListView {
         id: categoryList
         objectName: "categoryList"
