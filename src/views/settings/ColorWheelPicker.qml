@@ -64,11 +64,10 @@ Popup {
         root.saturation = Math.max(0, Math.min(1, Math.round((root.saturation + step) * 10) / 10))
         root.report()
     }
-    onOpened: keys.forceActiveFocus()
+    onOpened: root.contentItem.forceActiveFocus()
     onClosed: if (!root.done) root.cancelled()
 
     contentItem: Column {
-        id: keys
         spacing: 12
         focus: true
         Keys.onPressed: (event) => {

@@ -17,9 +17,9 @@ FocusScope {
     // Tab walks switch -> size -> text colour -> background colour -> OK ->
     // Cancel -> switch; Down and Up walk the same line without wrapping;
     // Left/Right step the size or move between the buttons; Enter or Space
-    // acts on the one highlighted.
-    enum Target { OnOff, Size, TextColor, BackgroundColor, Ok, Cancel }
-    property int keyTarget: SettingSubtitleWidget.OnOff
+    // acts on the one highlighted (0: switch, 1: size, 2: text colour,
+    // 3: background colour, 4: OK, 5: Cancel).
+    property int keyTarget: 0
 
     AfterLayout {
         onAfterFirstLayout: root.forceActiveFocus()
@@ -28,26 +28,26 @@ FocusScope {
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
         if (key === Keyboard.Tab) {
-            root.keyTarget = (root.keyTarget + 1) % (SettingSubtitleWidget.Cancel + 1)
+            root.keyTarget = (root.keyTarget + 1) % 6
         } else if (key === Keyboard.ArrowDown) {
-            root.keyTarget = Math.min(root.keyTarget + 1, SettingSubtitleWidget.Cancel)
+            root.keyTarget = Math.min(root.keyTarget + 1, 5)
         } else if (key === Keyboard.ArrowUp) {
-            root.keyTarget = Math.max(root.keyTarget - 1, SettingSubtitleWidget.OnOff)
+            root.keyTarget = Math.max(root.keyTarget - 1, 0)
         } else if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight) {
             const step = key === Keyboard.ArrowRight ? 1 : -1
-            if (root.keyTarget === SettingSubtitleWidget.Size)
+            if (root.keyTarget === 1)
                 controller.size = Math.max(sizeSlider.from, Math.min(sizeSlider.to, controller.size + step * sizeSlider.stepSize))
-            else if (root.keyTarget >= SettingSubtitleWidget.Ok)
-                root.keyTarget = step > 0 ? SettingSubtitleWidget.Cancel : SettingSubtitleWidget.Ok
+            else if (root.keyTarget >= 4)
+                root.keyTarget = step > 0 ? 5 : 4
             else
                 return
         } else if (key === Keyboard.Enter || key === Keyboard.Space) {
             switch (root.keyTarget) {
-            case SettingSubtitleWidget.OnOff: controller.enabled = !controller.enabled; break
-            case SettingSubtitleWidget.TextColor: root.pick(false); break
-            case SettingSubtitleWidget.BackgroundColor: root.pick(true); break
-            case SettingSubtitleWidget.Ok: root.ok(); break
-            case SettingSubtitleWidget.Cancel: Dialogs.close(root.dialogId); break
+            case 0: controller.enabled = !controller.enabled; break
+            case 2: root.pick(false); break
+            case 3: root.pick(true); break
+            case 4: root.ok(); break
+            case 5: Dialogs.close(root.dialogId); break
             default: return
             }
         } else {
@@ -136,7 +136,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle.png"
             titleId: "enable_subtitles"
-            highlighted: root.keyTarget === SettingSubtitleWidget.OnOff
+            highlighted: root.keyTarget === 0
             Switch {
                 id: enabledSwitch
                 objectName: "subtitleSwitch"
@@ -164,7 +164,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_size.png"
             titleId: "subtitel_size"
-            highlighted: root.keyTarget === SettingSubtitleWidget.Size
+            highlighted: root.keyTarget === 1
             Slider {
                 id: sizeSlider
                 objectName: "subtitleSizeSlider"
@@ -190,7 +190,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_color.png"
             titleId: "subtitel_color"
-            highlighted: root.keyTarget === SettingSubtitleWidget.TextColor
+            highlighted: root.keyTarget === 2
             Rectangle {
                 objectName: "textColorSwatch"
                 width: 45
@@ -204,7 +204,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_background.png"
             titleId: "subtitel_background"
-            highlighted: root.keyTarget === SettingSubtitleWidget.BackgroundColor
+            highlighted: root.keyTarget === 3
             Rectangle {
                 objectName: "backgroundColorSwatch"
                 width: 45
@@ -244,7 +244,7 @@ FocusScope {
             spacing: 10
             NormalBtn {
                 objectName: "subtitleOk"
-                highlighted: root.keyTarget === SettingSubtitleWidget.Ok
+                highlighted: root.keyTarget === 4
                 text: qsTrId("ok")
                 buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
@@ -252,7 +252,7 @@ FocusScope {
             }
             NormalBtn {
                 objectName: "subtitleCancel"
-                highlighted: root.keyTarget === SettingSubtitleWidget.Cancel
+                highlighted: root.keyTarget === 5
                 text: qsTrId("cancel")
                 buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
