@@ -921,6 +921,14 @@ private slots:
         auto* panel = root->findChild<SubtitleSettingsController*>();
         QVERIFY(panel);
         const QColor background = panel->backgroundColor();
+        // The picker is open and takes the keys.
+        auto pickerHasKeys = [&] {
+            for (QObject* o : all())
+                if (o->objectName() == QLatin1String("colorPicker") && o->property("opened").toBool())
+                    if (auto* content = o->property("contentItem").value<QQuickItem*>())
+                        return content->hasActiveFocus();
+            return false;
+        };
 
         // The switch first: Enter turns subtitles off and on again.
         key(Qt::Key_Return);
@@ -943,6 +951,7 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Return);
         QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
         QCOMPARE(visibleItem(QStringLiteral("colorPickerTitle"))->property("text").toString(),
                  qtTrId("select_subtitle_color"));
         key(Qt::Key_Right);
@@ -954,6 +963,7 @@ private slots:
         QTRY_VERIFY(root->hasActiveFocus());
         key(Qt::Key_Return);
         QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
         key(Qt::Key_Right);
         key(Qt::Key_Right);
         key(Qt::Key_Down);
@@ -970,6 +980,7 @@ private slots:
         key(Qt::Key_Tab);
         key(Qt::Key_Return);
         QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
         QCOMPARE(visibleItem(QStringLiteral("colorPickerTitle"))->property("text").toString(),
                  qtTrId("select_background_color"));
         key(Qt::Key_Up);
