@@ -907,6 +907,121 @@ private slots:
         live->engine()->stop();
     }
 
+    // The subtitle panel and its colour picker by keyboard alone.
+    void subtitleAppearanceByKeyboard()
+    {
+        context()->settings()->setSubtitleEnabled(true);
+        context()->settings()->setSubtitleSize(50);
+        context()->settings()->setSubtitleColor(QColor(Qt::white));
+        openSettings();
+        openEntryByKeyboard(SettingController::Subtitles);
+        QQuickItem* root = nullptr;
+        QTRY_VERIFY((root = visibleItem(QStringLiteral("subtitlePanel"))));
+        QTRY_VERIFY(root->hasActiveFocus());
+        auto* panel = root->findChild<SubtitleSettingsController*>();
+        QVERIFY(panel);
+        const QColor background = panel->backgroundColor();
+        // The picker is open and takes the keys.
+        auto pickerHasKeys = [&] {
+            for (QObject* o : all())
+                if (o->objectName() == QLatin1String("colorPicker") && o->property("opened").toBool())
+                    if (auto* content = o->property("contentItem").value<QQuickItem*>())
+                        return content->hasActiveFocus();
+            return false;
+        };
+
+        // The switch first: Enter turns subtitles off and on again.
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!panel->enabled());
+        key(Qt::Key_Space);
+        QTRY_VERIFY(panel->enabled());
+
+        // The size: one step up, two down.
+        key(Qt::Key_Tab);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(panel->size(), 60.0);
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QTRY_COMPARE(panel->size(), 40.0);
+        QTRY_COMPARE(visibleItem(QStringLiteral("subtitleSizeLabel"))->property("text").toString(),
+                     QStringLiteral("40px"));
+
+        // The text colour: Enter opens the picker, an arrow previews, Escape
+        // restores; then two steps and Enter keep the colour.
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
+        QCOMPARE(visibleItem(QStringLiteral("colorPickerTitle"))->property("text").toString(),
+                 qtTrId("select_subtitle_color"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(panel->textColor().rgba() != QColor(Qt::white).rgba());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("colorWheel")));
+        QTRY_COMPARE(panel->textColor().rgba(), QColor(Qt::white).rgba());
+        QCOMPARE(Dialogs::instance()->openCount(), 1);  // the panel stays
+        QTRY_VERIFY(root->hasActiveFocus());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        const QColor chosen = QColor::fromHsvF(2.0 / 12, 0.9, 1.0);
+        QTRY_COMPARE(panel->textColor().rgba(), chosen.rgba());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("colorWheel")));
+        QCOMPARE(panel->textColor().rgba(), chosen.rgba());
+        QCOMPARE(visibleItem(QStringLiteral("subtitlePreviewText"))->property("color").value<QColor>().rgba(),
+                 chosen.rgba());
+
+        // The background colour opens its own picker; Escape leaves it as it was.
+        QTRY_VERIFY(root->hasActiveFocus());
+        key(Qt::Key_Tab);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
+        QCOMPARE(visibleItem(QStringLiteral("colorPickerTitle"))->property("text").toString(),
+                 qtTrId("select_background_color"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("colorWheel")));
+        QTRY_COMPARE(panel->backgroundColor().rgba(), background.rgba());
+        QTRY_VERIFY(root->hasActiveFocus());
+
+        // OK and Cancel: Right and Left move between them, Enter on OK stores.
+        key(Qt::Key_Down);
+        QTRY_VERIFY(visibleItem(QStringLiteral("subtitleOk"))->property("highlighted").toBool());
+        key(Qt::Key_Right);
+        QTRY_VERIFY(visibleItem(QStringLiteral("subtitleCancel"))->property("highlighted").toBool());
+        QVERIFY(!visibleItem(QStringLiteral("subtitleOk"))->property("highlighted").toBool());
+        key(Qt::Key_Left);
+        QTRY_VERIFY(visibleItem(QStringLiteral("subtitleOk"))->property("highlighted").toBool());
+        shoot(QStringLiteral("settings-subtitles-keyboard"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QCOMPARE(context()->settings()->subtitleSize(), 40.0);
+        QCOMPARE(context()->settings()->subtitleColor().rgba(), chosen.rgba());
+
+        // Tab walks on to Cancel, which stores nothing.
+        openSettings();
+        openEntryByKeyboard(SettingController::Subtitles);
+        QTRY_VERIFY((root = visibleItem(QStringLiteral("subtitlePanel"))));
+        QTRY_VERIFY(root->hasActiveFocus());
+        panel = root->findChild<SubtitleSettingsController*>();
+        QVERIFY(panel);
+        QTRY_COMPARE(panel->size(), 40.0);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(panel->size(), 50.0);
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Tab);
+        QTRY_VERIFY(visibleItem(QStringLiteral("subtitleCancel"))->property("highlighted").toBool());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QCOMPARE(context()->settings()->subtitleSize(), 40.0);
+    }
+
     // Clearing the live history empties "Recently Viewed".
     void clearHistoryEmptiesRecent()
     {

@@ -8,6 +8,8 @@ import Nuvarro
 // A colour wheel in a light popup: hue around the wheel, saturation from
 // the centre out, a brightness and an opacity slider below. Every change is
 // reported at once (`picked`); Cancel or a click outside gives `cancelled`.
+// By keyboard: Left/Right turn the hue, Up/Down the saturation, Enter
+// confirms, Escape cancels.
 Popup {
     id: root
 
@@ -45,10 +47,47 @@ Popup {
         root.color = Qt.hsva(root.hue, root.saturation, root.brightness, root.alpha)
         root.picked(root.color)
     }
+    function confirm() {
+        root.done = true
+        root.confirmed()
+        root.close()
+    }
+    // One of twelve hues a step; a grey first takes some colour so that a
+    // turn shows.
+    function turn(step: int) {
+        root.hue = ((Math.round(root.hue * 12) + step) % 12 + 12) % 12 / 12
+        if (root.saturation === 0)
+            root.saturation = 1
+        root.report()
+    }
+    function saturate(step: real) {
+        root.saturation = Math.max(0, Math.min(1, Math.round((root.saturation + step) * 10) / 10))
+        root.report()
+    }
+    onOpened: root.contentItem.forceActiveFocus()
     onClosed: if (!root.done) root.cancelled()
 
     contentItem: Column {
         spacing: 12
+        focus: true
+        Keys.onPressed: (event) => {
+            const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+            if (key === Keyboard.ArrowRight)
+                root.turn(1)
+            else if (key === Keyboard.ArrowLeft)
+                root.turn(-1)
+            else if (key === Keyboard.ArrowUp)
+                root.saturate(0.1)
+            else if (key === Keyboard.ArrowDown)
+                root.saturate(-0.1)
+            else if (key === Keyboard.Enter || key === Keyboard.Space)
+                root.confirm()
+            else if (key === Keyboard.Escape)
+                root.close()
+            else
+                return
+            event.accepted = true
+        }
         Text {
             objectName: "colorPickerTitle"
             text: root.title
@@ -136,7 +175,7 @@ Popup {
                 text: qsTrId("ok")
                 buttonWidth: 100
                 buttonHeight: 40
-                onClicked: { root.done = true; root.confirmed(); root.close() }
+                onClicked: root.confirm()
             }
             NormalBtn {
                 objectName: "colorPickerCancel"

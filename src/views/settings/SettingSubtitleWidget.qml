@@ -11,7 +11,55 @@ FocusScope {
     property int dialogId: -1
     property alias controller: controller
 
+    objectName: "subtitlePanel"
     focus: true
+
+    // Tab walks switch -> size -> text colour -> background colour -> OK ->
+    // Cancel -> switch; Down and Up walk the same line without wrapping;
+    // Left/Right step the size or move between the buttons; Enter or Space
+    // acts on the one highlighted (0: switch, 1: size, 2: text colour,
+    // 3: background colour, 4: OK, 5: Cancel).
+    property int keyTarget: 0
+
+    AfterLayout {
+        onAfterFirstLayout: root.forceActiveFocus()
+    }
+
+    Keys.onPressed: (event) => {
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        if (key === Keyboard.Tab) {
+            root.keyTarget = (root.keyTarget + 1) % 6
+        } else if (key === Keyboard.ArrowDown) {
+            root.keyTarget = Math.min(root.keyTarget + 1, 5)
+        } else if (key === Keyboard.ArrowUp) {
+            root.keyTarget = Math.max(root.keyTarget - 1, 0)
+        } else if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight) {
+            const step = key === Keyboard.ArrowRight ? 1 : -1
+            if (root.keyTarget === 1)
+                controller.size = Math.max(sizeSlider.from, Math.min(sizeSlider.to, controller.size + step * sizeSlider.stepSize))
+            else if (root.keyTarget >= 4)
+                root.keyTarget = step > 0 ? 5 : 4
+            else
+                return
+        } else if (key === Keyboard.Enter || key === Keyboard.Space) {
+            switch (root.keyTarget) {
+            case 0: controller.enabled = !controller.enabled; break
+            case 2: root.pick(false); break
+            case 3: root.pick(true); break
+            case 4: root.ok(); break
+            case 5: Dialogs.close(root.dialogId); break
+            default: return
+            }
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    function ok() {
+        controller.accept()
+        Dialogs.close(root.dialogId)
+    }
 
     SubtitleSettingsController {
         id: controller
@@ -23,11 +71,14 @@ FocusScope {
         id: row
         required property string icon
         required property string titleId
+        property bool highlighted: false
         default property alias control: slot.data
         width: parent ? parent.width : 0
         height: 60
         radius: 4
-        color: Qt.rgba(1, 1, 1, 0.05)
+        color: Qt.rgba(1, 1, 1, row.highlighted ? 0.12 : 0.05)
+        border.width: row.highlighted ? 2 : 0
+        border.color: "white"
         TintedIcon {
             id: rowIcon
             anchors.left: parent.left
@@ -66,6 +117,8 @@ FocusScope {
                 controller.textColor = c
         }
         onCancelled: controller.cancelPick()
+        // The panel takes the keys again once the picker is gone.
+        onClosed: root.forceActiveFocus()
     }
 
     function pick(background: bool) {
@@ -83,9 +136,11 @@ FocusScope {
         SettingRow {
             icon: "subtitle.png"
             titleId: "enable_subtitles"
+            highlighted: root.keyTarget === 0
             Switch {
                 id: enabledSwitch
                 objectName: "subtitleSwitch"
+                focusPolicy: Qt.NoFocus
                 checked: controller.enabled
                 onToggled: controller.enabled = checked
                 indicator: Rectangle {
@@ -109,10 +164,12 @@ FocusScope {
         SettingRow {
             icon: "subtitle_size.png"
             titleId: "subtitel_size"
+            highlighted: root.keyTarget === 1
             Slider {
                 id: sizeSlider
                 objectName: "subtitleSizeSlider"
                 width: 190
+                focusPolicy: Qt.NoFocus
                 from: 20
                 to: 100
                 stepSize: 10
@@ -133,6 +190,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_color.png"
             titleId: "subtitel_color"
+            highlighted: root.keyTarget === 2
             Rectangle {
                 objectName: "textColorSwatch"
                 width: 45
@@ -146,6 +204,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_background.png"
             titleId: "subtitel_background"
+            highlighted: root.keyTarget === 3
             Rectangle {
                 objectName: "backgroundColorSwatch"
                 width: 45
@@ -185,13 +244,15 @@ FocusScope {
             spacing: 10
             NormalBtn {
                 objectName: "subtitleOk"
+                highlighted: root.keyTarget === 4
                 text: qsTrId("ok")
                 buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
-                onClicked: { controller.accept(); Dialogs.close(root.dialogId) }
+                onClicked: root.ok()
             }
             NormalBtn {
                 objectName: "subtitleCancel"
+                highlighted: root.keyTarget === 5
                 text: qsTrId("cancel")
                 buttonWidth: (buttons.width - 10) / 2 - 20
                 buttonHeight: 50
