@@ -18,6 +18,7 @@ KNOWN = [
     # Types of the state holders and channel records live in C++ libraries
     # that are not QML modules; QML only passes them through.
     (r'No type found for property "(bloc|channel)"', None),
+    (r'Type "nv::\w+Bloc" of property "\w+" not found', None),
     (r'Cannot deduce type of alias "channel"', None),
     # url values have toString() at run time; 6.4's type data lacks it.
     (r'Property "toString" not found on type "QUrl"', None),

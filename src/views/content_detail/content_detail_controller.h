@@ -13,7 +13,7 @@ namespace nv {
 // walk it without wrapping; Enter opens the selected member, or plays. With
 // no cast the cast keys do nothing and Enter plays. While a page opened from
 // here is shown, every key is ignored.
-class ContentDetailController : public DetailScreenBase {
+class ContentDetailController : public nv::DetailScreenBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(nv::CastListModel* cast READ cast CONSTANT)

@@ -35,8 +35,13 @@ FocusScope {
         function onActiveFocusItemChanged() {
             const w = root.Window.window
             if (w && w.activeFocusItem === w.contentItem && Dialogs.openCount === 0 && root.onTop())
-                Qt.callLater(root.takeKeyboard)
+                takeKeyboardLater.restart()
         }
+    }
+    Timer {
+        id: takeKeyboardLater
+        interval: 0
+        onTriggered: root.takeKeyboard()
     }
     function onTop(): bool {
         return AppContext.navigator.currentItem === root && !root.covered

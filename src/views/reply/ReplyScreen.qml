@@ -353,8 +353,8 @@ FocusScope {
 
                 delegate: ReplyProgramItem {
                     required property int index
-                    width: GridView.view.cellWidth
-                    height: GridView.view.cellHeight
+                    width: tiles.cellWidth
+                    height: tiles.cellHeight
                     isSelected: index === controller.selectedProgramIndex
                     onHoveredIn: controller.hoverProgram(index)
                     onTapped: controller.clickProgram(index)

@@ -20,7 +20,7 @@ class EpisodsBloc;
 // (closed, or replaced by another) stops at its next wait and never fills the
 // state. Playing a tile first makes it the selected episode of the state, so
 // that the player and its episode strip start from it. UI thread only.
-class SeriesDetailController : public DetailScreenBase {
+class SeriesDetailController : public nv::DetailScreenBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList seasons READ seasons NOTIFY episodesChanged)
