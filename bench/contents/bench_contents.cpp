@@ -32,6 +32,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QEventLoop>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -199,15 +201,19 @@ struct Rig {
         QObject::connect(view.get(), &QQuickWindow::frameSwapped, [this] { swapped = true; });
         return true;
     }
-    // Asks for a frame and waits until it is on screen.
+    // Asks for a frame and waits until it is on screen, in an event loop:
+    // processEvents() alone never runs deferred deletions, and the picture
+    // loader hands its finished and cancelled replies (each with a decoded
+    // poster and, once drawn, its texture) to deleteLater().
     void waitFrame()
     {
         swapped = false;
+        QEventLoop loop;
+        QObject::connect(view.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         view->update();
-        QElapsedTimer guard;
-        guard.start();
-        while (!swapped && guard.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!swapped)
+            loop.exec();
     }
 };
 
@@ -306,10 +312,9 @@ void BM_Scroll(benchmark::State& state)
             stepMs.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         // Let the posters still in flight land before measuring memory.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QEventLoop settle;
+        QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+        settle.exec();
         rssAfter = residentMiB();
     }
     state.counters["rss_before_MiB"] = rssBefore;
