@@ -18,6 +18,7 @@
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
+#include "support/window_capture.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/app/navigator.h"
@@ -104,14 +105,9 @@ private:
 
     void shoot(const QString& step)
     {
-        // The stack's slide has ended, then transitions inside the page settle.
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleItem(QStringLiteral("screenStack"))->property("busy").toBool(), 10000);
-        QTest::qWait(350);
-        const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
-        QDir().mkpath(dir);
-        const QImage image = window()->grabWindow();
-        QVERIFY2(!image.isNull(), "the window could not be grabbed");
-        QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, app()->languageCode())));
+        const QString path = QStringLiteral(NV_SCREENSHOT_DIR "/%1%2-%3.png")
+                                 .arg(QStringLiteral(""), step, app()->languageCode());
+        QVERIFY2(test::captureWindow(window(), path), qPrintable(path));
     }
 
     void key(Qt::Key k) { QTest::keyClick(window(), k); }
@@ -209,8 +205,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete qmlEngine();
-        QTest::qWait(50);
+        test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
     }

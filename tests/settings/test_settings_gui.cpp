@@ -19,6 +19,7 @@
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
+#include "support/window_capture.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/app/navigator.h"
@@ -121,12 +122,9 @@ private:
 
     void shoot(const QString& step)
     {
-        QTest::qWait(350);  // let transitions settle before the picture
-        const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
-        QDir().mkpath(dir);
-        const QImage image = window()->grabWindow();
-        QVERIFY2(!image.isNull(), "the window could not be grabbed");
-        QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, app()->languageCode())));
+        const QString path = QStringLiteral(NV_SCREENSHOT_DIR "/%1%2-%3.png")
+                                 .arg(QStringLiteral(""), step, app()->languageCode());
+        QVERIFY2(test::captureWindow(window(), path), qPrintable(path));
     }
 
     void click(QQuickItem* item)
@@ -292,8 +290,7 @@ private slots:
     {
         for (const char* scheme : {"http", "https", "appstream"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        delete qmlEngine();
-        QTest::qWait(50);
+        test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
     }

@@ -20,6 +20,7 @@
 #include "shared/widgets/dialogs.h"
 #include "shared/config/app_values.h"
 #include "support/local_server.h"
+#include "support/window_capture.h"
 #include "repositories/playlist/session_context.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
@@ -112,13 +113,9 @@ private:
 
     void shoot(const QString& step)
     {
-        QTest::qWait(350);  // let transitions settle
-        const QString dir = QStringLiteral(NV_SCREENSHOT_DIR);
-        QDir().mkpath(dir);
-        const QString lang = app()->languageCode();
-        const QImage image = window()->grabWindow();
-        QVERIFY2(!image.isNull(), "the window could not be grabbed");
-        QVERIFY(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, step, lang)));
+        const QString path = QStringLiteral(NV_SCREENSHOT_DIR "/%1%2-%3.png")
+                                 .arg(QStringLiteral(""), step, app()->languageCode());
+        QVERIFY2(test::captureWindow(window(), path), qPrintable(path));
     }
 
     // How many pixels inside `item` are drawn near white.
@@ -169,8 +166,7 @@ private:
 
     void stopApp()
     {
-        delete qmlEngine();
-        QTest::qWait(50);
+        test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
     }
