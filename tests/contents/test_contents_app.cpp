@@ -266,7 +266,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        ::test::releaseEngine(qmlEngine());
+        nv::test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
     }

@@ -290,7 +290,7 @@ private slots:
     {
         for (const char* scheme : {"http", "https", "appstream"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        ::test::releaseEngine(qmlEngine());
+        nv::test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
     }

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace test {
+namespace nv::test {
 
 // Saves the window once its screen stack has stopped sliding and a frame has
 // been drawn after that, so the picture shows the page at rest. Waits on
@@ -39,4 +39,4 @@ inline void releaseEngine(QQmlEngine* engine)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace test
+}  // namespace nv::test

@@ -166,7 +166,7 @@ private:
 
     void stopApp()
     {
-        ::test::releaseEngine(qmlEngine());
+        nv::test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
     }
