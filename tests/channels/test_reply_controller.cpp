@@ -120,6 +120,15 @@ private:
                     && !m_screen->days().isEmpty());
     }
 
+    // Just after midnight today may hold a single programme so far; the
+    // cases that step between programmes take the latest day with two.
+    void showADayWithTwoProgrammes()
+    {
+        for (int day = int(m_screen->days().size()) - 1; day >= 0 && m_screen->programs()->count() < 2; --day)
+            m_screen->selectDay(day);
+        QVERIFY(m_screen->programs()->count() >= 2);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -300,6 +309,7 @@ private slots:
         QCOMPARE(m_screen->channelName(), QStringLiteral("Nordlicht Sports FHD 14"));
         QVERIFY(m_screen->hasDetails());
         QCOMPARE(m_screen->detailTitle(), titles(m_screen->programs()->programs()).constFirst());
+        showADayWithTwoProgrammes();
         m_screen->hoverProgram(1);
         QCOMPARE(m_screen->selectedProgramIndex(), 1);
         QCOMPARE(m_screen->detailTitle(), titles(m_screen->programs()->programs()).at(1));
@@ -311,7 +321,7 @@ private slots:
     {
         open();
         waitForPrograms(QStringLiteral("9"));
-        QVERIFY(m_screen->programs()->count() >= 2);
+        showADayWithTwoProgrammes();
         QSignalSpy playing(m_screen.get(), &ReplyController::playingChanged);
         m_screen->clickProgram(1);
         QCOMPARE(m_bloc->state().selectedProgramIndex, 1);
