@@ -16,6 +16,7 @@
 #include "shared/config/service_registry.h"
 #include "support/borrowed_services.h"
 #include "support/local_server.h"
+#include "support/window_capture.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/player_qml_types.h"
 #include "views/app/app_context.h"
@@ -72,11 +73,7 @@ private:
     void click(QQuickItem* item, QPointF at = {-1, -1})
     {
         QVERIFY(item);
-        if (at.x() < 0)
-            at = QPointF(item->width() / 2, item->height() / 2);
-        const QPoint p = item->mapToScene(at).toPoint();
-        QTest::mouseMove(m_view.get(), p);
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, p);
+        nv::test::clickAtRest(item, at);
     }
 
     // The row of the channel list holding `name` (delegates hang off the

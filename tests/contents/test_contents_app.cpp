@@ -105,8 +105,7 @@ private:
     void click(QQuickItem* item)
     {
         QVERIFY(item);
-        QTest::mouseMove(window(), centre(item));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre(item));
+        nv::test::clickAtRest(item);
     }
 
     QQuickItem* categoryEntry(int row) const

@@ -2,6 +2,7 @@
 // order in force, its menu lists the five orders with the one in force
 // marked, and it is driven by mouse and by keyboard alone.
 #include "app/translator.h"
+#include "support/window_capture.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -73,9 +74,7 @@ private:
     void click(QQuickItem* item)
     {
         QVERIFY(item);
-        const QPoint p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseMove(m_view.get(), p);
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, p);
+        nv::test::clickAtRest(item);
     }
 
     bool menuOpen() const { return m_button->property("menuOpen").toBool(); }

@@ -115,9 +115,7 @@ private:
     void click(QQuickItem* item)
     {
         QVERIFY(item);
-        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(window(), p.toPoint());
-        QTest::mouseClick(window(), Qt::LeftButton, {}, p.toPoint());
+        nv::test::clickAtRest(item);
     }
 
     // The yes/no dialog answered by keyboard: Right highlights Yes, Enter presses it.

@@ -130,9 +130,7 @@ private:
     void click(QQuickItem* item)
     {
         QVERIFY(item);
-        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(window(), p.toPoint());
-        QTest::mouseClick(window(), Qt::LeftButton, {}, p.toPoint());
+        nv::test::clickAtRest(item);
     }
 
     void clickNamed(const QString& name)
@@ -525,10 +523,6 @@ private slots:
         QVERIFY(!screen->busy());
 
         // Edit: the editor opens with the playlist's values.
-        // Known fault: since the screens were put together, OK in the editor
-        // of an existing playlist shows no result here (no toast within 15 s),
-        // so the edit and delete steps below are skipped until it is found.
-        QSKIP("editing a playlist from its editor gives no result: known fault under investigation");
         clickNamed(QStringLiteral("playlistTile2"));
         clickNamed(QStringLiteral("actionEdit"));
         QTRY_VERIFY(visibleItem(QStringLiteral("editorOk")));

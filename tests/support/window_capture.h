@@ -2,8 +2,10 @@
 // Screenshots and tear-down for tests that run the real application window.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,6 +31,47 @@ inline bool captureWindow(QQuickWindow* window, const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QImage image = window->grabWindow();
     return !image.isNull() && image.save(path);
+}
+
+// Waits until `item` rests: a frame has been drawn (so layouts and popup
+// places have been worked out) and the item covers the same part of the
+// window before and after it. A popup just opened, or a page still sliding
+// in, is not where it will be clicked yet.
+inline bool waitForRest(QQuickItem* item, int timeoutMs = 5000)
+{
+    QPointer<QQuickItem> guard(item);
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    QRectF before = item->mapRectToScene(item->boundingRect());
+    while (clock.elapsed() < timeoutMs) {
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!drawn.wait(int(qMax<qint64>(1, timeoutMs - clock.elapsed()))) || !guard)
+            return false;
+        const QRectF after = item->mapRectToScene(item->boundingRect());
+        if (after == before)
+            return true;
+        before = after;
+    }
+    return false;
+}
+
+// Clicks `item` where it rests: in its middle, or at `at` in its own
+// coordinates. The pointer moves there first, as a user's would.
+inline void clickAtRest(QQuickItem* item, QPointF at = {-1, -1})
+{
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window)
+        return;
+    waitForRest(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    const QPoint p = item->mapToScene(at).toPoint();
+    QTest::mouseMove(window, p);
+    QTest::mouseClick(window, Qt::LeftButton, {}, p);
 }
 
 // Deletes the application's engine and runs the deletions it deferred, so

@@ -21,8 +21,10 @@ FocusScope {
     // 3: background colour, 4: OK, 5: Cancel).
     property int keyTarget: 0
 
+    // The first frame can come late on a busy machine, after a quick user
+    // already opened the colour picker: the picker keeps the keys then.
     AfterLayout {
-        onAfterFirstLayout: root.forceActiveFocus()
+        onAfterFirstLayout: if (!picker.opened) root.forceActiveFocus()
     }
 
     Keys.onPressed: (event) => {
