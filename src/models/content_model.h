@@ -4,6 +4,7 @@
 #include "models/season_model.h"
 #include "models/text.h"
 #include <QList>
+#include <atomic>
 #include <memory>
 
 class QJsonObject;
@@ -48,11 +49,16 @@ public:
     Text tmdb() const { return m_f.tmdb; }
 
     bool liked() const { return m_f.liked; }
-    void setLiked(bool v) { m_f.liked = v; }
+    void setLiked(bool v) { changeFlag(m_f.liked, v); }
     bool watched() const { return m_f.watched; }
-    void setWatched(bool v) { m_f.watched = v; }
+    void setWatched(bool v) { changeFlag(m_f.watched, v); }
     double progress() const { return m_f.progress; }
-    void setProgress(double v) { m_f.progress = v; }
+    void setProgress(double v) { changeFlag(m_f.progress, v); }
+
+    // Goes up whenever any record's liked, watched or progress value changes
+    // in place, so that a reader of many records can tell whether it has to
+    // read them again.
+    static quint64 flagsRevision() { return s_flagsRevision.load(std::memory_order_relaxed); }
 
     // Seasons and episodes: set only for series read from an M3U playlist.
     const QList<SeasonPtr>& seasons() const { return m_seasons; }
@@ -63,6 +69,16 @@ public:
     void appendEpisod(EpisodPtr e) { m_episods.append(std::move(e)); }
 
 private:
+    template <class T>
+    static void changeFlag(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        s_flagsRevision.fetch_add(1, std::memory_order_relaxed);
+    }
+    static inline std::atomic<quint64> s_flagsRevision{0};
+
     Fields m_f;
     QList<SeasonPtr> m_seasons;
     QList<EpisodPtr> m_episods;

@@ -234,5 +234,14 @@ TEST(ContentBrowser, SameRecordsInNewListsKeepTheIndexAndFollowFlags)
     const ContentList copy = kItems;  // as a state holder publishes after a like
     browser.setCatalogue(kCategories, copy);
     EXPECT_EQ(itemIds(browser.derive(in), copy), QStringLiteral("m1,m2,m5"));
+    // A change in place, handed over in the very same list, is seen too.
     kItems[0]->setLiked(false);
+    browser.setCatalogue(kCategories, copy);
+    EXPECT_EQ(itemIds(browser.derive(in), copy), QStringLiteral("m2,m5"));
+    in.selectedIndex = 0;  // continue watching
+    const QString resumed = itemIds(browser.derive(in), copy);
+    kItems[0]->setProgress(0.5);
+    browser.setCatalogue(kCategories, copy);
+    EXPECT_EQ(itemIds(browser.derive(in), copy), QStringLiteral("m1,") + resumed);
+    kItems[0]->setProgress(0.0);
 }

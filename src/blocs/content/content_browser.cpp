@@ -36,7 +36,8 @@ void ContentBrowser::setCatalogue(const CategoryList& categories, const ContentL
     }
     // Liking or resuming publishes new lists of the same records: only their flags to read.
     if (items == m_items) {
-        readFlags();
+        if (ContentModel::flagsRevision() != m_flagsRevision)
+            readFlags();
         return;
     }
 
@@ -47,10 +48,21 @@ void ContentBrowser::setCatalogue(const CategoryList& categories, const ContentL
     m_byCategory.clear();
     m_rowOfId.clear();
     m_rowOfId.reserve(n);
+    m_rowSlot.clear();
+    m_rowSlot.reserve(n);
+    m_slotIds.clear();
+    m_slotOf.clear();
     for (uint32_t row = 0; row < n; ++row) {
         const ContentModel& c = *items[row];
         m_filter.append(c.title().u8());
-        m_byCategory[c.categoryId().toString()].push_back(row);
+        const QString categoryId = c.categoryId().toString();
+        m_byCategory[categoryId].push_back(row);
+        auto slot = m_slotOf.constFind(categoryId);
+        if (slot == m_slotOf.cend()) {
+            slot = m_slotOf.insert(categoryId, uint32_t(m_slotIds.size()));
+            m_slotIds.append(categoryId);
+        }
+        m_rowSlot.push_back(*slot);
         const QString id = c.id().toString();
         if (!m_rowOfId.contains(id))
             m_rowOfId.insert(id, row);
@@ -66,6 +78,7 @@ void ContentBrowser::setCatalogue(const CategoryList& categories, const ContentL
 
 void ContentBrowser::readFlags()
 {
+    m_flagsRevision = ContentModel::flagsRevision();
     m_flags.assign(size_t(m_items.size()), 0);
     m_likedCount = m_watchedCount = m_resumedCount = 0;
     for (size_t row = 0; row < m_flags.size(); ++row) {
@@ -191,11 +204,18 @@ ContentBrowser::Result ContentBrowser::derive(const Input& input)
         taken.insert(id);
     }
     if (searching) {
+        std::vector<char> slotTaken(size_t(m_slotIds.size()), 0);
+        for (const QString& id : std::as_const(taken)) {
+            const auto slot = m_slotOf.constFind(id);
+            if (slot != m_slotOf.cend())
+                slotTaken[*slot] = 1;
+        }
         for (uint32_t row : *hits) {
-            const QString cid = m_items[row]->categoryId().toString();
-            if (taken.contains(cid))
+            const uint32_t slot = m_rowSlot[row];
+            if (slotTaken[slot])
                 continue;
-            taken.insert(cid);
+            slotTaken[slot] = 1;
+            const QString& cid = m_slotIds[slot];
             const qsizetype i = m_categoryIndex.value(cid, -1);
             listed.append(i >= 0 ? m_categories[i] : unknownCategory(cid));
             titleMatches.append(0);

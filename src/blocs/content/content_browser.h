@@ -58,7 +58,8 @@ public:
 
     // Indexes a new catalogue; cheap when the lists hold the same records.
     // Call it again whenever the records' liked, watched or progress values
-    // may have changed: they are read here, once, not at every derivation.
+    // may have changed: they are read here again only when some record's
+    // changed since the last reading, not at every derivation.
     void setCatalogue(const CategoryList& categories, const ContentList& items);
     const CategoryList& catalogueCategories() const { return m_categories; }
     const ContentList& catalogueItems() const { return m_items; }
@@ -93,6 +94,11 @@ private:
     QHash<QString, qsizetype> m_categoryIndex;            // category id -> first index in m_categories
     QList<QString> m_foldedCategoryTitles;
     QHash<QString, uint32_t> m_rowOfId;                   // item id -> first row
+    // Per item row, the slot of its category id (a search walks its hits'
+    // categories without reaching into the records).
+    std::vector<uint32_t> m_rowSlot;
+    QStringList m_slotIds;                                // slot -> category id
+    QHash<QString, uint32_t> m_slotOf;                    // category id -> slot
     // The whole item list in each sort order, built when first asked for.
     std::vector<uint32_t> m_inOrder[kContentOrderCount];
     bool m_inOrderReady[kContentOrderCount] = {};
@@ -102,6 +108,7 @@ private:
     int m_likedCount = 0;
     int m_watchedCount = 0;
     int m_resumedCount = 0;
+    quint64 m_flagsRevision = ~quint64(0);  // ContentModel::flagsRevision() when the flags were read
 };
 
 }  // namespace nv

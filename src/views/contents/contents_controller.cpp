@@ -108,8 +108,8 @@ void ContentsController::derive()
     const ContentState& state = m_bloc->state();
     try {
         // Liked, watched and progress change in place, and a change does not
-        // always come as a state of its own: the records' flags are read at
-        // every derivation (one pass; the lists are indexed only when new).
+        // always come as a state of its own: the browser reads the records'
+        // flags again whenever one changed (the lists are indexed only when new).
         const bool series = m_type == ContentsType::series;
         m_browser.setCatalogue(series ? state.seriesCategories : state.movieCategories,
                                series ? state.series : state.movies);
