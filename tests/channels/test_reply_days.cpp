@@ -3,6 +3,7 @@
 #include "reply/reply_days.h"
 #include <QDateTime>
 #include <QJsonObject>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -87,6 +88,30 @@ TEST(ReplyDays, OpeningDayAndTheProgrammeOnAirAcrossMidnight)
     // Choosing a tab lists what starts on that day, without the programme on air.
     EXPECT_EQ(ids(ReplyDays::programsOfDay(guide, days[2])), (QStringList{"d3-ident", "d3-a"}));
     EXPECT_EQ(ids(ReplyDays::programsOfDay(guide, days[1])), (QStringList{"d2-a", "night"}));
+}
+
+// Tab texts follow the interface language (the default locale).
+TEST(ReplyDays, DayLabelsInTheInterfaceLanguage)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        const char* day;
+        const char* label;
+    } const cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2026-12-15", "Tue 15 Dec"},
+        {QLocale(QLocale::German, QLocale::Germany), "2026-12-13", "So. 13 Dez."},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "not a day", "not a day"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(ReplyDays::label(QString::fromLatin1(c.day)).toStdString(), c.label) << c.day;
+    }
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QString arabic = ReplyDays::label(QStringLiteral("2026-12-15"));
+    EXPECT_FALSE(arabic.isEmpty());
+    EXPECT_NE(arabic, QStringLiteral("Tue 15 Dec"));
+    QLocale::setDefault(before);
 }
 
 TEST(ReplyDays, NoProgrammes)

@@ -569,6 +569,12 @@ private slots:
         QVERIFY2(player->address().contains(start), qPrintable(redactUrl(player->address())));
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->hasFirstFrame() && player->engine()->isPlaying(), 30000);
         shoot(QStringLiteral("catch-up-player"));
+        // The desktop's media controls name the programme and step through its day.
+        QObject* session = visibleItem(QStringLiteral("replyPlayer"))->findChild<QObject*>(QStringLiteral("mediaSession"));
+        QVERIFY(session);
+        QCOMPARE(session->property("title").toString(), dayList[2]->title().toString());
+        QVERIFY(session->property("canGoPrevious").toBool());
+        QCOMPARE(session->property("canGoNext").toBool(), dayList.size() > 3);
 
         // Next steps to the fourth programme of the same day, through the overlay.
         auto* overlay = visibleItem(QStringLiteral("replyPlayer"))->property("bar").value<PlayerControlBarController*>();

@@ -120,10 +120,11 @@ FocusScope {
             PlayerMediaSession {
                 objectName: "mediaSession"
                 overlay: bar
-                title: player.channel.name
+                // A catch-up programme steps through its day; a channel as its screen allows.
+                title: player.program && player.programTitle !== "" ? player.programTitle : player.channel.name
                 artUrl: player.channel.icon
-                canGoNext: root.canSkipNext
-                canGoPrevious: root.canSkipPrevious
+                canGoNext: player.program ? player.canProgramNext : root.canSkipNext
+                canGoPrevious: player.program ? player.canProgramPrevious : root.canSkipPrevious
                 active: player.isActive && player.isEnabled
             }
 

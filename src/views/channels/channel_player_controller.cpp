@@ -93,6 +93,7 @@ void ChannelPlayerController::setContext(AppContext* context)
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) {
             if (m_program && s.status == ContentProcessStatus::SELECTED_PROGRAM)
                 redraw();
+            emit programStepChanged();
         });
     }
     emit blocChanged();
@@ -105,6 +106,7 @@ void ChannelPlayerController::setProgram(bool on)
         return;
     m_program = on;
     emit programChanged();
+    emit programStepChanged();
     redraw();
 }
 
@@ -316,6 +318,31 @@ void ChannelPlayerController::setAspect(bool fourThree)
         return;
     m_fourThree = fourThree;
     emit fourThreeChanged();
+}
+
+QString ChannelPlayerController::programTitle() const
+{
+    if (!m_program || !m_bloc)
+        return {};
+    const ContentState& s = m_bloc->state();
+    const int i = s.selectedProgramIndex;
+    return s.programs && i >= 0 && i < s.programs->size() ? (*s.programs)[i]->title().toString() : QString();
+}
+
+bool ChannelPlayerController::canProgramNext() const
+{
+    if (!m_program || !m_bloc || !m_bloc->state().programs)
+        return false;
+    const ContentState& s = m_bloc->state();
+    return s.selectedProgramIndex >= 0 && s.selectedProgramIndex < s.programs->size() - 1;
+}
+
+bool ChannelPlayerController::canProgramPrevious() const
+{
+    if (!m_program || !m_bloc || !m_bloc->state().programs)
+        return false;
+    const ContentState& s = m_bloc->state();
+    return s.selectedProgramIndex >= 1 && s.selectedProgramIndex < s.programs->size();
 }
 
 void ChannelPlayerController::programSkip(bool next)

@@ -49,6 +49,11 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool disposePlayer READ disposePlayer WRITE setDisposePlayer NOTIFY disposePlayerChanged)
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(bool heldInBackground READ heldInBackground NOTIFY heldInBackgroundChanged)
+    // A catch-up programme: what it is called and whether previous/next have
+    // a programme of the same day to go to (the desktop's media controls).
+    Q_PROPERTY(QString programTitle READ programTitle NOTIFY programStepChanged)
+    Q_PROPERTY(bool canProgramNext READ canProgramNext NOTIFY programStepChanged)
+    Q_PROPERTY(bool canProgramPrevious READ canProgramPrevious NOTIFY programStepChanged)
     Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
     Q_PROPERTY(QString address READ address NOTIFY addressChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleSizeChanged)
@@ -87,6 +92,9 @@ public:
     // Paused because the window or the application went to the background,
     // until the user resumes.
     bool heldInBackground() const { return m_held; }
+    QString programTitle() const;
+    bool canProgramNext() const;
+    bool canProgramPrevious() const;
     bool fourThree() const { return m_fourThree; }
     QString address() const { return m_address; }
     bool subtitleEnabled() const { return m_subtitleEnabled; }
@@ -124,6 +132,7 @@ signals:
     void disposePlayerChanged();
     void windowChanged();
     void heldInBackgroundChanged();
+    void programStepChanged();
     void fourThreeChanged();
     void addressChanged();
     void subtitleSizeChanged();

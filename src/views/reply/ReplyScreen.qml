@@ -314,7 +314,7 @@ FocusScope {
                     Text {
                         id: tabText
                         anchors.centerIn: parent
-                        text: tab.modelData
+                        text: controller.dayLabels[tab.index] ?? tab.modelData
                         color: tab.index === controller.selectedDayIndex ? "white" : AppColors.textDim
                         font: tab.index === controller.selectedDayIndex
                               ? AppFonts.withWeight(AppFonts.bodyLarge, AppFonts.fontWeightBold) : AppFonts.bodyLarge

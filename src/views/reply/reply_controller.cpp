@@ -8,6 +8,7 @@
 #include "shared/config/app_values.h"
 #include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
+#include "views/app/app_controller.h"
 #include "views/app/navigator.h"
 #include <QDateTime>
 #include <QTimer>
@@ -44,9 +45,22 @@ void ReplyController::setContext(AppContext* context)
     m_hidden = m_storage ? m_storage->getLockedCategories(ContentsType::channel) : QStringList();
     if (m_bloc)
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onState(s); });
+    // The day tabs speak the interface language.
+    if (context && context->app())
+        connect(context->app(), &AppController::languageChanged, this, &ReplyController::daysChanged,
+                Qt::UniqueConnection);
     emit contextChanged();
     if (m_complete && m_bloc)
         onState(m_bloc->state());
+}
+
+QStringList ReplyController::dayLabels() const
+{
+    QStringList out;
+    out.reserve(m_days.size());
+    for (const QString& day : m_days)
+        out.append(ReplyDays::label(day));
+    return out;
 }
 
 QVariant ReplyController::channelArgument() const

@@ -51,6 +51,8 @@ class ReplyController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString channelName READ channelName NOTIFY selectionChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QStringList days READ days NOTIFY daysChanged)
+    // The tabs' texts, in the interface language.
+    Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY daysChanged)
     Q_PROPERTY(int selectedDayIndex READ selectedDayIndex NOTIFY daysChanged)
     Q_PROPERTY(int selectedProgramIndex READ selectedProgramIndex NOTIFY detailsChanged)
     Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY detailsChanged)
@@ -84,6 +86,7 @@ public:
     QString channelName() const;
     bool loading() const { return m_loading; }
     QStringList days() const { return m_days; }
+    QStringList dayLabels() const;
     int selectedDayIndex() const { return m_selectedDayIndex; }
     int selectedProgramIndex() const { return m_selectedProgramIndex; }
     bool hasDetails() const { return detailProgram() != nullptr; }

@@ -1,5 +1,6 @@
 #include "reply/reply_days.h"
 #include <QDateTime>
+#include <QLocale>
 
 namespace nv {
 
@@ -54,6 +55,13 @@ ReplyDays::Opening ReplyDays::open(const ProgramList& programs, qint64 now)
     if (o.dayIndex >= 0)
         o.programs = programsOfDay(programs, o.days[o.dayIndex], now);
     return o;
+}
+
+QString ReplyDays::label(const QString& day)
+{
+    const QDate date = QDate::fromString(day, kDayPattern);
+    // The default locale follows the interface language.
+    return date.isValid() ? QLocale().toString(date, QStringLiteral("ddd d MMM")) : day;
 }
 
 QString ReplyDays::durationText(qint64 seconds)

@@ -32,6 +32,10 @@ public:
     // Everything the panel shows when the guide arrives at `now`.
     static Opening open(const ProgramList& programs, qint64 now);
 
+    // The tab text of `day` ("yyyy-MM-dd") in the interface language: its
+    // short weekday, day and month ("Tue 15 Dec"); `day` itself when unreadable.
+    static QString label(const QString& day);
+
     // "1h 45min", "2h ", "50min", and "" under a minute.
     static QString durationText(qint64 seconds);
     static QString durationText(const ProgramModel& program);
