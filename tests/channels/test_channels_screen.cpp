@@ -766,11 +766,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_screen->channels()->count() >= 3, 10000);
         QVERIFY(!failure->isVisible());
         QTRY_VERIFY(categories->hasActiveFocus());
-        const int row = categories->property("currentIndex").toInt();
-        const int to = row + 1 < categories->property("count").toInt() ? row + 1 : row - 1;
-        QVERIFY(to >= 0);
-        QTest::keyClick(m_view.get(), to > row ? Qt::Key_Down : Qt::Key_Up);
-        QTRY_COMPARE(categories->property("currentIndex").toInt(), to);
+        // ... and use them: Right goes on to the channels.
+        QTest::keyClick(m_view.get(), Qt::Key_Right);
+        QTRY_VERIFY(find("channelList")->hasActiveFocus());
     }
 
     // The favourite button's label fits, both ways.
