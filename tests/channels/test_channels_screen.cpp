@@ -740,6 +740,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_screen->channels()->count() >= 3, 10000);
         QVERIFY(!find("listFailureView")->isVisible());
         QVERIFY(find("channelList")->isVisible());
+
+        // By keyboard: the failed list hands its keys to Reload, which shows
+        // it; Up goes to the search field and Down comes back; Enter reloads
+        // and the categories take the keys again.
+        QQuickItem* categories = find("categoryList");
+        categories->forceActiveFocus();
+        QTRY_VERIFY(categories->hasActiveFocus());
+        m_content->clearLocalContentsData();
+        QVERIFY(m_server->addFault({.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("status"), .code = 500, .times = 1}));
+        QCoro::waitFor(m_bloc->loadContents(demo));
+        QQuickItem* failure = find("listFailureView");
+        QQuickItem* reload = find("listFailureReload");
+        QTRY_VERIFY(failure->isVisible());
+        QTRY_VERIFY(failure->hasActiveFocus());
+        QVERIFY(reload->property("highlighted").toBool());
+        shoot(QStringLiteral("channels_list_failed_keys"));
+        QTest::keyClick(m_view.get(), Qt::Key_Up);
+        QTRY_VERIFY(find("channelSearch")->hasActiveFocus());
+        QVERIFY(!reload->property("highlighted").toBool());
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QTRY_VERIFY(failure->hasActiveFocus());
+        QVERIFY(reload->property("highlighted").toBool());
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->channels()->count() >= 3, 10000);
+        QVERIFY(!failure->isVisible());
+        QTRY_VERIFY(categories->hasActiveFocus());
+        // ... and use them: Right goes on to the channels.
+        QTest::keyClick(m_view.get(), Qt::Key_Right);
+        QTRY_VERIFY(find("channelList")->hasActiveFocus());
     }
 
     // The favourite button's label fits, both ways.

@@ -286,6 +286,41 @@ private slots:
         app()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_VERIFY(!app()->rightToLeft());
     }
+
+    // A movie list that could not be loaded takes the keys with its Reload:
+    // Up goes to the search field and Down back, Enter loads again and the
+    // categories take the keys once the movies are there.
+    void failedListReloadsByKeyboard()
+    {
+        openMovies();
+        ContentsController* c = browser();
+        QQuickItem* categories = visibleItem(QStringLiteral("categoryList"));
+        QVERIFY(categories);
+        categories->forceActiveFocus();
+        QTRY_VERIFY(categories->hasActiveFocus());
+        // Asked again, not served from the lists loaded a moment ago.
+        context()->storage()->saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+        QVERIFY(m_server->addFault({.action = QStringLiteral("get_vod_streams"), .mode = QStringLiteral("status"), .code = 500}));
+        context()->contentBloc()->reload();
+        QQuickItem* failure = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((failure = visibleItem(QStringLiteral("listFailureView"))), 20000);
+        QQuickItem* reload = visibleItem(QStringLiteral("listFailureReload"));
+        QVERIFY(reload);
+        QTRY_VERIFY(failure->hasActiveFocus());
+        QVERIFY(reload->property("highlighted").toBool());
+        shoot(QStringLiteral("failed-keys"));
+        QTest::keyClick(window(), Qt::Key_Up);
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentSearch"))->hasActiveFocus());
+        QVERIFY(!reload->property("highlighted").toBool());
+        QTest::keyClick(window(), Qt::Key_Down);
+        QTRY_VERIFY(failure->hasActiveFocus());
+        QVERIFY(reload->property("highlighted").toBool());
+        QVERIFY(m_server->clearFaults());
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(c->items()->count() > 0, 20000);
+        QTRY_VERIFY(!failure->isVisible());
+        QTRY_VERIFY(categories->hasActiveFocus());
+    }
 };
 
 QTEST_MAIN(TestContentsApp)

@@ -261,6 +261,32 @@ private:
         return m_server->device(deviceIdParam()).toObject().value(QLatin1String("playlists")).toArray();
     }
 
+    // The active tile's check mark sits in the corner at the end of the
+    // reading direction, and the name and address never run under it.
+    void verifyMarkClearOfTexts(bool rightToLeft)
+    {
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY((tile = visibleItem(QStringLiteral("playlistTile0"))));
+        auto* mark = tile->findChild<QQuickItem*>(QStringLiteral("activeMark"));
+        QVERIFY(mark);
+        QTRY_VERIFY(mark->isVisible());
+        auto sceneRect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        const QRectF markRect = sceneRect(mark);
+        const QRectF tileRect = sceneRect(tile);
+        QVERIFY2(rightToLeft ? markRect.center().x() < tileRect.center().x() : markRect.center().x() > tileRect.center().x(),
+                 "the mark is at the end of the reading direction");
+        for (const QString& name : {QStringLiteral("playlistName"), QStringLiteral("playlistUrl")}) {
+            auto* text = tile->findChild<QQuickItem*>(name);
+            QVERIFY2(text, qPrintable(name));
+            const QRectF textRect = sceneRect(text);
+            QVERIFY2(textRect.width() > tileRect.width() / 2, qPrintable(name));
+            QVERIFY2(!textRect.intersects(markRect), qPrintable(name));
+        }
+        // The name starts beside the icon, whatever script it is written in.
+        QCOMPARE(tile->findChild<QQuickItem*>(QStringLiteral("playlistName"))->property("effectiveHorizontalAlignment").toInt(),
+                 int(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -368,6 +394,9 @@ private slots:
         QVERIFY(sawMasked);
         // The editor still holds the real address.
         QCOMPARE(screen->playlistAt(0).value("url").toString(), m_server->providerUrl());
+        verifyMarkClearOfTexts(false);
+        if (QTest::currentTestFailed())
+            return;
         shoot(QStringLiteral("playlists"));
     }
 
@@ -764,6 +793,9 @@ private slots:
         shoot(QStringLiteral("settings"));
         PlaylistController* screen = openPlaylists();
         QVERIFY(screen);
+        verifyMarkClearOfTexts(true);
+        if (QTest::currentTestFailed())
+            return;
         shoot(QStringLiteral("playlists"));
         openSettings();
         openEntryByKeyboard(SettingController::ParentControl);
@@ -908,6 +940,7 @@ private slots:
         context()->settings()->setSubtitleEnabled(true);
         context()->settings()->setSubtitleSize(50);
         context()->settings()->setSubtitleColor(QColor(Qt::white));
+        context()->settings()->setSubtitleBackgroundColor(QColor::fromHsvF(0.5, 0.5, 0.5, 0.5));
         openSettings();
         openEntryByKeyboard(SettingController::Subtitles);
         QQuickItem* root = nullptr;
@@ -982,6 +1015,61 @@ private slots:
         key(Qt::Key_Escape);
         QTRY_VERIFY(!visibleItem(QStringLiteral("colorWheel")));
         QTRY_COMPARE(panel->backgroundColor().rgba(), background.rgba());
+        QTRY_VERIFY(root->hasActiveFocus());
+
+        // Brightness and opacity by keyboard: Tab frames the wheel, then the
+        // brightness slider, then the opacity slider, and round again
+        // (Shift+Tab back); the arrows step the framed control by a tenth.
+        key(Qt::Key_Return);
+        QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(pickerHasKeys());
+        auto framed = [&](const char* name) { return visibleItem(QLatin1String(name))->property("highlighted").toBool(); };
+        auto framedOnly = [&](const char* name) {
+            for (const char* n : {"colorWheelArea", "brightnessFrame", "opacityFrame"})
+                if (framed(n) != (qstrcmp(n, name) == 0))
+                    return false;
+            return true;
+        };
+        // Close enough: the picker works in floating point, a colour keeps 16 bits.
+        auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.hsvHueF() - b.hsvHueF()) < 0.01 && qAbs(a.hsvSaturationF() - b.hsvSaturationF()) < 0.01
+                && qAbs(a.valueF() - b.valueF()) < 0.01 && qAbs(a.alphaF() - b.alphaF()) < 0.01;
+        };
+        QVERIFY(framedOnly("colorWheelArea"));
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(framedOnly("brightnessFrame"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(near(panel->backgroundColor(), QColor::fromHsvF(0.5, 0.5, 0.6, 0.5)));
+        QCOMPARE(visibleItem(QStringLiteral("brightnessSlider"))->property("value").toReal(), 0.6);
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(framedOnly("opacityFrame"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Left);
+        QTRY_VERIFY(near(panel->backgroundColor(), QColor::fromHsvF(0.5, 0.5, 0.6, 0.3)));
+        QCOMPARE(visibleItem(QStringLiteral("opacitySlider"))->property("value").toReal(), 0.3);
+        QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(framedOnly("brightnessFrame"));
+        key(Qt::Key_Up);
+        QTRY_VERIFY(near(panel->backgroundColor(), QColor::fromHsvF(0.5, 0.5, 0.7, 0.3)));
+        // Round to the wheel, whose arrows turn the hue as before.
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(framedOnly("colorWheelArea"));
+        key(Qt::Key_Right);
+        const QColor dimmed = QColor::fromHsvF(7.0 / 12, 0.5, 0.7, 0.3);
+        QTRY_VERIFY(near(panel->backgroundColor(), dimmed));
+        shoot(QStringLiteral("settings-subtitle-picker-keyboard"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("colorWheel")));
+        QVERIFY(near(panel->backgroundColor(), dimmed));
+        QTRY_VERIFY(root->hasActiveFocus());
+        // Opened again, the picker starts on the wheel.
+        key(Qt::Key_Return);
+        QTRY_VERIFY(visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(framedOnly("colorWheelArea"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("colorWheel")));
+        QTRY_VERIFY(near(panel->backgroundColor(), dimmed));
         QTRY_VERIFY(root->hasActiveFocus());
 
         // OK and Cancel: Right and Left move between them, Enter on OK stores.

@@ -68,6 +68,26 @@ FocusScope {
         lists: CatalogueStatus.Channels
     }
 
+    // The keys follow what is shown: a failed list hands them to Reload, a
+    // list back after Reload takes them again. The search field and the
+    // full-window player keep theirs, and a screen without the keys gets none.
+    function settleKeys() {
+        if (!root.activeFocus || controller.fullScreen || searchBox.activeFocus)
+            return
+        if (failureView.visible)
+            failureView.forceActiveFocus()
+        else if (!categoryList.activeFocus && !channelList.activeFocus && lists.visible)
+            categoryList.forceActiveFocus()
+    }
+    Connections {
+        target: listStatus
+        function onStatusChanged() { Qt.callLater(root.settleKeys) }
+    }
+    Connections {
+        target: controller
+        function onLoadingChanged() { Qt.callLater(root.settleKeys) }
+    }
+
     NumberAnimation {
         id: scroller
         property: "contentY"
@@ -119,7 +139,7 @@ FocusScope {
                     hint: qsTrId("search_channels")
                     initialText: controller.searchText
                     changeHandler: (text) => controller.search(text)
-                    KeyNavigation.down: categoryList
+                    KeyNavigation.down: listStatus.failed ? failureView : categoryList
                 }
             }
 
@@ -129,10 +149,14 @@ FocusScope {
                 size: 80
             }
 
+            // In place of the lists it also takes their keys: Up goes to the
+            // search field, from where Down comes back.
             ListFailureView {
+                id: failureView
                 anchors.centerIn: parent
                 width: parent.width - 80
                 status: listStatus
+                KeyNavigation.up: searchBox
             }
 
             Item {

@@ -85,7 +85,7 @@ FocusScope {
             hint: qsTrId("search_movies")
             initialText: controller.searchText
             changeHandler: (text) => controller.search(text)
-            KeyNavigation.down: categoryList
+            KeyNavigation.down: listStatus.failed ? failureView : categoryList
             KeyNavigation.right: orderBy
         }
         OrderByBtn {
@@ -95,7 +95,7 @@ FocusScope {
             currentIndex: controller.sortIndex
             onChanged: (index) => controller.setSortIndex(index)
             KeyNavigation.left: searchBox
-            KeyNavigation.down: grid
+            KeyNavigation.down: listStatus.failed ? failureView : grid
         }
     }
 
@@ -113,11 +113,35 @@ FocusScope {
         lists: root.contentType === 2 ? CatalogueStatus.Series : CatalogueStatus.Movies
     }
 
+    // Over the empty lists it also takes their keys: Up goes to the search
+    // field, from where (or from the sort button) Down comes back.
     ListFailureView {
+        id: failureView
         anchors.centerIn: parent
         width: parent.width - 80
         z: 1
         status: listStatus
+        KeyNavigation.up: searchBox
+    }
+
+    // The keys follow what is shown: a failed list hands them to Reload, a
+    // list back after Reload gives them to the categories. The search field
+    // and the sort button keep theirs, and a screen without the keys gets none.
+    function settleKeys() {
+        if (!root.activeFocus || searchBox.activeFocus || orderBy.activeFocus || orderBy.menuOpen)
+            return
+        if (failureView.visible)
+            failureView.forceActiveFocus()
+        else if (!categoryList.activeFocus && !grid.activeFocus && !controller.loading)
+            categoryList.forceActiveFocus()
+    }
+    Connections {
+        target: listStatus
+        function onStatusChanged() { Qt.callLater(root.settleKeys) }
+    }
+    Connections {
+        target: controller
+        function onLoadingChanged() { Qt.callLater(root.settleKeys) }
     }
 
     ListView {

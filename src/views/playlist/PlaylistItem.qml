@@ -33,12 +33,18 @@ FocusScope {
         border.color: "white"
     }
 
+    // Icon and texts, clear of the mark's corner on either side: anchors
+    // and rows follow the mirroring of right-to-left languages, so the room
+    // kept on the right here is kept on the left there, where the mark goes.
     Row {
+        id: body
         anchors.fill: parent
         anchors.margins: 10
+        anchors.rightMargin: activeMark.width + activeMark.anchors.margins + 6
         spacing: 10
 
         TintedIcon {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             width: root.addTile ? 50 : 60
             height: width
@@ -48,12 +54,15 @@ FocusScope {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 80
+            width: body.width - icon.width - body.spacing
             spacing: 4
             Text {
                 objectName: "playlistName"
                 width: parent.width
                 text: root.addTile ? qsTrId("add_playlist") : root.name
+                // Set, so that mirroring turns it: a Latin name in a
+                // right-to-left layout starts beside the icon too.
+                horizontalAlignment: Text.AlignLeft
                 font: AppFonts.withWeight(AppFonts.sized(AppFonts.TitleMedium, 20), AppFonts.fontWeightBold)
                 color: root.selected ? AppColors.amber : "white"
                 wrapMode: Text.Wrap
@@ -74,6 +83,7 @@ FocusScope {
 
     // The active playlist.
     Rectangle {
+        id: activeMark
         objectName: "activeMark"
         visible: root.current
         anchors.right: parent.right

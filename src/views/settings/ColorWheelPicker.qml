@@ -8,8 +8,12 @@ import Nuvarro
 // A colour wheel in a light popup: hue around the wheel, saturation from
 // the centre out, a brightness and an opacity slider below. Every change is
 // reported at once (`picked`); Cancel or a click outside gives `cancelled`.
-// By keyboard: Left/Right turn the hue, Up/Down the saturation, Enter
-// confirms, Escape cancels.
+// By keyboard, as in the subtitle panel: Tab (Shift+Tab back) moves a white
+// frame between the wheel, the brightness and the opacity slider. On the
+// wheel Left/Right turn the hue and Up/Down the saturation; on a slider
+// every arrow steps it by a tenth (Right and Up more). Enter confirms,
+// Escape cancels. The keys stay with the popup: a slider dragged with the
+// mouse becomes the framed one but never takes the focus.
 Popup {
     id: root
 
@@ -24,6 +28,8 @@ Popup {
     property real brightness: 1
     property real alpha: 1
     property bool done: false
+    // The control the arrows act on: 0 the wheel, 1 brightness, 2 opacity.
+    property int keyTarget: 0
 
     objectName: "colorPicker"
     parent: Overlay.overlay
@@ -36,6 +42,7 @@ Popup {
 
     function start(initial: color) {
         root.done = false
+        root.keyTarget = 0
         root.hue = Math.max(0, initial.hsvHue)
         root.saturation = initial.hsvSaturation
         root.brightness = initial.hsvValue
@@ -64,6 +71,22 @@ Popup {
         root.saturation = Math.max(0, Math.min(1, Math.round((root.saturation + step) * 10) / 10))
         root.report()
     }
+    function stepBrightness(step: real) {
+        root.brightness = Math.max(0, Math.min(1, Math.round((root.brightness + step) * 10) / 10))
+        root.report()
+    }
+    function stepOpacity(step: real) {
+        root.alpha = Math.max(0, Math.min(1, Math.round((root.alpha + step) * 10) / 10))
+        root.report()
+    }
+    // An arrow on the framed control: +1 is Right or Up, -1 Left or Down.
+    // Right is "more" on screen, so a mirrored slider turns it round.
+    function stepTarget(step: int, horizontal: bool) {
+        if (root.keyTarget === 1)
+            root.stepBrightness((horizontal && brightnessSlider.mirrored ? -step : step) * 0.1)
+        else
+            root.stepOpacity((horizontal && opacitySlider.mirrored ? -step : step) * 0.1)
+    }
     onOpened: root.contentItem.forceActiveFocus()
     onClosed: if (!root.done) root.cancelled()
 
@@ -72,7 +95,14 @@ Popup {
         focus: true
         Keys.onPressed: (event) => {
             const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-            if (key === Keyboard.ArrowRight)
+            if (key === Keyboard.Tab || event.key === Qt.Key_Backtab) {
+                const back = event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier)
+                root.keyTarget = (root.keyTarget + (back ? 2 : 1)) % 3
+            } else if (root.keyTarget !== 0 && (key === Keyboard.ArrowRight || key === Keyboard.ArrowUp))
+                root.stepTarget(1, key === Keyboard.ArrowRight)
+            else if (root.keyTarget !== 0 && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowDown))
+                root.stepTarget(-1, key === Keyboard.ArrowLeft)
+            else if (key === Keyboard.ArrowRight)
                 root.turn(1)
             else if (key === Keyboard.ArrowLeft)
                 root.turn(-1)
@@ -95,8 +125,20 @@ Popup {
             font: AppFonts.titleMedium
         }
         Item {
+            objectName: "colorWheelArea"
+            readonly property bool highlighted: root.keyTarget === 0
             width: 260
             height: 260
+            // The frame of the control the arrows act on.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -5
+                radius: width / 2
+                color: "transparent"
+                border.width: 2
+                border.color: "black"
+                visible: parent.highlighted
+            }
             Rectangle {
                 id: disc
                 anchors.fill: parent
@@ -147,25 +189,39 @@ Popup {
                     root.saturation = Math.min(1, Math.sqrt(dx * dx + dy * dy) / 130)
                     root.report()
                 }
-                onPressed: (mouse) => pick(mouse.x, mouse.y)
+                onPressed: (mouse) => { root.keyTarget = 0; pick(mouse.x, mouse.y) }
                 onPositionChanged: (mouse) => pick(mouse.x, mouse.y)
             }
         }
-        Slider {
-            objectName: "brightnessSlider"
-            width: 260
-            from: 0
-            to: 1
-            value: root.brightness
-            onMoved: { root.brightness = value; root.report() }
+        PickerSliderFrame {
+            objectName: "brightnessFrame"
+            highlighted: root.keyTarget === 1
+            Slider {
+                id: brightnessSlider
+                objectName: "brightnessSlider"
+                anchors.fill: parent
+                from: 0
+                to: 1
+                value: root.brightness
+                focusPolicy: Qt.NoFocus
+                onPressedChanged: if (pressed) root.keyTarget = 1
+                onMoved: { root.brightness = value; root.report() }
+            }
         }
-        Slider {
-            objectName: "opacitySlider"
-            width: 260
-            from: 0
-            to: 1
-            value: root.alpha
-            onMoved: { root.alpha = value; root.report() }
+        PickerSliderFrame {
+            objectName: "opacityFrame"
+            highlighted: root.keyTarget === 2
+            Slider {
+                id: opacitySlider
+                objectName: "opacitySlider"
+                anchors.fill: parent
+                from: 0
+                to: 1
+                value: root.alpha
+                focusPolicy: Qt.NoFocus
+                onPressedChanged: if (pressed) root.keyTarget = 2
+                onMoved: { root.alpha = value; root.report() }
+            }
         }
         Row {
             spacing: 10
@@ -186,5 +242,16 @@ Popup {
                 onClicked: root.close()
             }
         }
+    }
+
+    // A slider's place, framed while the arrows act on it.
+    component PickerSliderFrame: Rectangle {
+        property bool highlighted: false
+        width: 260
+        height: 40
+        radius: 6
+        color: "transparent"
+        border.width: highlighted ? 2 : 0
+        border.color: "black"
     }
 }
