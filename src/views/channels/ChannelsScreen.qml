@@ -81,11 +81,17 @@ FocusScope {
     }
     Connections {
         target: listStatus
-        function onStatusChanged() { Qt.callLater(root.settleKeys) }
+        function onStatusChanged() { settleLater.restart() }
     }
     Connections {
         target: controller
-        function onLoadingChanged() { Qt.callLater(root.settleKeys) }
+        function onLoadingChanged() { settleLater.restart() }
+    }
+    // Once the lists have been laid out for the new state.
+    Timer {
+        id: settleLater
+        interval: 0
+        onTriggered: root.settleKeys()
     }
 
     NumberAnimation {
