@@ -241,13 +241,7 @@ void ChannelsController::afterFirstLayout()
 
 void ChannelsController::guarded(bool locked, std::function<void()> action)
 {
-    ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
-    if (!gate) {
-        if (!locked)
-            action();
-        return;  // nothing can unlock without the gate
-    }
-    gate->guard(locked, this, std::move(action));
+    ParentalGate::guardWith(m_context ? m_context->parentalGate() : nullptr, locked, this, std::move(action));
 }
 
 CategoryPtr ChannelsController::ownCategory(const ChannelModel& channel) const
@@ -261,11 +255,10 @@ CategoryPtr ChannelsController::ownCategory(const ChannelModel& channel) const
 
 ParentalGate::OpenCategory ChannelsController::openCategory() const
 {
-    if (!m_selectedCategory)
-        return {};
-    const bool unlocked =
-        !m_unlockedCategoryId.isEmpty() && m_selectedCategory->id().toString() == m_unlockedCategoryId;
-    return {m_selectedCategory->title().toString(), unlocked};
+    const CategoryPtr selected = m_selectedCategory;
+    return selected ? ParentalGate::openCategoryOf(selected->id().toString(), selected->title().toString(),
+                                                   m_unlockedCategoryId)
+                    : ParentalGate::OpenCategory{};
 }
 
 bool ChannelsController::channelNeedsPin(const ChannelModel& channel) const

@@ -156,13 +156,7 @@ void ContentsController::setLoading(bool on)
 
 void ContentsController::guarded(bool locked, std::function<void()> action)
 {
-    ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
-    if (!gate) {
-        if (!locked)
-            action();
-        return;  // nothing can unlock without the gate
-    }
-    gate->guard(locked, this, std::move(action));
+    ParentalGate::guardWith(m_context ? m_context->parentalGate() : nullptr, locked, this, std::move(action));
 }
 
 CategoryPtr ContentsController::ownCategory(const ContentModel& item) const
@@ -177,10 +171,9 @@ CategoryPtr ContentsController::ownCategory(const ContentModel& item) const
 ParentalGate::OpenCategory ContentsController::openCategory() const
 {
     const CategoryPtr selected = selectedCategory();
-    if (!selected)
-        return {};
-    const bool unlocked = !m_unlockedCategoryId.isEmpty() && selected->id().toString() == m_unlockedCategoryId;
-    return {selected->title().toString(), unlocked};
+    return selected ? ParentalGate::openCategoryOf(selected->id().toString(), selected->title().toString(),
+                                                   m_unlockedCategoryId)
+                    : ParentalGate::OpenCategory{};
 }
 
 bool ContentsController::itemNeedsPin(const ContentModel& item) const

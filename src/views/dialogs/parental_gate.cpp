@@ -46,6 +46,20 @@ void ParentalGate::guard(bool locked, QObject* owner, std::function<void()> acti
     });
 }
 
+void ParentalGate::guardWith(ParentalGate* gate, bool locked, QObject* owner, std::function<void()> action)
+{
+    if (gate)
+        gate->guard(locked, owner, std::move(action));
+    else if (!locked)
+        action();
+}
+
+ParentalGate::OpenCategory ParentalGate::openCategoryOf(const QString& selectedId, const QString& selectedTitle,
+                                                        const QString& unlockedId)
+{
+    return {selectedTitle, !unlockedId.isEmpty() && selectedId == unlockedId};
+}
+
 void ParentalGate::ask(const QJSValue& onUnlock)
 {
     guard(true, nullptr, [onUnlock] {

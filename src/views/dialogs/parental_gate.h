@@ -55,6 +55,14 @@ public:
     // Runs `action` at once when `locked` is false, else after the right PIN
     // in the prompt (never after Cancel), and only while `owner` still lives.
     void guard(bool locked, QObject* owner, std::function<void()> action);
+    // guard() through the gate of a screen that may have none yet: without a
+    // gate nothing can unlock, so only an action that needs no PIN runs.
+    static void guardWith(ParentalGate* gate, bool locked, QObject* owner, std::function<void()> action);
+    // The open category of a screen showing the category `selectedId` /
+    // `selectedTitle`, after the user unlocked `unlockedId` through the
+    // prompt ("" when none).
+    static OpenCategory openCategoryOf(const QString& selectedId, const QString& selectedTitle,
+                                       const QString& unlockedId);
     // QML: the prompt in front of `onUnlock` (a function).
     Q_INVOKABLE void ask(const QJSValue& onUnlock);
 

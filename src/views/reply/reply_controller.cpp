@@ -209,13 +209,7 @@ void ReplyController::rebuild()
 
 void ReplyController::guarded(bool locked, std::function<void()> action)
 {
-    ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
-    if (!gate) {
-        if (!locked)
-            action();
-        return;
-    }
-    gate->guard(locked, this, std::move(action));
+    ParentalGate::guardWith(m_context ? m_context->parentalGate() : nullptr, locked, this, std::move(action));
 }
 
 CategoryPtr ReplyController::ownCategory(const ChannelModel& channel) const
@@ -229,11 +223,10 @@ CategoryPtr ReplyController::ownCategory(const ChannelModel& channel) const
 
 ParentalGate::OpenCategory ReplyController::openCategory() const
 {
-    if (!m_selectedCategory)
-        return {};
-    const bool unlocked =
-        !m_unlockedCategoryId.isEmpty() && m_selectedCategory->id().toString() == m_unlockedCategoryId;
-    return {m_selectedCategory->title().toString(), unlocked};
+    const CategoryPtr selected = m_selectedCategory;
+    return selected ? ParentalGate::openCategoryOf(selected->id().toString(), selected->title().toString(),
+                                                   m_unlockedCategoryId)
+                    : ParentalGate::OpenCategory{};
 }
 
 bool ReplyController::channelNeedsPin(const ChannelModel& channel) const
