@@ -40,30 +40,11 @@ private:
     AppContext* context() const { return AppContext::of(qmlEngine()); }
     AppController* app() const { return context()->app(); }
 
-    QQuickWindow* window() const
-    {
-        auto* engine = qmlEngine();
-        return engine && !engine->rootObjects().isEmpty()
-                   ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
-                   : nullptr;
-    }
+    QQuickWindow* window() const { return nv::test::appWindow(qmlEngine()); }
 
     static void collect(QObject* o, QSet<QObject*>& seen, QList<QObject*>& out)
     {
-        if (!o || seen.contains(o))
-            return;
-        seen.insert(o);
-        out << o;
-        for (QObject* c : o->children())
-            collect(c, seen, out);
-        if (auto* item = qobject_cast<QQuickItem*>(o))
-            for (QQuickItem* c : item->childItems())
-                collect(c, seen, out);
-        if (auto* w = qobject_cast<QQuickWindow*>(o))
-            collect(w->contentItem(), seen, out);
-        const QVariant content = o->property("contentItem");
-        if (content.canConvert<QQuickItem*>())
-            collect(content.value<QQuickItem*>(), seen, out);
+        nv::test::collectObjects(o, seen, out);
     }
 
     // A visible item with that name (screens being replaced may still hold one).

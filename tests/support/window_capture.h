@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlApplicationEngine>
 #include <QPointer>
+#include <QSet>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +15,34 @@
 #include <QTest>
 
 namespace nv::test {
+
+// The application's window: the first root object of its engine.
+inline QQuickWindow* appWindow(QQmlApplicationEngine* engine)
+{
+    return engine && !engine->rootObjects().isEmpty() ? qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst())
+                                                      : nullptr;
+}
+
+// Everything under `o` into `out`: QObject children, visual children
+// (screens in a StackView and items of a window have no QObject parent
+// there) and the content of popups.
+inline void collectObjects(QObject* o, QSet<QObject*>& seen, QList<QObject*>& out)
+{
+    if (!o || seen.contains(o))
+        return;
+    seen.insert(o);
+    out << o;
+    for (QObject* c : o->children())
+        collectObjects(c, seen, out);
+    if (auto* item = qobject_cast<QQuickItem*>(o))
+        for (QQuickItem* c : item->childItems())
+            collectObjects(c, seen, out);
+    if (auto* w = qobject_cast<QQuickWindow*>(o))
+        collectObjects(w->contentItem(), seen, out);
+    const QVariant content = o->property("contentItem");
+    if (content.canConvert<QQuickItem*>())
+        collectObjects(content.value<QQuickItem*>(), seen, out);
+}
 
 // Saves the window once its screen stack has stopped sliding and a frame has
 // been drawn after that, so the picture shows the page at rest. Waits on
