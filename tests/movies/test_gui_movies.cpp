@@ -341,6 +341,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player->itemId(), season.at(1)->id().toString(), kPlayTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->hasFirstFrame() && player->engine()->isPlaying(), kPlayTimeoutMs);
 
+        // An episode pauses in the background as a movie does, and plays on when it comes back.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+        QTRY_VERIFY(player->engine()->isPaused() && player->heldInBackground());
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_VERIFY(!player->engine()->isPaused() && player->engine()->isPlaying());
+        QVERIFY(!player->heldInBackground());
+        QCOMPARE(player->itemId(), season.at(1)->id().toString());
+
         // The strip from its button: Left, Enter jumps back to the first.
         QQuickItem* screen = visibleItem(QStringLiteral("playerScreen"));
         QTest::mouseMove(window(), screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2)).toPoint());

@@ -21,7 +21,9 @@ bool applicationAway(Qt::ApplicationState state)
 BackgroundPause::BackgroundPause(std::function<PlayerEngine*()> target, bool resumeOnReturn, QObject* parent)
     : QObject(parent), m_target(std::move(target)), m_resumeOnReturn(resumeOnReturn)
 {
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &BackgroundPause::onApplicationState);
+    // Programs without a GUI application (headless tools, tests) have no application state.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &BackgroundPause::onApplicationState);
 }
 
 bool BackgroundPause::setWindow(QWindow* window)
