@@ -2,7 +2,8 @@
 // server's demo account, by keyboard: a movie's details with its cast and a
 // cast member's movies, Watch Now, leaving after some seconds, Watch Now
 // again with the resume prompt, and a series whose episode is followed by the
-// next one by itself, with the episode strip. Every screen visited is saved
+// next one by itself, with the episode strip; a movie in a window sent to
+// the background. Every screen visited is saved
 // as screenshots/<step>-<lang>.png in the build folder, in English and Arabic.
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
@@ -26,6 +27,7 @@
 #include "views/dialogs/parental_gate.h"
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace nv;
@@ -139,6 +142,17 @@ private:
         return nullptr;
     }
 
+    // A long movie nothing was saved for: no resume prompt comes up.
+    ContentPtr freshLongMovie() const
+    {
+        const ContentPtr taken = longMovie();
+        for (const ContentPtr& m : context()->contentBloc()->state().movies)
+            if (m != taken && m->id().toString().toLongLong() % 4 == 0 && m->extension() == QStringLiteral("mkv")
+                && !ParentalGate::isAdult(m->title()) && m->progress() == 0)
+                return m;
+        return nullptr;
+    }
+
     PlayerScreenController* waitForPlayer()
     {
         PlayerScreenController* player = nullptr;
@@ -191,6 +205,12 @@ private slots:
 
     void cleanup()
     {
+        // A failed case must not leave the window or the application in the background.
+        if (QTest::currentTestFailed()) {
+            if ((window()->windowState() & Qt::WindowMinimized) || !window()->isVisible())
+                window()->showNormal();
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        }
         while (Dialogs::instance()->openCount() > 0)
             Dialogs::instance()->closeTop();
         while (context()->navigator()->depth() > 1)
@@ -302,6 +322,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player->itemId(), season.at(1)->id().toString(), kPlayTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->hasFirstFrame() && player->engine()->isPlaying(), kPlayTimeoutMs);
 
+        // An episode pauses in the background as a movie does, and plays on when it comes back.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+        QTRY_VERIFY(player->engine()->isPaused() && player->heldInBackground());
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_VERIFY(!player->engine()->isPaused() && player->engine()->isPlaying());
+        QVERIFY(!player->heldInBackground());
+        QCOMPARE(player->itemId(), season.at(1)->id().toString());
+
         // The strip from its button: Left, Enter jumps back to the first.
         QQuickItem* screen = visibleItem(QStringLiteral("playerScreen"));
         QTest::mouseMove(window(), screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2)).toPoint());
@@ -365,6 +393,110 @@ private slots:
         QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
         app()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_VERIFY(!app()->rightToLeft());
+    }
+
+    // A movie pauses while the window is minimised or hidden, or while the
+    // application is in the background, and its watchdog rests meanwhile;
+    // when the window comes back it plays on from where it was, unless the
+    // user had paused it: that pause stays. Another window taking the focus
+    // is not the background. Leaving afterwards saves the position as ever.
+    void backgroundPausesTheMovieUntilItComesBack()
+    {
+        const ContentPtr movie = freshLongMovie();
+        QVERIFY(movie);
+        context()->navigator()->push(Navigator::PlayerScreen,
+                                     {{QStringLiteral("contentType"), int(ContentsType::movie)},
+                                      {QStringLiteral("content"), QVariant::fromValue(movie)}},
+                                     Navigator::Closed{});
+        PlayerScreenController* player = waitForPlayer();
+        QVERIFY(player);
+        PlayerEngine* engine = player->engine();
+        PlayerControlBarController* bar = player->overlay();
+        QVERIFY(bar);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->status(), PlayerControlBarController::PlayerStatus::playing, kPlayTimeoutMs);
+        QCOMPARE(player->resumeDialog(), 0);
+
+        struct Case {
+            const char* name;
+            std::function<void()> leave;
+            std::function<void()> back;
+            bool userPaused;  // the user paused before the window left
+            bool pauses;
+        };
+        QQuickWindow* win = window();
+        auto appState = [](Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); };
+        auto restore = [win] { win->showNormal(); };
+        const Case cases[] = {
+            // Hidden first: a window once minimised under X without a window
+            // manager comes back minimised after a hide.
+            {"hidden", [win] { win->hide(); }, [win] { win->show(); }, false, true},
+            {"minimised", [win] { win->showMinimized(); }, restore, false, true},
+            {"application hidden", [&] { appState(Qt::ApplicationHidden); },
+             [&] { appState(Qt::ApplicationActive); }, false, true},
+            {"application suspended", [&] { appState(Qt::ApplicationSuspended); },
+             [&] { appState(Qt::ApplicationActive); }, false, true},
+            {"minimised after the user's pause", [win] { win->showMinimized(); }, restore, true, true},
+            {"another window focused", [&] { appState(Qt::ApplicationInactive); },
+             [&] { appState(Qt::ApplicationActive); }, false, false},
+        };
+        for (const Case& c : cases) {
+            QVERIFY2(!bar->isPaused() && engine->isPlaying(), c.name);
+            if (c.userPaused) {
+                bar->playOrPause();
+                QTRY_VERIFY2(engine->isPaused(), c.name);
+            }
+            QSignalSpy reloads(bar, &PlayerControlBarController::reloadRequested);
+            c.leave();
+            if (!c.pauses) {
+                for (int i = 0; i < 3; ++i)
+                    bar->tick();
+                QVERIFY2(engine->isPlaying() && !engine->isPaused() && !bar->isPaused(), c.name);
+                QVERIFY(!player->heldInBackground());
+                c.back();
+                continue;
+            }
+            QTRY_VERIFY2(engine->isPaused() && !engine->isPlaying(), c.name);
+            QVERIFY2(bar->isPaused(), c.name);
+            QCOMPARE(player->heldInBackground(), !c.userPaused);
+            const qint64 at = engine->position();
+            // The watchdog rests: nothing re-opens the stream meanwhile.
+            for (int i = 0; i < 4; ++i)
+                bar->tick();
+            QVERIFY2(engine->isPaused(), c.name);
+
+            c.back();
+            QVERIFY(QTest::qWaitForWindowExposed(win));
+            if (c.userPaused) {
+                for (int i = 0; i < 4; ++i)
+                    bar->tick();
+                QVERIFY2(engine->isPaused() && bar->isPaused(), c.name);
+                QVERIFY(!player->heldInBackground());
+                bar->playOrPause();  // the user's resume
+            }
+            QTRY_VERIFY2(!bar->isPaused() && engine->isPlaying() && !engine->isPaused(),
+                         qPrintable(QStringLiteral("%1: bar %2 playing %3 paused %4 held %5 visibility %6")
+                                        .arg(c.name).arg(bar->isPaused()).arg(engine->isPlaying())
+                                        .arg(engine->isPaused()).arg(player->heldInBackground())
+                                        .arg(int(win->visibility()))));
+            QVERIFY(!player->heldInBackground());
+            // It plays on from where it stopped, the same stream: not re-opened.
+            QTRY_VERIFY_WITH_TIMEOUT(engine->position() > at, kPlayTimeoutMs);
+            QVERIFY2(engine->position() >= at - 500, c.name);
+            QCOMPARE(reloads.count(), 0);
+            QVERIFY(bar->status() != PlayerControlBarController::PlayerStatus::error);
+        }
+
+        // Leaving saves the position the movie is at.
+        key(Qt::Key_Right);  // 10 s forward, twice
+        key(Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->position() >= 19000, kPlayTimeoutMs);
+        bar->playOrPause();
+        QTRY_VERIFY(engine->isPaused());
+        const double expected = double(engine->position() / 1000) / double(engine->duration() / 1000);
+        leavePlayer();
+        QTRY_VERIFY(movie->progress() > 0);
+        QVERIFY2(qAbs(movie->progress() - expected) < 0.001,
+                 qPrintable(QStringLiteral("%1 != %2").arg(movie->progress()).arg(expected)));
     }
 };
 

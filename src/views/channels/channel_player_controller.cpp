@@ -6,13 +6,17 @@
 #include "repositories/player/player_repository.h"
 #include "shared/config/app_values.h"
 #include "views/app/app_context.h"
-#include <QGuiApplication>
 
 namespace nv {
 
-ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent)
+ChannelPlayerController::ChannelPlayerController(QObject* parent)
+    : QObject(parent),
+      // Only what would play: an owner that is not on top paused it already.
+      m_background(new BackgroundPause(
+          [this]() -> PlayerEngine* { return m_complete && m_active && m_enabled ? m_engine.data() : nullptr; },
+          false, this))
 {
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &ChannelPlayerController::onApplicationState);
+    connect(m_background, &BackgroundPause::heldChanged, this, &ChannelPlayerController::heldInBackgroundChanged);
 }
 
 ChannelPlayerController::~ChannelPlayerController() = default;
@@ -40,8 +44,8 @@ void ChannelPlayerController::setChannel(const ChannelRef& channel)
         return;
     m_channel = channel;
     // Another channel is the user's choice: it plays, even after a pause in the background.
-    if (m_held) {
-        setHeld(false);
+    if (m_background->isHeld()) {
+        m_background->release();
         if (m_overlay && m_overlay->isPaused())
             m_overlay->playOrPause();
     }
@@ -62,12 +66,8 @@ void ChannelPlayerController::setOverlay(PlayerControlBarController* overlay)
     m_overlay = overlay;
     if (m_overlay) {
         m_overlay->setChannel(m_channel.channel());
-        // The user's resume (Space) ends a pause in the background.
-        connect(m_overlay, &PlayerControlBarController::pausedChanged, this, [this] {
-            if (m_overlay && !m_overlay->isPaused())
-                setHeld(false);
-        });
     }
+    m_background->setOverlay(m_overlay);
     emit overlayChanged();
 }
 
@@ -146,56 +146,8 @@ void ChannelPlayerController::setDisposePlayer(bool on)
 
 void ChannelPlayerController::setWindow(QWindow* window)
 {
-    if (window == m_window)
-        return;
-    if (m_window)
-        disconnect(m_window, nullptr, this, nullptr);
-    m_window = window;
-    if (m_window)
-        connect(m_window, &QWindow::visibilityChanged, this, &ChannelPlayerController::onWindowVisibility);
-    emit windowChanged();
-}
-
-// --- the background -------------------------------------------------------------
-
-void ChannelPlayerController::onWindowVisibility(QWindow::Visibility visibility)
-{
-    if (visibility == QWindow::Minimized || visibility == QWindow::Hidden)
-        holdInBackground();
-}
-
-void ChannelPlayerController::onApplicationState(Qt::ApplicationState state)
-{
-    // Inactive only means another window has the focus.
-    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
-        holdInBackground();
-}
-
-void ChannelPlayerController::holdInBackground()
-{
-    // Only what would play: an owner that is not on top paused it already,
-    // and a user's pause stays the user's.
-    if (!m_complete || m_held || !m_engine || !m_active || !m_enabled)
-        return;
-    if (m_overlay) {
-        if (m_overlay->isPaused())
-            return;
-        // As the user's pause: the watchdog rests instead of re-opening the stream.
-        if (m_engine->isPaused())
-            m_engine->play();  // so that the toggle below pauses
-        m_overlay->playOrPause();
-    } else {
-        m_engine->pause();
-    }
-    setHeld(true);
-}
-
-void ChannelPlayerController::setHeld(bool on)
-{
-    if (on == m_held)
-        return;
-    m_held = on;
-    emit heldInBackgroundChanged();
+    if (m_background->setWindow(window))
+        emit windowChanged();
 }
 
 // --- the open step ------------------------------------------------------------------
@@ -249,7 +201,7 @@ void ChannelPlayerController::openStep()
     }
     // Nothing is fetched for a player that may not play or is not on top;
     // the next redraw that may opens the stream.
-    if (next.isEmpty() || !m_enabled || !m_active || m_held)
+    if (next.isEmpty() || !m_enabled || !m_active || m_background->isHeld())
         return;
     PlayerEngine* engine = ensureEngine();
     // Re-open only when needed: a redraw while the same stream plays changes nothing.
@@ -262,7 +214,7 @@ void ChannelPlayerController::applyPlayState()
 {
     if (!m_engine)
         return;
-    if (m_active && m_enabled && !m_held)
+    if (m_active && m_enabled && !m_background->isHeld())
         m_engine->play();
     else
         m_engine->pause();

@@ -1,6 +1,7 @@
 #pragma once
 #include "channels/channel_ref.h"
 #include "player/player_engine.h"
+#include "views/widgets/background_pause.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
 #include <QObject>
@@ -87,11 +88,11 @@ public:
     bool disposePlayer() const { return m_dispose; }
     void setDisposePlayer(bool on);
     // The window the player is shown in; its minimising pauses playback.
-    QWindow* window() const { return m_window; }
+    QWindow* window() const { return m_background->window(); }
     void setWindow(QWindow* window);
     // Paused because the window or the application went to the background,
     // until the user resumes.
-    bool heldInBackground() const { return m_held; }
+    bool heldInBackground() const { return m_background->isHeld(); }
     QString programTitle() const;
     bool canProgramNext() const;
     bool canProgramPrevious() const;
@@ -146,10 +147,6 @@ signals:
     void programUnavailable();
 
 private:
-    void onWindowVisibility(QWindow::Visibility visibility);
-    void onApplicationState(Qt::ApplicationState state);
-    void holdInBackground();
-    void setHeld(bool on);
     void openStep();
     void applyPlayState();
     PlayerEngine* ensureEngine();
@@ -159,7 +156,6 @@ private:
     QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
     QPointer<PlayerControlBarController> m_overlay;
-    QPointer<QWindow> m_window;
     ChannelRef m_channel;
     QString m_address;
     bool m_program = false;
@@ -170,7 +166,7 @@ private:
     bool m_fourThree = false;
     bool m_exitPending = true;  // onExit runs at most once
     bool m_complete = false;
-    bool m_held = false;  // paused by going to the background
+    BackgroundPause* m_background;  // stays paused when the window comes back
     bool m_subtitleEnabled = true;
     qreal m_subtitleSize = 40;
     QColor m_subtitleColor;

@@ -26,6 +26,7 @@ FocusScope {
         contentType: root.contentType
         content: root.content
         overlay: bar
+        window: root.Window.window
         onStripChanged: root.takeKeyboard()
     }
     // A closing dialog hands the keyboard to the window itself: take it back

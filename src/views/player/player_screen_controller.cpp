@@ -14,8 +14,11 @@
 namespace nv {
 
 PlayerScreenController::PlayerScreenController(QObject* parent)
-    : QObject(parent)
+    : QObject(parent),
+      m_background(new BackgroundPause(
+          [this]() -> PlayerEngine* { return m_started && !m_closed ? m_engine.data() : nullptr; }, true, this))
 {
+    connect(m_background, &BackgroundPause::heldChanged, this, &PlayerScreenController::heldInBackgroundChanged);
 }
 
 PlayerScreenController::~PlayerScreenController()
@@ -145,7 +148,14 @@ void PlayerScreenController::setOverlay(PlayerControlBarController* overlay)
                 m_context->contentBloc()->removeFromContinueMovies(m_movie->id().toString());
         });
     }
+    m_background->setOverlay(m_overlay);
     emit overlayChanged();
+}
+
+void PlayerScreenController::setWindow(QWindow* window)
+{
+    if (m_background->setWindow(window))
+        emit windowChanged();
 }
 
 QString PlayerScreenController::title() const

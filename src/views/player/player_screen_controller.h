@@ -4,6 +4,7 @@
 #include "player/player_engine.h"
 #include "shared/utils/enums.h"
 #include "views/content_detail/detail_models.h"
+#include "views/widgets/background_pause.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
 #include <QObject>
@@ -21,6 +22,10 @@ class AppContext;
 // or skips, steps to the next or previous movie of the category or episode of
 // the season (by itself at the end of an episode, through the overlay), and
 // keeps the in-player episode strip.
+//
+// While the window is minimised or hidden, or the application is in the
+// background, the item pauses; when the window comes back it plays on from
+// where it was, unless the user had paused it before (that pause stays).
 //
 // The engine is created with the player and released with it, unless a test
 // gives one. The overlay (PlayerControlBarController) is the shared one; its
@@ -52,6 +57,8 @@ class PlayerScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool stripOpen READ stripOpen NOTIFY stripChanged)
     Q_PROPERTY(int stripIndex READ stripIndex NOTIFY stripChanged)
     Q_PROPERTY(nv::SeasonEpisodesModel* stripEpisodes READ stripEpisodes CONSTANT)
+    Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool heldInBackground READ heldInBackground NOTIFY heldInBackgroundChanged)
 
 public:
     explicit PlayerScreenController(QObject* parent = nullptr);
@@ -70,6 +77,12 @@ public:
     PlayerEngine* engine() const { return m_engine; }
     PlayerControlBarController* overlay() const;
     void setOverlay(PlayerControlBarController* overlay);
+
+    // The window the player is shown in; minimising it pauses playback.
+    QWindow* window() const { return m_background->window(); }
+    void setWindow(QWindow* window);
+    // Paused because the window or the application went to the background.
+    bool heldInBackground() const { return m_background->isHeld(); }
 
     bool isMovie() const { return m_type == ContentsType::movie; }
     QString title() const;
@@ -129,6 +142,8 @@ signals:
     void titleBarShownChanged();
     void subtitleSizeChanged();
     void stripChanged();
+    void windowChanged();
+    void heldInBackgroundChanged();
     // The page closed through the back action.
     void closed();
 
@@ -169,6 +184,7 @@ private:
     bool m_stripOpen = false;
     int m_stripIndex = -1;
     SeasonEpisodesModel m_strip;
+    BackgroundPause* m_background;
 };
 
 }  // namespace nv
