@@ -932,6 +932,17 @@ private slots:
         QVERIFY2(text.startsWith(qtTrId("no_playlist_title")), qPrintable(text));
         QVERIFY(find(QStringLiteral("identityLines"))->isVisible());
         shoot(QStringLiteral("splash-no-playlist"));
+        // The notice follows a change of language while it is shown.
+        const QString english = text;
+        auto description = [&] {
+            return find(QStringLiteral("noticeMessage"), notice)->property("text").toString().section(QStringLiteral("\n\n"), 1);
+        };
+        const QString englishDescription = description();
+        app()->setSelectedLanguage(QStringLiteral("de"));
+        QTRY_VERIFY(description() != englishDescription);
+        QVERIFY(description().contains(appValues().deviceKey));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_COMPARE(find(QStringLiteral("noticeMessage"), notice)->property("text").toString(), english);
         QVERIFY(m_server->clearAuthOverrides());
         click(find(QStringLiteral("reloadButton"), notice));
         waitForHome();

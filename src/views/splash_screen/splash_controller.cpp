@@ -41,6 +41,8 @@ void SplashController::setContext(AppContext* context)
             connect(session, &SessionContext::noPlaylistChanged, this, &SplashController::noPlaylistChanged);
         }
         connect(m_context->app(), &AppController::startFailureChanged, this, &SplashController::startFailureChanged);
+        // The notice is composed here, so it follows a change of language.
+        connect(m_context->app(), &AppController::languageChanged, this, &SplashController::noPlaylistChanged);
     }
     emit contextChanged();
     emit identityChanged();
