@@ -1,6 +1,7 @@
 #include "models/category_model.h"
 #include "models/field_reader.h"
 #include "models/qt_json_build.h"
+#include <QSet>
 
 namespace nv {
 
@@ -21,6 +22,30 @@ std::shared_ptr<CategoryModel> CategoryModel::create(const QString& id, const QS
 std::shared_ptr<CategoryModel> CategoryModel::fromJson(const QJsonObject& json)
 {
     return fromQtJsonObject<CategoryModel>(json);
+}
+
+QStringList orderedCategoryIds(const CategoryList& categories, const QStringList& saved)
+{
+    QStringList current;
+    current.reserve(categories.size());
+    for (const CategoryPtr& c : categories)
+        current.append(c->id().toString());
+    if (saved.isEmpty())
+        return current;
+    const QSet<QString> savedSet(saved.begin(), saved.end());
+    const QSet<QString> currentSet(current.begin(), current.end());
+    if (savedSet != currentSet)
+        return current;
+    QStringList ordered;
+    ordered.reserve(current.size());
+    QSet<QString> seen;
+    for (const QString& id : saved) {
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            ordered.append(id);
+        }
+    }
+    return ordered;
 }
 
 }  // namespace nv

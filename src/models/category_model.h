@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include "models/record_arena.h"
 #include "models/text.h"
 #include <QList>
@@ -30,5 +31,10 @@ private:
 
 using CategoryPtr = std::shared_ptr<CategoryModel>;
 using CategoryList = QList<CategoryPtr>;
+
+// The ids of `categories` in the user's saved order (a stored list of ids,
+// "category-order-..."): the saved order, each id once, when it holds exactly
+// today's ids; otherwise today's order (the catalogue changed since).
+QStringList orderedCategoryIds(const CategoryList& categories, const QStringList& saved);
 
 }  // namespace nv

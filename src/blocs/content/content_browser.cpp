@@ -132,31 +132,6 @@ void ContentBrowser::collectInOrder(const std::vector<char>& mark, qsizetype mar
     }
 }
 
-QStringList ContentBrowser::orderedIds(const QStringList& saved) const
-{
-    QStringList current;
-    current.reserve(m_categories.size());
-    for (const CategoryPtr& c : m_categories)
-        current.append(c->id().toString());
-    if (saved.isEmpty())
-        return current;
-    const QSet<QString> savedSet(saved.begin(), saved.end());
-    const QSet<QString> currentSet(current.begin(), current.end());
-    if (savedSet != currentSet)
-        return current;
-    // Same ids: the saved order, each id once.
-    QStringList ordered;
-    ordered.reserve(current.size());
-    QSet<QString> seen;
-    for (const QString& id : saved) {
-        if (!seen.contains(id)) {
-            seen.insert(id);
-            ordered.append(id);
-        }
-    }
-    return ordered;
-}
-
 CategoryPtr ContentBrowser::unknownCategory(const QString& id)
 {
     auto it = m_unknown.constFind(id);
@@ -170,7 +145,7 @@ CategoryPtr ContentBrowser::unknownCategory(const QString& id)
 ContentBrowser::Result ContentBrowser::derive(const Input& input)
 {
     Result r;
-    r.order = orderedIds(input.savedOrder);
+    r.order = orderedCategoryIds(m_categories, input.savedOrder);
 
     const QString needle = TitleFilter::fold(input.search);
     const bool searching = !needle.isEmpty();

@@ -78,7 +78,6 @@ public:
     static QStringList moveInOrder(const QStringList& order, const QString& draggedId, const QString& targetId);
 
 private:
-    QStringList orderedIds(const QStringList& saved) const;
     // Picks the rows with mark set from the whole list in `order`.
     void collectInOrder(const std::vector<char>& mark, qsizetype marked, ContentOrder order,
                         std::vector<uint32_t>& out) const;

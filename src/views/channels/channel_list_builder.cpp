@@ -81,30 +81,6 @@ void ChannelListBuilder::setCatalogue(const CategoryList& categories, const Chan
         m_rank[byName[pos]] = pos;
 }
 
-QStringList ChannelListBuilder::orderedIds(const QStringList& saved) const
-{
-    QStringList current;
-    current.reserve(m_categories.size());
-    for (const CategoryPtr& c : m_categories)
-        current.append(c->id().toString());
-    if (saved.isEmpty())
-        return current;
-    const QSet<QString> savedSet(saved.begin(), saved.end());
-    const QSet<QString> currentSet(current.begin(), current.end());
-    if (savedSet != currentSet)
-        return current;
-    QStringList ordered;
-    ordered.reserve(current.size());
-    QSet<QString> seen;
-    for (const QString& id : saved) {
-        if (!seen.contains(id)) {
-            seen.insert(id);
-            ordered.append(id);
-        }
-    }
-    return ordered;
-}
-
 void ChannelListBuilder::sortChannels(std::vector<uint32_t>& rows, ChannelSort sort) const
 {
     if (sort == ChannelSort::AZ)
@@ -137,7 +113,7 @@ ChannelListBuilder::Result ChannelListBuilder::build(const QString& search, int 
                                                      const Settings& settings)
 {
     Result r;
-    r.order = orderedIds(settings.savedOrder);
+    r.order = orderedCategoryIds(m_categories, settings.savedOrder);
 
     const QString needle = TitleFilter::fold(search);
     const bool searching = !needle.isEmpty();

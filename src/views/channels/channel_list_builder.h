@@ -68,7 +68,6 @@ public:
     static bool containsFolded(QStringView haystack, QStringView foldedNeedle);
 
 private:
-    QStringList orderedIds(const QStringList& saved) const;
     void sortChannels(std::vector<uint32_t>& rows, ChannelSort sort) const;
     int countFor(const CategoryModel& category, bool titleMatches, bool searching,
                  const std::vector<char>& matched) const;
