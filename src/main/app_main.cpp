@@ -75,9 +75,6 @@ QCoro::Task<int> startApplication(WindowShell& shell)
         appValues().tmdbApiUrl = env->value(QStringLiteral("TMDB_API_URL"));
     if (env->contains(QStringLiteral("TMDB_IMAGE_URL")))
         appValues().tmdbImageUrl = env->value(QStringLiteral("TMDB_IMAGE_URL"));
-    if (const QString pin = env->value(QStringLiteral("DEFAULT_LOCK_CODE"));
-        !pin.isEmpty() && SettingsRepository::isValidPin(pin))
-        appValues().defaultLockCode = pin;
     // The portal, store and video addresses (and the default PIN) are
     // installation settings that the file may override.
     service<SettingsRepository>().applyEnvironment(*env);

@@ -32,7 +32,7 @@ void registerServices()
     r.registerLazy<UtilRepository>([] { return std::make_shared<UtilRepository>(service<StorageRepository>()); });
     r.registerLazy<PlaylistRepository>([] {
         return std::make_shared<PlaylistRepository>(service<StorageRepository>(), service<UtilRepository>(),
-                                                    service<DataEncodeRepository>());
+                                                    service<DataEncodeRepository>(), &service<SettingsRepository>());
     });
     r.registerLazy<SettingsRepository>([] { return std::make_shared<SettingsRepository>(service<StorageRepository>()); });
     r.registerLazy<PlayerRepository>([] {

@@ -1,6 +1,7 @@
 // The live channels screen's controller over a real catalogue: an M3U
 // playlist of the bundled server loaded by ContentBloc, real stores, the real
 // dialog stack for the PIN prompt.
+#include "repositories/settings/settings_repository.h"
 #include "blocs/content/content_bloc.h"
 #include "channels/channel_player_controller.h"
 #include "channels/channels_controller.h"
@@ -143,7 +144,7 @@ private slots:
         // No prompt may outlive its test.
         while (Dialogs::instance()->openCount() > 0)
             Dialogs::instance()->closeTop();
-        m_storage->saveCoreData(ChannelsController::SORT_KEY, QString());
+        SettingsRepository(*m_storage).setChannelSort(QString());
     }
 
     void cleanupTestCase()
@@ -207,7 +208,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QStringList, expected);
         open([&] {
-            m_storage->saveCoreData(ChannelsController::SORT_KEY, mode);
+            SettingsRepository(*m_storage).setChannelSort(mode);
             m_storage->saveStringData(QStringLiteral("watched-channels"), QStringLiteral("5,2,0,"));
         });
         QCOMPARE(channelNames(), expected);

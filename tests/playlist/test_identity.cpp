@@ -179,15 +179,3 @@ TEST_F(DeviceIdTest, NoIdentityAtAllStopsTheStart)
     EXPECT_TRUE(UtilRepository::noIdentityMessage().contains(QStringLiteral("machine id")));
 }
 
-TEST_F(DeviceIdTest, LockCodeDefaultsUntilSet)
-{
-    UtilRepository util(m_storage);
-    EXPECT_EQ(util.getLockCode(), QStringLiteral("6394"));
-    // The default is a setting, not a constant of the program.
-    const QString saved = appValues().defaultLockCode;
-    appValues().defaultLockCode = QStringLiteral("0000");
-    EXPECT_EQ(util.getLockCode(), QStringLiteral("0000"));
-    appValues().defaultLockCode = saved;
-    m_storage.saveCoreData(QStringLiteral("lock-code"), QStringLiteral("1111"));
-    EXPECT_EQ(util.getLockCode(), QStringLiteral("1111"));
-}

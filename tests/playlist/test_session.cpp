@@ -114,7 +114,8 @@ TEST_F(Session, StoredPlaylistsAreUsedOfflineWithoutNotice)
 TEST_F(Session, UnsyncedPinIsSentBeforeThePlaylistsLoad)
 {
     struct Case { const char* stored; const char* sent; };
-    for (const Case c : {Case{nullptr, "6394"}, Case{"2580", "2580"}}) {
+    // A stored empty PIN is no PIN: the default is in force and sent.
+    for (const Case c : {Case{nullptr, "6394"}, Case{"", "6394"}, Case{"2580", "2580"}}) {
         backend().reset();
         backend().fault({.path = QStringLiteral("/api/parent-control/update"), .mode = QStringLiteral("delay"), .ms = 300});
         Installation app(backend().apiUrl());

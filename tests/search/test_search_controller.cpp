@@ -2,6 +2,7 @@
 // account (30 channels, 40 movies, 12 series; adult categories "Adult XXX"
 // for channels and "Adult Cinema" for movies): the rows, the sort label,
 // find mode, the PIN, and a channel opened where the live screen lists it.
+#include "repositories/settings/settings_repository.h"
 #include "blocs/content/content_bloc.h"
 #include "channels/channels_controller.h"
 #include "repositories/content/content_repository.h"
@@ -274,7 +275,7 @@ private slots:
         QFETCH(QString, category);
         open([&] {
             m_storage->saveStringData(QStringLiteral("locked-channels"), hidden);
-            m_storage->saveCoreData(ChannelsController::SORT_KEY, sort);
+            SettingsRepository(*m_storage).setChannelSort(sort);
             m_storage->saveStringData(ChannelsController::ORDER_KEY, order);
         });
         if (!liveSearch.isEmpty()) {
@@ -294,7 +295,7 @@ private slots:
         QVERIFY(live.selectedChannelIndex() >= 0);
         QCOMPARE(live.channelId(), channel);
         QCOMPARE(live.channels()->channels().at(live.selectedChannelIndex())->id().toString(), channel);
-        m_storage->saveCoreData(ChannelsController::SORT_KEY, QString());
+        SettingsRepository(*m_storage).setChannelSort(QString());
         m_storage->saveStringData(ChannelsController::ORDER_KEY, QString());
     }
 };

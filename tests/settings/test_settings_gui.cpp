@@ -659,7 +659,6 @@ private slots:
         QCOMPARE(storage->getCoreData(key), afterOk);
         storage->deleteCoreData(key);
         storage->saveCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1"));
-        context()->values().showArchiveIcon = true;
     }
 
     // Hidden categories: a stored id of a category absent today survives OK.
@@ -718,7 +717,7 @@ private slots:
         clickNamed(QStringLiteral("panelOk"));
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QCOMPARE(context()->settings()->channelSort(), QStringLiteral("z-a"));
-        QVERIFY(!context()->values().showArchiveIcon);
+        QVERIFY(!context()->settings()->archiveIconVisible());
 
         // Hide the first live category.
         panel = openPanel(SettingController::HideLive);

@@ -177,6 +177,24 @@ TEST_F(Settings, InstallationEntriesTakeTheEnvironmentFile)
     EXPECT_EQ(m_storage.getCoreData(QStringLiteral("PORTAL_URL"), QStringLiteral("<absent>")), QStringLiteral("<absent>"));
 }
 
+// The one PIN rule: the stored PIN, else the installation's default. A stored
+// empty text is no PIN (it could never be typed, and would lock adult
+// content for good).
+TEST_F(Settings, ThePinInForce)
+{
+    struct Case { const char* stored; const char* installation; const char* inForce; };
+    for (const Case c : {Case{nullptr, nullptr, "6394"}, Case{"", nullptr, "6394"}, Case{"1111", nullptr, "1111"},
+                         Case{nullptr, "0000", "0000"}, Case{"", "0000", "0000"}, Case{"1111", "0000", "1111"}}) {
+        m_storage.deleteCoreData(QStringLiteral("lock-code"));
+        if (c.stored)
+            m_storage.saveCoreData(QStringLiteral("lock-code"), QString::fromUtf8(c.stored));
+        SettingsRepository settings(m_storage);
+        if (c.installation)
+            settings.applyEnvironment({{QStringLiteral("DEFAULT_LOCK_CODE"), QString::fromUtf8(c.installation)}});
+        EXPECT_EQ(settings.lockCode(), QString::fromUtf8(c.inForce)) << (c.stored ? c.stored : "<absent>");
+    }
+}
+
 TEST_F(Settings, ThePlayerRepositoryReadsThroughTheTable)
 {
     UtilRepository util(m_storage, {});

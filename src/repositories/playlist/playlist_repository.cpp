@@ -61,13 +61,18 @@ bool usable(const QUrl& url) { return url.isValid() && !url.scheme().isEmpty(); 
 }  // namespace
 
 PlaylistRepository::PlaylistRepository(StorageRepository& storage, UtilRepository& util,
-                                       DataEncodeRepository& codec)
-    : m_storage(storage), m_util(util), m_codec(codec), m_http(std::chrono::seconds(60))
+                                       DataEncodeRepository& codec, SettingsRepository* settings)
+    : m_storage(storage), m_util(util), m_settings(settings), m_codec(codec), m_http(std::chrono::seconds(60))
 {
     m_http.setBodyLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
 }
 
 PlaylistRepository::~PlaylistRepository() = default;
+
+QString PlaylistRepository::lockCode() const
+{
+    return m_settings ? m_settings->lockCode() : SettingsRepository(m_storage).lockCode();
+}
 
 QString PlaylistRepository::encodedDeviceId() const
 {
@@ -162,7 +167,7 @@ QCoro::Task<> PlaylistRepository::load(QPointer<SessionContext> context)
     if (present(object.value(QLatin1String("parent_synced"))))
         synced = memberText(object.value(QLatin1String("parent_synced")));
     if (synced != QLatin1String("1"))
-        co_await updatePin(m_util.getLockCode());  // the outcome does not matter
+        co_await updatePin(lockCode());  // the outcome does not matter
 
     co_await loadData(context, false, object);
 }

@@ -15,6 +15,7 @@ namespace nv {
 class StorageRepository;
 class UtilRepository;
 class DataEncodeRepository;
+class SettingsRepository;
 
 // A provider account as read from a playlist address.
 struct ProviderAccount {
@@ -35,7 +36,10 @@ struct ProviderAccount {
 // so an older playlist's login or catalogue never lands after a newer one.
 class PlaylistRepository {
 public:
-    PlaylistRepository(StorageRepository& storage, UtilRepository& util, DataEncodeRepository& codec);
+    // `settings` gives the PIN sent when the backend has not seen it yet;
+    // without one, the PIN is read with the built-in installation values.
+    PlaylistRepository(StorageRepository& storage, UtilRepository& util, DataEncodeRepository& codec,
+                       SettingsRepository* settings = nullptr);
     ~PlaylistRepository();
 
     // --- backend session ---------------------------------------------------
@@ -102,9 +106,12 @@ private:
     // Publishes the list and stores it under "playlists".
     void publishPlaylists(PlaylistStateHolder* holder, const QList<PlayListModel>& list);
     QCoro::Task<> applyAuthAnswer(QPointer<SessionContext> context, QJsonObject answer);
+    // The PIN in force (the settings' rule: the stored one, else the installation's).
+    QString lockCode() const;
 
     StorageRepository& m_storage;
     UtilRepository& m_util;
+    SettingsRepository* m_settings = nullptr;
     DataEncodeRepository& m_codec;
     HttpClient m_http;
     int m_retryCount = 0;

@@ -47,11 +47,6 @@ QString UtilRepository::noIdentityMessage()
         "adapter or create a machine id (systemd-machine-id-setup), then start the player again.");
 }
 
-QString UtilRepository::getLockCode() const
-{
-    return m_storage.getCoreData(LOCK_CODE_KEY, appValues().defaultLockCode);
-}
-
 bool UtilRepository::isAdult(QStringView text)
 {
     static const QLatin1StringView words[] = {QLatin1StringView("adult"), QLatin1StringView("xxx"),

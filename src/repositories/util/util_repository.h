@@ -26,7 +26,6 @@ public:
     void setIdentitySources(IdentitySources sources) { m_sources = std::move(sources); }
 
     static inline const QString DEVICE_ID_KEY = QStringLiteral("device-id");
-    static inline const QString LOCK_CODE_KEY = QStringLiteral("lock-code");
 
     // Sets appValues().deviceId: the stored identity, or a fresh one that is
     // then stored. Completes with false only when no identity can be found at
@@ -34,8 +33,6 @@ public:
     QCoro::Task<bool> getDeviceId();
     static QString noIdentityMessage();
 
-    // The parental PIN: the stored one or the default (appValues().defaultLockCode).
-    QString getLockCode() const;
     // Adult content sits behind the PIN: the text contains "adult", "xxx" or
     // "porn" in any case, also inside a longer word.
     static bool isAdult(QStringView text);

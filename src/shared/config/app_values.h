@@ -21,12 +21,9 @@ struct AppValues {
     QString playerApiUrl;      // playlist selection
     qint64 providerTimeOffset = 0;  // seconds, playlist selection
     bool isM3uPlaylist = false;
-    bool showArchiveIcon = false;
     // TMDB hosts are settings so that tests can point them at the bundled server.
     QString tmdbApiUrl = QStringLiteral("https://api.themoviedb.org/3/");
     QString tmdbImageUrl = QStringLiteral("https://image.tmdb.org/t/p/");
-    // PIN in force until the user sets one (.env DEFAULT_LOCK_CODE may change it).
-    QString defaultLockCode = QStringLiteral("6394");
 };
 
 AppValues& appValues();

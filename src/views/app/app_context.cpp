@@ -21,8 +21,15 @@ AppContext::AppContext(const Services& services, QObject* parent) : QObject(pare
         m_services.values = &appValues();
     m_app = new AppController(m_services, this);
     m_navigator = new Navigator(this);
-    UtilRepository* util = m_services.util;
-    m_gate = new ParentalGate([util] { return util ? util->getLockCode() : QString(); }, Dialogs::instance(), this);
+    // One PIN rule for the whole application: the settings' (the stored PIN,
+    // else the installation's default).
+    m_gate = new ParentalGate([services = m_services] {
+        if (services.settings)
+            return services.settings->lockCode();
+        if (services.storage)
+            return SettingsRepository(*services.storage).lockCode();
+        return SettingsRepository::entry(SettingsRepository::Setting::DefaultLockCode).defaultValue.toString();
+    }, Dialogs::instance(), this);
     m_window = new WindowController(m_services.shell, this);
     // The root's screen changes replace the whole stack.
     connect(m_app, &AppController::screenRequested, m_navigator, [this](AppController::Screen screen) {

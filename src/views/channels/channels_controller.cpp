@@ -3,6 +3,7 @@
 #include "player/playback_watchdog.h"
 #include "player/player_engine.h"
 #include "repositories/content/content_repository.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
@@ -78,9 +79,9 @@ PlayerEngine* ChannelsController::engine()
 
 void ChannelsController::readSettings()
 {
-    const QString autoPlay = m_storage->getCoreData(AUTO_PLAY_KEY);
-    m_channelAutoPlay = autoPlay.isEmpty() || autoPlay == QLatin1String("1");
-    m_settings.sort = channelSortFromText(m_storage->getCoreData(SORT_KEY));
+    const SettingsRepository settings(*m_storage);
+    m_channelAutoPlay = settings.channelAutoPlay();
+    m_settings.sort = channelSortFromText(settings.channelSort());
     m_settings.hidden = m_storage->getLockedCategories(ContentsType::channel);
 }
 
@@ -91,7 +92,7 @@ ChannelsController::Place ChannelsController::placeOf(const ContentState& state,
     if (!channel)
         return place;
     ChannelListBuilder::Settings settings;
-    settings.sort = channelSortFromText(storage.getCoreData(SORT_KEY));
+    settings.sort = channelSortFromText(SettingsRepository(storage).channelSort());
     settings.hidden = storage.getLockedCategories(ContentsType::channel);
     settings.savedOrder = storage.getStringData(ORDER_KEY).split(QLatin1Char(','), Qt::SkipEmptyParts);
     settings.recentIds = storage.getWatchedContents(ContentsType::channel);
@@ -116,7 +117,10 @@ ChannelsController::Place ChannelsController::placeOf(const ContentState& state,
     return place;
 }
 
-bool ChannelsController::showArchiveIcon() const { return m_context && m_context->values().showArchiveIcon; }
+bool ChannelsController::showArchiveIcon() const
+{
+    return m_storage && SettingsRepository(*m_storage).archiveIconVisible();
+}
 
 // --- state ---------------------------------------------------------------------
 

@@ -115,10 +115,8 @@ public:
     };
     static Place placeOf(const ContentState& state, StorageRepository& storage, const ChannelPtr& channel);
 
-    // Storage keys of this screen.
-    static inline const QString SORT_KEY = QStringLiteral("sort-channel-type");
+    // Storage key of this screen's category order.
     static inline const QString ORDER_KEY = QStringLiteral("category-order-channel");
-    static inline const QString AUTO_PLAY_KEY = QStringLiteral("channel-auto-play");
 
     // --- what the screen's rows and buttons do --------------------------------
     // Once, after the screen's first frame: scroll both lists to the

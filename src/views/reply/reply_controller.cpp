@@ -2,6 +2,7 @@
 #include "blocs/content/content_bloc.h"
 #include "channels/channel_list_builder.h"
 #include "reply/reply_days.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
@@ -91,7 +92,10 @@ void ReplyController::componentComplete()
         onState(m_bloc->state());
 }
 
-bool ReplyController::showArchiveIcon() const { return m_context && m_context->values().showArchiveIcon; }
+bool ReplyController::showArchiveIcon() const
+{
+    return m_storage && SettingsRepository(*m_storage).archiveIconVisible();
+}
 
 QString ReplyController::channelName() const { return m_channel ? m_channel->name().toString() : QString(); }
 

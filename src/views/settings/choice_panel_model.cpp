@@ -236,7 +236,6 @@ bool ChoicePanelModel::accept()
         settings->setChannelSort(value);
         // Any sort choice also hides the catch-up mark, at once and at later starts.
         settings->setArchiveIconVisible(false);
-        m_context->values().showArchiveIcon = false;
         return true;
     case Language:
         if (chosen < 0)

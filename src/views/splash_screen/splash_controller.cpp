@@ -23,8 +23,6 @@ void SplashController::setContext(AppContext* context)
         if (StorageRepository* storage = m_context->storage()) {
             m_macAddress = storage->getCoreData(QStringLiteral("mac-address"));
             m_deviceKey = storage->getCoreData(QStringLiteral("device-key"));
-            m_context->values().showArchiveIcon =
-                storage->getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QLatin1String("1");
         }
         connect(m_context->app(), &AppController::noConnectionChanged, this, &SplashController::noConnectionChanged);
         if (SessionContext* session = m_context->app()->session()) {
