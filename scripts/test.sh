@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs the whole test suite
-# (GUI tests included, under a virtual X server).
+# (GUI tests included, under a virtual X server), then the fuzzers for a
+# minute (FUZZ_SECONDS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -27,5 +28,11 @@ xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failu
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j 2 -LE unit || status=$?
 if [ $asan_store = 1 ]; then
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -R '^test_storage$' || status=$?
+fi
+# The readers of outside data under libFuzzer (clang, ASan + UBSan), side by
+# side for a bounded time each (FUZZ_SECONDS, 0 skips them): a crash fails the run.
+fuzz_seconds="${FUZZ_SECONDS:-60}"
+if [ "$fuzz_seconds" -gt 0 ] && [ -f fuzz/CMakeLists.txt ]; then
+  ./scripts/fuzz.sh "$fuzz_seconds" || status=1
 fi
 exit $status

@@ -12,7 +12,6 @@ using namespace simdjson;
 struct JsonListReader::Impl {
     ondemand::parser parser;
     JsonFields fields;
-    std::string keyScratch;
 };
 
 JsonListReader::JsonListReader() : d(std::make_unique<Impl>()) {}
@@ -43,47 +42,30 @@ error_code iterate(ondemand::parser& parser, QByteArray& text, ondemand::documen
         .get(doc);
 }
 
-// The key text of a member as written (between its quotes). Keys with escapes
-// are decoded into `scratch` for the few escapes that can spell a plain key.
-std::string_view memberKey(ondemand::field& field, std::string& scratch, bool& ok)
+// The key text of a member. Plain keys are viewed in place (between their
+// quotes, found within the text's own `end`); a key with escapes is decoded
+// by simdjson into the parser's string buffer, which also rejects bad escapes
+// (a backslash-u without four hex digits). Valid during the callback only.
+std::string_view memberKey(ondemand::field& field, const char* end, bool& ok)
 {
     const char* raw = field.key().raw();
-    const char* q = static_cast<const char*>(std::memchr(raw, '"', 1 << 20));
-    const char* bs = static_cast<const char*>(std::memchr(raw, '\\', size_t(q ? q - raw : 0)));
-    ok = q != nullptr;
+    ok = false;
+    if (raw >= end)
+        return {};
+    const size_t room = size_t(end - raw);
+    const char* q = static_cast<const char*>(std::memchr(raw, '"', room));
     if (!q)
         return {};
-    if (!bs)
+    if (!std::memchr(raw, '\\', size_t(q - raw))) {
+        ok = true;
         return {raw, size_t(q - raw)};
-    // Rare: an escaped key. Decode it; an escaped quote ends the simple scan
-    // above too early, so walk again with escapes in mind.
-    scratch.clear();
-    for (const char* p = raw;; ++p) {
-        if (*p == '"')
-            break;
-        if (*p != '\\') {
-            scratch += *p;
-            continue;
-        }
-        ++p;
-        switch (*p) {
-        case 'u': {
-            unsigned cp = 0;
-            std::from_chars(p + 1, p + 5, cp, 16);
-            scratch += cp < 0x80 ? char(cp) : '\x01';  // only ASCII can spell a wanted key
-            p += 4;
-            break;
-        }
-        case 'n': scratch += '\n'; break;
-        case 't': scratch += '\t'; break;
-        case 'r': scratch += '\r'; break;
-        case 'b': scratch += '\b'; break;
-        case 'f': scratch += '\f'; break;
-        case '\0': ok = false; return {};
-        default: scratch += *p; break;
-        }
     }
-    return scratch;
+    // Rare: an escaped key (an escaped quote ends the scan above too early).
+    std::string_view key;
+    if (field.unescaped_key().get(key))
+        return {};
+    ok = true;
+    return key;
 }
 
 bool readValue(ondemand::value v, JsonValue& out)
@@ -157,7 +139,7 @@ bool readValue(ondemand::value v, JsonValue& out)
 
 // Collects the wanted members of one object; false on malformed JSON.
 bool readMembers(ondemand::object obj, std::span<const std::string_view> keys, JsonFields& fields,
-                 std::string& scratch, std::deque<std::string>* ownedKeys)
+                 const char* end, std::deque<std::string>* ownedKeys)
 {
     fields.clear();
     for (auto member : obj) {
@@ -165,7 +147,7 @@ bool readMembers(ondemand::object obj, std::span<const std::string_view> keys, J
         if (std::move(member).get(field))
             return false;
         bool ok = true;
-        const std::string_view key = memberKey(field, scratch, ok);
+        const std::string_view key = memberKey(field, end, ok);
         if (!ok)
             return false;
         std::string_view canonical;
@@ -193,8 +175,11 @@ bool readMembers(ondemand::object obj, std::span<const std::string_view> keys, J
 }  // namespace
 
 JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span<const std::string_view> keys,
-                                                     FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count)
+                                                     FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count,
+                                                     qsizetype* skipped)
 {
+    if (skipped)
+        *skipped = 0;
     qsizetype n = 0;
     auto finish = [&](Result r) {
         if (count)
@@ -212,8 +197,10 @@ JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span
     ondemand::array arr;
     if (doc.get_array().get(arr))
         return finish(Result::Malformed);
+    const char* end = text.constData() + text.size();
     std::deque<std::string> ownedKeys;
     bool rejected = false;
+    qsizetype others = 0;
     for (auto element : arr) {
         ondemand::value value;
         if (std::move(element).get(value))
@@ -227,11 +214,11 @@ JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span
         if (auto err = value.get_object().get(obj)) {
             if (err != INCORRECT_TYPE)
                 return finish(Result::Malformed);
-            rejected = true;  // an element that is not an object
+            ++others;  // null, a text, a number, a list: On-Demand skips it
             continue;
         }
         ownedKeys.clear();
-        if (!readMembers(obj, keys, d->fields, d->keyScratch, &ownedKeys))
+        if (!readMembers(obj, keys, d->fields, end, &ownedKeys))
             return finish(Result::Malformed);
         if (!onObject(d->fields))
             rejected = true;
@@ -240,6 +227,8 @@ JsonListReader::Result JsonListReader::forEachObject(QByteArray& text, std::span
     const char* rest = nullptr;
     if (!doc.current_location().get(rest))
         return finish(Result::Malformed);
+    if (skipped)
+        *skipped = others;
     return finish(rejected ? Result::Rejected : Result::Ok);
 }
 
@@ -253,7 +242,7 @@ JsonListReader::Result JsonListReader::readObject(QByteArray& text, std::span<co
     if (doc.get_object().get(obj))
         return Result::Malformed;
     std::deque<std::string> ownedKeys;
-    if (!readMembers(obj, keys, d->fields, d->keyScratch, &ownedKeys))
+    if (!readMembers(obj, keys, d->fields, text.constData() + text.size(), &ownedKeys))
         return Result::Malformed;
     const char* rest = nullptr;
     if (!doc.current_location().get(rest))

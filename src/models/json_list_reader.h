@@ -36,12 +36,15 @@ public:
     // `text` gets padding appended past its end (its size does not change).
     // Bytes in it that are not UTF-8 are replaced by U+FFFD (then its size
     // grows) rather than failing the whole text.
-    // An element that is not an object, or a callback that returns false,
-    // gives Rejected: no more callbacks, but the rest of the array is still
-    // walked. `count` receives the number of elements of a well-formed array
-    // (Ok or Rejected), -1 otherwise.
+    // An element that is not an object (null, a text, a number, a list) is
+    // passed over, as one bad entry must not cost the others; `skipped`
+    // receives how many were. A callback that returns false gives Rejected:
+    // no more callbacks, but the rest of the array is still walked. `count`
+    // receives the number of elements of a well-formed array (Ok or
+    // Rejected), -1 otherwise.
     Result forEachObject(QByteArray& text, std::span<const std::string_view> keys,
-                         FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count = nullptr);
+                         FunctionRef<bool(const JsonFields&)> onObject, qsizetype* count = nullptr,
+                         qsizetype* skipped = nullptr);
     // Reads one JSON object into fields (all members when `keys` is empty).
     Result readObject(QByteArray& text, std::span<const std::string_view> keys, FunctionRef<bool(const JsonFields&)> onObject);
 

@@ -4,6 +4,7 @@
 #include "blocs/content/content_bloc.h"
 #include "repositories/content/m3u_parser.h"
 #include "support/local_server.h"
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -185,6 +188,61 @@ TEST_F(CatalogueCli, FailedDownloadsExitNonZeroWithTheStepAndReason)
 }
 
 // A list that is really empty is no failure.
+// An answer that once made the list reader run past its buffer (an escaped
+// member name cut short, then bytes that are not JSON; 55 bytes), served as
+// each of a panel's six lists in turn: both commands end normally, the list
+// counts as unreadable and the other lists load as ever.
+TEST(CatalogueCliBadAnswer, EveryListSurvivesTheAnswerThatCrashedTheReader)
+{
+    const QByteArray answer = QByteArray::fromBase64(
+        "W3siZCI6IjIiLCJjYXRlIjoibGl2ZSIsIlx1IjoxaQsAAAAAAAAAcmNldF9zb3VyY/8L//99XQ==");
+    const std::pair<const char*, const char*> lists[] = {
+        {"get_vod_categories", "movie_categories"}, {"get_series_categories", "series_categories"},
+        {"get_live_categories", "channel_categories"}, {"get_vod_streams", "movies"},
+        {"get_series", "series"}, {"get_live_streams", "channels"}};
+    // A copy of a captured panel per list, with that list replaced.
+    QTemporaryDir fixtures;
+    const QDir panel(QStringLiteral(NV_TEST_DATA "/provider/real/tnt"));
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        const QString dir = fixtures.path() + QStringLiteral("/provider/real/bad%1").arg(i);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        for (const QString& name : panel.entryList({QStringLiteral("*.json")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(panel.filePath(name), dir + QLatin1Char('/') + name));
+        QFile bad(dir + QLatin1Char('/') + QLatin1String(lists[i].first) + QStringLiteral(".json"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(answer);
+    }
+    test::LocalServer::Options o;
+    o.media = false;
+    o.args = {QStringLiteral("--fixtures"), fixtures.path()};
+    test::LocalServer server(o);
+    ASSERT_TRUE(server.isRunning()) << server.log().toStdString();
+    // The panel's item lists as they load when nothing is wrong with them.
+    const std::map<std::string, int> items{{"movies", 10}, {"series", 7}, {"channels", 8}};
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        SCOPED_TRACE(lists[i].first);
+        const QString user = QStringLiteral("bad%1").arg(i);
+        const QString address = server.providerUrl(user, user);
+        const CliRun run = catalogue({address});
+        ASSERT_EQ(run.status, 1) << "a crash gives -1: " << run.err.toStdString();
+        const QJsonObject error = run.json().value("error").toObject();
+        EXPECT_EQ(error.value("list").toString(), QLatin1String(lists[i].second)) << run.out.toStdString();
+        EXPECT_EQ(error.value("reason").toString(), "unreadable") << run.out.toStdString();
+        for (const auto& [list, n] : items) {
+            if (list != lists[i].second) {
+                EXPECT_EQ(count(run.json(), list.c_str()), n) << list;
+            }
+        }
+
+        QProcess search;
+        search.start(QStringLiteral(NV_BIN_DIR "/nuvarro-cli"), {QStringLiteral("search"), address, QString()});
+        ASSERT_TRUE(search.waitForFinished(120000));
+        EXPECT_EQ(search.exitStatus(), QProcess::NormalExit) << search.readAllStandardError().toStdString();
+        EXPECT_EQ(search.exitCode(), 0);
+        EXPECT_TRUE(QJsonDocument::fromJson(search.readAllStandardOutput()).object().contains("channels"));
+    }
+}
+
 TEST_F(CatalogueCli, AnEmptyListIsNotAFailure)
 {
     // A stream list without a single catalogue entry: six empty lists, no error.

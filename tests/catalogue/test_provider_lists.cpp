@@ -1,5 +1,5 @@
 // Provider answers into records: real panels' lists, personal lists merged,
-// and lists that fail as a whole.
+// elements that are passed over, and lists that fail as a whole.
 #include "models/json_list_reader.h"
 #include "repositories/content/provider_lists.h"
 #include <QFile>
@@ -148,8 +148,66 @@ TEST_P(ListFailure, WholeListFails)
 INSTANTIATE_TEST_SUITE_P(Cases, ListFailure,
                          ::testing::Values(FailCase{"an object (a disabled account answers the login object)", R"({"user_info":{}})"},
                                            FailCase{"not JSON", "<html>502</html>"}, FailCase{"cut short", R"([{"stream_id":1},{"str)"},
-                                           FailCase{"an element that is not an object", R"([{"stream_id":1},2])"},
                                            FailCase{"empty body", ""}));
+
+// One element that is not an object costs only itself, wherever it stands:
+// the lists keep every other record, in order.
+struct BadElement {
+    const char* what;
+    const char* json;
+};
+class OneBadElement : public ::testing::TestWithParam<BadElement> {};
+
+TEST_P(OneBadElement, IsSkippedAndTheRestKept)
+{
+    const QByteArray bad(GetParam().json);
+    const QByteArray a = R"({"stream_id":1,"name":"A","category_id":"5","category_name":"News"})";
+    const QByteArray b = R"({"stream_id":2,"name":"B","category_id":"6","category_name":"Film"})";
+    const std::pair<QByteArray, int> lists[] = {{"[" + bad + "," + a + "," + b + "]", 3},
+                                                {"[" + a + "," + bad + "," + b + "]", 3},
+                                                {"[" + a + "," + b + "," + bad + "]", 3},
+                                                {"[" + a + "," + bad + "," + bad + "," + b + "]", 4}};
+    JsonListReader reader;
+    for (const auto& [list, count] : lists) {
+        SCOPED_TRACE(list.toStdString());
+        QByteArray c = list, m = list, ch = list;
+        qsizetype elements = -1;
+        const auto cats = provider::buildCategories(reader, c, ContentsType::channel, &elements);
+        ASSERT_TRUE(cats);
+        EXPECT_EQ(elements, count) << "every element of the array is counted";
+        ASSERT_EQ(cats->size(), 3 + 2);
+        EXPECT_EQ(cats->at(3)->title().view(), "News");
+        EXPECT_EQ(cats->at(4)->title().view(), "Film");
+        const auto movies = provider::buildContents(reader, m, ContentsType::movie, {});
+        ASSERT_TRUE(movies);
+        ASSERT_EQ(movies->size(), 2);
+        EXPECT_EQ(movies->at(0)->id().view(), "1");
+        EXPECT_EQ(movies->at(1)->id().view(), "2");
+        const auto channels = provider::buildChannels(reader, ch, {});
+        ASSERT_TRUE(channels);
+        ASSERT_EQ(channels->size(), 2);
+        EXPECT_EQ(channels->at(0)->name().view(), "A");
+        EXPECT_EQ(channels->at(1)->name().view(), "B");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OneBadElement,
+                         ::testing::Values(BadElement{"null", "null"}, BadElement{"text", R"("stream")"},
+                                           BadElement{"number", "42"}, BadElement{"real", "-1.5e3"},
+                                           BadElement{"empty list", "[]"}, BadElement{"list", R"([{"stream_id":9}])"},
+                                           BadElement{"flag", "true"}));
+
+TEST(ProviderLists, OnlyBadElementsGiveEmptyLists)
+{
+    JsonListReader reader;
+    QByteArray json(R"([null,"x",[],0])"), copy = json;
+    const auto cats = provider::buildCategories(reader, json, ContentsType::movie);
+    ASSERT_TRUE(cats);
+    EXPECT_EQ(cats->size(), 3) << "the special categories only";
+    const auto channels = provider::buildChannels(reader, copy, {});
+    ASSERT_TRUE(channels);
+    EXPECT_TRUE(channels->isEmpty());
+}
 
 TEST(ProviderLists, WrongTypeAbortsOnlyRecordLists)
 {

@@ -1,5 +1,6 @@
 // The On-Demand list walker: what counts as a list, which members arrive.
 #include "models/json_list_reader.h"
+#include <QByteArray>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -63,10 +64,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{R"([{"id":123456789012345678901234567890}])", R::Ok, "1.2345678901234568e+29"},
                       Case{R"([{"id":18446744073709551615}])", R::Ok, "18446744073709551615"},
                       Case{R"({"id":1})", R::NotAnArray, "", -1}, Case{R"("text")", R::NotAnArray, ""},
-                      Case{R"([1,2])", R::Rejected, "", 2}, Case{R"([{"id":1},2,{"id":3}])", R::Rejected, "", 3},
+                      Case{R"([1,2])", R::Ok, "", 2}, Case{R"([{"id":1},2,{"id":3}])", R::Ok, "1|3", 3},
+                      Case{R"([{"id\"":1,"id":7}])", R::Ok, "7"}, Case{R"([{"\\":1,"id":"\\"}])", R::Ok, "\\"},
+                      Case{R"([{"\u00e9":1,"\ud83d\udcfa":2,"\u0041":3}])", R::Ok, "null"},
+                      Case{R"([{"\u":1}])", R::Malformed, "", -1}, Case{R"([{"\u00":1}])", R::Malformed, ""},
+                      Case{R"([{"\x":1}])", R::Malformed, ""}, Case{R"([{"id\u":1}])", R::Malformed, ""},
                       Case{R"([{"id":1},2,{"id":3])", R::Malformed, "", -1}, Case{"[]", R::Ok, "", 0}, Case{R"([{"id":1},)", R::Malformed, ""},
                       Case{R"([{"id":1}] x)", R::Malformed, ""}, Case{R"([{"id":tru}])", R::Malformed, ""},
                       Case{"", R::Malformed, ""}, Case{R"([{"id":"unterminated}])", R::Malformed, ""}));
+
+// Keys with escapes are decoded within the text: an escape cut short right
+// before the closing quote, with bytes that are not JSON after it, once made
+// the key decoder run past the end of the buffer.
+TEST(ListWalk, EscapedKeysNeverReadPastTheText)
+{
+    static constexpr std::array<std::string_view, 2> keys{"id", "cate"};
+    const QByteArray found = QByteArray::fromBase64(
+        "W3siZCI6IjIiLCJjYXRlIjoibGl2ZSIsIlx1IjoxaQsAAAAAAAAAcmNldF9zb3VyY/8L//99XQ==");
+    ASSERT_EQ(found.size(), 55);
+    JsonListReader reader;
+    auto onObject = [](const JsonFields&) { return true; };
+    // The input as it came, cut at every length, and followed by more text
+    // that holds no quote: each is read to its end and refused.
+    for (qsizetype n = 0; n <= found.size(); ++n) {
+        QByteArray text = found.left(n);
+        EXPECT_NE(reader.forEachObject(text, keys, onObject), R::Ok) << n;
+    }
+    QByteArray longer = found + QByteArray(70000, 'x');
+    EXPECT_EQ(reader.forEachObject(longer, keys, onObject), R::Malformed);
+    QByteArray object = found.mid(1, found.size() - 2);
+    EXPECT_EQ(reader.readObject(object, {}, onObject), R::Malformed);
+}
 
 TEST(ListWalk, CallbackCanStopTheWalk)
 {

@@ -114,11 +114,18 @@ TEST_F(SearchCli, SearchesAnM3uPlaylist)
 TEST_F(SearchCli, AFailedDownloadIsAnError)
 {
     const CliRun r = search({s_server->baseUrl() + QStringLiteral("/m3u/missing.m3u?token=secret99"), QStringLiteral("x")});
-    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("error")) << r.err.toStdString();
-    EXPECT_TRUE(r.out.isEmpty());
     EXPECT_FALSE(r.err.contains("secret99")) << r.err.toStdString();
+    // The same "error" member as the other commands print, and no result rows.
+    const QJsonObject error = r.json().value("error").toObject();
+    EXPECT_EQ(error.value("step").toString(), "load") << r.out.toStdString();
+    EXPECT_TRUE(error.value("message").toString().startsWith("cannot load the playlist")) << r.out.toStdString();
+    EXPECT_FALSE(r.json().contains("channels"));
+    EXPECT_FALSE(r.out.contains("secret99")) << r.out.toStdString();
     const CliRun wrong = search({s_server->providerUrl(QStringLiteral("demo"), QStringLiteral("wrongpass")), QString()});
-    EXPECT_NE(wrong.status, 0);
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_TRUE(wrong.json().value("error").isObject()) << wrong.out.toStdString();
     EXPECT_FALSE(wrong.err.contains("wrongpass"));
+    EXPECT_FALSE(wrong.out.contains("wrongpass"));
 }

@@ -47,6 +47,15 @@ protected:
     QTemporaryDir m_tmp;
 };
 
+// The bytes the present values take as frames: what a compacted file holds.
+qint64 liveFrameBytes(const KvStore& s)
+{
+    qint64 n = 0;
+    for (const QString& key : s.keys())
+        n += kv::putFrameLength(key.toUtf8().size(), s.valueUtf8(key).size());
+    return n;
+}
+
 const std::vector<Op> kSample = {
     {QStringLiteral("a"), QStringLiteral("1")},
     {QStringLiteral("ключ"), QStringLiteral("значение ✓")},
@@ -201,6 +210,83 @@ TEST_F(KvStoreTest, SixtyTwoWritesOfOneKeyCompactToOneFrame)
                                            {QStringLiteral("j"), QStringLiteral("after")}}));
 }
 
+// A catalogue cache of a few megabytes refreshed again and again, beside the
+// small keys of personal lists: the file stays within twice the live frames
+// plus 1 MiB after every write, well before 60 frames are obsolete, and every
+// value survives the compactions.
+TEST_F(KvStoreTest, LargeValueRefreshedManyTimesStaysWithinTwiceItsLiveSize)
+{
+    constexpr qint64 kFloor = 1 << 20;
+    KvStore s;
+    ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+    for (int i = 0; i < 20; ++i)
+        s.put(QStringLiteral("watched-%1").arg(i), QString::number(i * 7));
+    qint64 largest = 0;
+    for (int day = 0; day < 12; ++day) {
+        SCOPED_TRACE(day);
+        s.put(QStringLiteral("saved-movies"), QString(3 << 20, QChar(u'a' + day)));
+        s.put(QStringLiteral("saved-series"), QString(512 << 10, QChar(u'A' + day)));
+        s.put(QStringLiteral("watched-%1").arg(day), QStringLiteral("day %1").arg(day));
+        ASSERT_TRUE(s.flush());
+        const qint64 file = QFileInfo(path()).size();
+        const qint64 live = liveFrameBytes(s);
+        largest = std::max(largest, file);
+        EXPECT_LE(file, 2 * live + kFloor) << file << " bytes for " << live << " live";
+        EXPECT_EQ(s.liveFileBytes(), live);
+        EXPECT_EQ(s.liveFileBytes() + s.obsoleteFileBytes(), file);
+    }
+    EXPECT_LT(largest, 10 << 20) << "twelve refreshes would be 42 MB without compaction";
+    s.close();
+    KvStore again;
+    ASSERT_TRUE(again.open(dir(), QStringLiteral("t")));
+    EXPECT_FALSE(again.openReport().damaged);
+    EXPECT_EQ(again.value(QStringLiteral("saved-movies"), QString()), QString(3 << 20, QChar(u'a' + 11)));
+    EXPECT_EQ(again.value(QStringLiteral("saved-series"), QString()), QString(512 << 10, QChar(u'A' + 11)));
+    EXPECT_EQ(again.value(QStringLiteral("watched-11"), QString()), QStringLiteral("day 11"));
+    EXPECT_EQ(again.value(QStringLiteral("watched-15"), QString()), QStringLiteral("105"));
+    EXPECT_EQ(again.size(), 22);
+}
+
+// A store file written before compaction went by size, grown to many times
+// its live size: it opens as it is, and its first write compacts it.
+TEST_F(KvStoreTest, GrownFileFromEarlierRunsIsCompactedByTheNextWrite)
+{
+    QByteArray bytes;
+    kv::appendPutFrame(bytes, "lock-code", "1234");
+    for (int day = 0; day < 9; ++day)
+        kv::appendPutFrame(bytes, "saved-channels", QByteArray(2 << 20, char('a' + day)));
+    writeBytes(path(), bytes);
+    KvStore s;
+    ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+    EXPECT_FALSE(s.openReport().damaged);
+    EXPECT_EQ(s.obsoleteFrames(), 8);
+    EXPECT_EQ(s.liveFileBytes(), liveFrameBytes(s));
+    EXPECT_EQ(s.liveFileBytes() + s.obsoleteFileBytes(), bytes.size());
+    s.put(QStringLiteral("watched-channels"), QStringLiteral("7"));
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(QFileInfo(path()).size(), liveFrameBytes(s));
+    EXPECT_FALSE(QFileInfo::exists(dir() + "/t.boxc"));
+    s.close();
+    KvStore again;
+    ASSERT_TRUE(again.open(dir(), QStringLiteral("t")));
+    EXPECT_EQ(again.valueUtf8(QStringLiteral("saved-channels")), QByteArray(2 << 20, 'i'));
+    EXPECT_EQ(again.value(QStringLiteral("lock-code"), QString()), QStringLiteral("1234"));
+    EXPECT_EQ(again.value(QStringLiteral("watched-channels"), QString()), QStringLiteral("7"));
+}
+
+// Small stores are compacted by the count of obsolete frames alone: the size
+// rule leaves alone a store whose obsolete bytes stay below 1 MiB.
+TEST_F(KvStoreTest, SmallStoresAreNotRewrittenBySize)
+{
+    KvStore s;
+    ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+    for (int i = 0; i < 40; ++i)
+        s.put(QStringLiteral("k"), QString(20000, QChar(u'a' + i % 26)));
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(frameEnds(readBytes(path())).size(), 40u) << "40 frames of 20 kB: 780 kB obsolete";
+    EXPECT_EQ(s.obsoleteFrames(), 39);
+}
+
 TEST_F(KvStoreTest, CompactsWhenNoLiveKeyIsLeft)
 {
     KvStore s;
@@ -313,6 +399,8 @@ TEST_F(KvStoreTest, FailedWritesLeaveMemoryAsItWas)
     EXPECT_EQ(failedKeys, (QStringList{QStringLiteral("k"), QStringLiteral("new"), QStringLiteral("gone"),
                                        QStringLiteral("gone")}));
     EXPECT_EQ(QFileInfo(path()).size(), before + 14 + 17);
+    EXPECT_EQ(s.liveFileBytes(), liveFrameBytes(s));
+    EXPECT_EQ(s.liveFileBytes() + s.obsoleteFileBytes(), QFileInfo(path()).size()) << "failed frames are not counted";
 
     // The store keeps working once there is room again.
     EXPECT_TRUE(s.put(QStringLiteral("later"), QStringLiteral("fine")));
@@ -345,6 +433,8 @@ TEST_F(KvStoreTest, FailedRewriteFallsBackToTheValueOnDisk)
     EXPECT_FALSE(flushed);
     EXPECT_EQ(s.value(QStringLiteral("k"), QString()), QStringLiteral("old"));
     EXPECT_EQ(s.obsoleteFrames(), 0);
+    EXPECT_EQ(s.liveFileBytes(), liveFrameBytes(s));
+    EXPECT_EQ(s.obsoleteFileBytes(), 0);
 }
 
 TEST_F(KvStoreTest, ClearTruncatesTheFile)

@@ -1,6 +1,7 @@
 // Stores written by another process that is killed or asked to terminate.
 #include "repositories/storage/kv_store.h"
 #include "storage_test_util.h"
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -56,6 +57,42 @@ TEST(StorageProcesses, KilledDuringAStreamOfWritesReopensToAPrefix)
         for (int i = std::max(0, made - 37); i < made; ++i)
             expected[streamKey(i)] = streamValue(i);
         EXPECT_EQ(got, expected) << "after " << made << " writes";
+    }
+}
+
+// A large value rewritten over and over is compacted by size again and again;
+// a kill at any moment, in a compaction or between, loses nothing that was
+// written before the last whole frame: the large value and the counter written
+// after it always agree, and the small keys are all there.
+TEST(StorageProcesses, KilledWhileLargeValuesAreCompactedLosesNothing)
+{
+    for (int delayMs : {0, 40, 150, 400}) {
+        SCOPED_TRACE(delayMs);
+        QTemporaryDir tmp;
+        const QString file = tmp.path() + "/refresh.box";
+        QProcess p;
+        p.start(kHelper, {QStringLiteral("refresh"), file, QStringLiteral("100000")});
+        ASSERT_TRUE(waitForReady(p)) << p.readAllStandardError().toStdString();
+        QThread::msleep(delayMs);
+        p.kill();  // SIGKILL
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+
+        KvStore s;
+        ASSERT_TRUE(s.openFile(file));
+        EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/refresh.boxc")) << "an unfinished compaction is removed";
+        const QString big = s.value(QStringLiteral("catalogue"), QString());
+        ASSERT_EQ(big.size(), 2 << 20);
+        const int last = big.section(QLatin1Char('-'), 0, 0).toInt();
+        EXPECT_GE(last, 3) << "the flushed writes are there";
+        EXPECT_EQ(big, QString::number(last) + QLatin1Char('-')
+                           + QString((2 << 20) - QString::number(last).size() - 1, QLatin1Char('c')));
+        const int counter = s.value(QStringLiteral("counter"), QString()).toInt();
+        EXPECT_TRUE(counter == last || counter == last - 1) << counter << " after value " << last;
+        EXPECT_EQ(s.size(), 22);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(s.value(QStringLiteral("small%1").arg(i), QString()), QString::number(i));
+        EXPECT_LE(QFileInfo(file).size(), 3 * s.liveFileBytes() + (1 << 20));
     }
 }
 

@@ -3,7 +3,8 @@
 // throwaway data store and prints what the search screen lists for TEXT:
 // {"channels":[{"id","name"}], "movies":[{"id","title"}], "series":[{"id","title"}]}.
 // Credentials never reach the output; a playlist that cannot be loaded ends
-// with an error on stderr and a non-zero exit status.
+// with {"error": {"step", "message"}} on stdout (as the other commands print
+// it), the message on stderr and exit status 1.
 #include "blocs/content/content_bloc.h"
 #include "cli_commands.h"
 #include "repositories/content/content_repository.h"
@@ -37,9 +38,11 @@ QJsonArray rowsJson(const ContentSearch::Rows& rows, const List& list, const cha
     return out;
 }
 
-int fail(const QString& message)
+int fail(const QString& step, const QString& message)
 {
     std::fprintf(stderr, "nuvarro-cli search: error: %s\n", qPrintable(message));
+    const QJsonObject error{{QStringLiteral("step"), step}, {QStringLiteral("message"), message}};
+    cli::printJson(QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact));
     return 1;
 }
 
@@ -65,7 +68,7 @@ int runSearch(const QStringList& args)
     const QString text = rest[1];
     QTemporaryDir dir;
     if (!dir.isValid())
-        return fail(QStringLiteral("no temporary folder"));
+        return fail(QStringLiteral("open_store"), QStringLiteral("no temporary folder"));
     MyHttpOverrides::install();
     appValues().storagePath = dir.path();
     StorageRepository storage;
@@ -75,7 +78,7 @@ int runSearch(const QStringList& args)
     ContentRepository content(storage);
     PlayerRepository player(storage, util);
     if (!QCoro::waitFor(storage.initCoreStorage()) || !QCoro::waitFor(storage.initDataStroage(QStringLiteral("cli"))))
-        return fail(QStringLiteral("cannot open a data store"));
+        return fail(QStringLiteral("open_store"), QStringLiteral("cannot open a data store"));
 
     // The provider test of a selection: a login that answers makes it an account.
     const bool provider = QCoro::waitFor(playlists.checkIsXtreme(nullptr, address));
@@ -87,7 +90,7 @@ int runSearch(const QStringList& args)
     if (s.status != ContentProcessStatus::LOADED
         || (s.channels.isEmpty() && s.movies.isEmpty() && s.series.isEmpty() && s.channelCategories.size() <= 3
             && s.movieCategories.size() <= 3 && s.seriesCategories.size() <= 3))
-        return fail(QStringLiteral("cannot load the playlist %1").arg(redactUrl(address)));
+        return fail(QStringLiteral("load"), QStringLiteral("cannot load the playlist %1").arg(redactUrl(address)));
 
     ContentSearch search;
     search.setCatalogue(s.channels, s.movies, s.series);

@@ -13,8 +13,10 @@ class JsonListReader;
 
 // Turns the provider's JSON arrays into records. Pure functions, safe on a
 // worker thread (one JsonListReader per thread). A list fails as a whole
-// (nullopt) when its text is not a JSON array of objects or when any element
-// makes a record with a wrongly typed field. `json` gets padding appended.
+// (nullopt) when its text is not a JSON array or when any object in it makes
+// a record with a wrongly typed field. Elements that are not objects (null, a
+// text, a number, a list) are passed over and the rest kept, the way one bad
+// entry of an M3U playlist costs only itself. `json` gets padding appended.
 namespace provider {
 
 // The three special categories at the head of every category list.

@@ -31,6 +31,13 @@ constexpr qint64 kImageReleaseBytes = 8 << 20;
 // Spare capacity behind a value read as UTF-8 (at least simdjson's padding).
 constexpr qsizetype kParserRoom = 64;
 
+// Compaction by size: once the bytes of obsolete frames exceed the live
+// frames' bytes (and this floor, which spares small stores needless rewrites)
+// the file is rewritten. A store whose large values are replaced now and then
+// (the catalogue cache) so stays within twice its live size plus the floor,
+// and each rewrite copies no more than the obsolete bytes that paid for it.
+constexpr qint64 kCompactionFloorBytes = 1 << 20;
+
 bool makeOwnerOnlyDirectory(const QString& dir)
 {
     if (QFileInfo::exists(dir))
@@ -243,6 +250,10 @@ bool KvStore::openFile(const QString& path)
         });
     m_obsolete = scan.frames - m_entries.size();
     m_fileImageDead = fileSize - liveBytes;
+    m_fileBytes = scan.validEnd;
+    m_liveBytes = 0;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        m_liveBytes += kv::putFrameLength(it.key().toUtf8().size(), it->length);
 
     if (scan.damaged(fileSize)) {
         m_openReport.damaged = true;
@@ -360,6 +371,7 @@ bool KvStore::write(const QString& key, std::optional<QByteArray> utf8)
     p.madeObsolete = it != m_entries.end();
     if (p.madeObsolete) {
         p.previous = *it;
+        m_liveBytes -= kv::putFrameLength(k.size(), it->length);
         releaseFileImage(*it);
     }
 
@@ -367,6 +379,7 @@ bool KvStore::write(const QString& key, std::optional<QByteArray> utf8)
     if (utf8) {
         frame.reserve(kv::putFrameLength(k.size(), utf8->size()));
         kv::appendPutFrame(frame, k, *utf8);
+        m_liveBytes += frame.size();
         // The frame holds the value: memory and the writer share one buffer.
         Entry e{frame, kv::kPutOverhead - 4 + k.size(), utf8->size(), m_nextSeq++};
         if (it != m_entries.end())
@@ -379,6 +392,8 @@ bool KvStore::write(const QString& key, std::optional<QByteArray> utf8)
     }
     if (p.madeObsolete)
         ++m_obsolete;
+    p.frameBytes = frame.size();
+    m_fileBytes += p.frameBytes;
 
     m_pending.push_back(std::move(p));
     scheduleKick(m_writer->append(m_nextWriteId, std::move(frame)));
@@ -432,7 +447,10 @@ void KvStore::releaseFileImage(const Entry& replaced)
 void KvStore::maybeCompact()
 {
     const qint64 live = m_entries.size();
-    if (!(m_obsolete > 60 && double(m_obsolete) > 0.15 * double(live)))
+    const bool byFrames = m_obsolete > 60 && double(m_obsolete) > 0.15 * double(live);
+    const qint64 obsoleteBytes = obsoleteFileBytes();
+    const bool byBytes = obsoleteBytes > kCompactionFloorBytes && obsoleteBytes > m_liveBytes;
+    if (!byFrames && !byBytes)
         return;
     // The live frames in file order: the order of each key's latest write.
     std::vector<const QString*> keys;
@@ -448,6 +466,7 @@ void KvStore::maybeCompact()
         frames.push_back({it.key().toUtf8(), it->buffer, it->offset, it->length});
     m_writer->compact(std::move(frames), m_failuresSeen);
     m_obsolete = 0;
+    m_fileBytes = m_liveBytes;
 }
 
 void KvStore::clear()
@@ -458,6 +477,8 @@ void KvStore::clear()
     m_fileImage.clear();
     m_fileImageDead = 0;
     m_obsolete = 0;
+    m_fileBytes = 0;
+    m_liveBytes = 0;
     ++m_epoch;  // failures of writes made before now no longer restore anything
     m_writer->clear();
 }
@@ -527,6 +548,7 @@ void KvStore::rollback(Pending& failed, Pending* later)
     qCWarning(lcStore) << "the write of" << failed.key << "did not reach" << m_mainPath << "- undone";
     if (failed.epoch != m_epoch)
         return;  // the store was cleared after it
+    m_fileBytes -= failed.frameBytes;
     if (later && later->epoch == m_epoch) {
         // A later write of the key is still in flight: memory keeps its value,
         // and should that one fail too, it falls back to what the file holds.
@@ -536,7 +558,11 @@ void KvStore::rollback(Pending& failed, Pending* later)
             --m_obsolete;
         later->madeObsolete = failed.madeObsolete;
     } else {
+        const qsizetype keyBytes = failed.key.toUtf8().size();
+        if (auto current = m_entries.constFind(failed.key); current != m_entries.cend())
+            m_liveBytes -= kv::putFrameLength(keyBytes, current->length);
         if (failed.previous) {
+            m_liveBytes += kv::putFrameLength(keyBytes, failed.previous->length);
             Entry restored = *failed.previous;
             if (!m_fileImage.isNull() && restored.buffer.constData() == m_fileImage.constData())
                 m_fileImageDead -= restored.length;

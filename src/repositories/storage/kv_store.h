@@ -25,6 +25,13 @@ class KvWriter;
 //   D/n.boxc         only while compacting
 //   D/n.box.damaged-<time>   bytes cut off a damaged file when it was opened
 //
+// Compaction copies the live frames, in file order, into n.boxc, syncs it and
+// renames it over the main file, so a crash leaves either file whole. It runs
+// after a write once the obsolete frames number more than 60 and more than
+// 15 % of the live keys, or once their bytes exceed both the live frames'
+// bytes and 1 MiB: the file then stays below twice its live size plus 1 MiB
+// however large the values that are replaced.
+//
 // Threads: construct and use a store on one thread (its owner, normally the
 // UI thread). open() may run on a worker thread before the owner touches the
 // store. Each open store has one writer thread that appends frames in the
@@ -99,6 +106,11 @@ public:
 
     void setWriteFailedHandler(std::function<void(const QString& key)> handler) { m_writeFailed = std::move(handler); }
     qint64 obsoleteFrames() const { return m_obsolete; }
+    // Bytes of the frames of the present values, and of the frames in the
+    // file that later writes made obsolete (as this store has sent them to
+    // the file; the sum is the file's size once everything is written).
+    qint64 liveFileBytes() const { return m_liveBytes; }
+    qint64 obsoleteFileBytes() const { return m_fileBytes - m_liveBytes; }
 
 private:
     struct Entry {
@@ -113,6 +125,7 @@ private:
         std::optional<Entry> previous;
         quint64 epoch = 0;
         bool madeObsolete = false;
+        qint64 frameBytes = 0;
     };
 
     bool write(const QString& key, std::optional<QByteArray> utf8);
@@ -137,6 +150,8 @@ private:
     quint64 m_nextWriteId = 0;
     quint64 m_epoch = 0;             // bumped by clear()
     qint64 m_obsolete = 0;
+    qint64 m_fileBytes = 0;          // what the file holds once the queued writes are in
+    qint64 m_liveBytes = 0;          // frame bytes of the present values
     quint64 m_failuresSeen = 0;
     std::deque<Pending> m_pending;   // writes the writer has not reported on, oldest first (ids consecutive)
     bool m_kickQueued = false;       // a wake-up of the writer is waiting in the event queue
