@@ -42,12 +42,6 @@ ContentOrder contentOrderFromIndex(int index)
     return index >= 0 && index < kContentOrderCount ? ContentOrder(index) : ContentOrder::Added;
 }
 
-QStringList contentOrderTextIds()
-{
-    return {QStringLiteral("order_by_added"), QStringLiteral("order_by_number"), QStringLiteral("order_by_rating"),
-            QStringLiteral("sort_a_z"), QStringLiteral("sort_z_a")};
-}
-
 void sortContents(ContentList& items, ContentOrder order)
 {
     if (items.size() < 2)

@@ -20,9 +20,6 @@ inline constexpr int kContentOrderCount = 5;
 // the order a list starts in.
 ContentOrder contentOrderFromIndex(int index);
 
-// Text ids of the sort menu's entries, in menu order.
-QStringList contentOrderTextIds();
-
 // Sorts in place. Values that cannot be read (an `added` that is not a whole
 // number, an empty or non-numeric rating) count as 0. The sort is stable, so
 // equal keys keep the order of the source.

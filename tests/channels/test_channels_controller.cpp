@@ -100,8 +100,14 @@ private:
     int categoryRow(const QString& title) const { return int(categoryTitles().indexOf(title)); }
     int channelRow(const QString& name) const { return int(channelNames().indexOf(name)); }
 
-    // Waits until the content state has delivered what was sent to it.
-    void settle() { QTest::qWait(60); }
+    // Waits until the content state has delivered what was sent to it:
+    // posted events handled and no handler of the state holder still running.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QTRY_COMPARE(m_bloc->pendingHandlers(), 0);
+        QCoreApplication::sendPostedEvents();
+    }
 
     void search(const QString& text)
     {

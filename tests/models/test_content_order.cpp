@@ -66,9 +66,3 @@ TEST(ContentOrder, OrdersTheListAsTheMenuSays)
     }
 }
 
-TEST(ContentOrder, MenuTextsAreInIndexOrder)
-{
-    const QStringList expected{"order_by_added", "order_by_number", "order_by_rating", "sort_a_z", "sort_z_a"};
-    EXPECT_EQ(contentOrderTextIds(), expected);
-    EXPECT_EQ(contentOrderTextIds().size(), kContentOrderCount);
-}

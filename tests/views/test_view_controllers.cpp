@@ -4,6 +4,7 @@
 #include "shared/widgets/dialogs.h"
 #include "shared/widgets/focus_list.h"
 #include "shared/widgets/keyboard.h"
+#include "models/content_order.h"
 #include "shared/widgets/ui_util.h"
 #include "shared/theme/app_fonts.h"
 #include "views/app/app_context.h"
@@ -257,6 +258,10 @@ private slots:
         QVERIFY(UiUtil::isValidURL(QStringLiteral("http://example.com:8080/get.php")));
         QVERIFY(UiUtil::isEqualLists({"a", "a", "b"}, {"b", "a"}));
         QVERIFY(!UiUtil::isEqualLists({"a"}, {"a", "c"}));
+        // The sort menu's texts in the order of the sort orders' values.
+        const QStringList expected{"order_by_added", "order_by_number", "order_by_rating", "sort_a_z", "sort_z_a"};
+        QCOMPARE(UiUtil::contentOrderTextIds(), expected);
+        QCOMPARE(UiUtil::contentOrderTextIds().size(), kContentOrderCount);
     }
 
     void pinCheck()

@@ -169,17 +169,26 @@ void ContentBloc::selectProgram(int index) { add(SelectProgram{index}); }
 void ContentBloc::clear() { add(ClearContents{}); }
 
 QCoro::Task<> ContentBloc::add(LoadContents e) { return _onLoadContents(std::move(e)); }
-void ContentBloc::add(SearchContentTitle e) { _onSearchContentTitle(std::move(e)); }
-void ContentBloc::add(ClearContentSearch e) { _onClearContentSearch(e); }
-void ContentBloc::add(LikedContent e) { _onLikedContent(std::move(e)); }
-void ContentBloc::add(WatchedContent e) { _onWatchedContent(std::move(e)); }
-void ContentBloc::add(AddToContinueMovies e) { _onAddToContinueMovies(std::move(e)); }
-void ContentBloc::add(RemoveFromContinueMovies e) { _onRemoveFromContinueMovies(std::move(e)); }
+void ContentBloc::add(SearchContentTitle e) { tracked(_onSearchContentTitle(std::move(e))); }
+void ContentBloc::add(ClearContentSearch e) { tracked(_onClearContentSearch(e)); }
+void ContentBloc::add(LikedContent e) { tracked(_onLikedContent(std::move(e))); }
+void ContentBloc::add(WatchedContent e) { tracked(_onWatchedContent(std::move(e))); }
+void ContentBloc::add(AddToContinueMovies e) { tracked(_onAddToContinueMovies(std::move(e))); }
+void ContentBloc::add(RemoveFromContinueMovies e) { tracked(_onRemoveFromContinueMovies(std::move(e))); }
 void ContentBloc::add(ClearLocalContent e) { _onClearLocalContent(e); }
 void ContentBloc::add(SelectChannel e) { _onSelectChannel(e); }
 void ContentBloc::add(UpdatePrograms e) { _onUpdatePrograms(std::move(e)); }
 void ContentBloc::add(SelectProgram e) { _onSelectProgram(e); }
 void ContentBloc::add(ClearContents e) { _onClearContents(e); }
+
+QCoro::Task<> ContentBloc::tracked(QCoro::Task<> handler)
+{
+    const QPointer<ContentBloc> self(this);
+    ++m_pending;
+    co_await std::move(handler);
+    if (self)
+        --self->m_pending;
+}
 
 // --- handlers ----------------------------------------------------------------
 

@@ -80,6 +80,10 @@ public:
     // How long a search waits before publishing its text.
     static constexpr int SEARCH_PAUSE_MS = 10;
 
+    // Handlers of events added so far that have not finished yet (a search
+    // in its pause, a list write). Zero once everything sent was delivered.
+    int pendingHandlers() const { return m_pending; }
+
 signals:
     void stateChanged(const nv::ContentState& state);
     // A load ended with lists served from the cache because the network
@@ -99,6 +103,8 @@ private:
     void _onUpdatePrograms(UpdatePrograms event);
     void _onSelectProgram(SelectProgram event);
     void _onClearContents(ClearContents event);
+    // Counts `handler` in pendingHandlers() until it finishes.
+    QCoro::Task<> tracked(QCoro::Task<> handler);
 
     // Delivers `next` unless it equals the current state. A search result is
     // also delivered when only its text differs, so that the newest of two
@@ -114,6 +120,7 @@ private:
     StorageRepository* m_storage;
     ContentState m_state;
     quint64 m_loadGeneration = 0;
+    int m_pending = 0;
     QString m_lastM3uUrl;
     bool m_offline = false;
     std::function<void()> m_reloadAction;

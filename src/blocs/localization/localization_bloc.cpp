@@ -1,4 +1,5 @@
 #include "blocs/localization/localization_bloc.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 
 namespace nv {
@@ -25,7 +26,7 @@ QCoro::Task<> LocalizationBloc::_onSelectLanguage(SelectLanguage event)
     // that observers see a fresh SELECTED.
     emitState(m_state.copyWith(LocalizationProcessStatus::SELECT));
     // The store write reaches the disk on its own; the choice is live now.
-    m_storage.saveCoreData(kLanguageCodeKey, code);
+    SettingsRepository(m_storage).setLanguageCode(code);
     emitState(m_state.copyWith(LocalizationProcessStatus::SELECTED, code));
     co_return;
 }

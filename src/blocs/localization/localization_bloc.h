@@ -15,7 +15,6 @@ class StorageRepository;
 class LocalizationBloc : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kLanguageCodeKey = QStringLiteral("language-code");
 
     explicit LocalizationBloc(StorageRepository& storage, QObject* parent = nullptr);
 

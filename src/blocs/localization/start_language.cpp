@@ -1,5 +1,6 @@
 #include "blocs/localization/start_language.h"
 #include "blocs/localization/localization_bloc.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/languages.h"
 #include <QLocale>
@@ -8,11 +9,12 @@ namespace nv {
 
 QString determineStartLanguage(StorageRepository& storage, const QString& systemLocaleName)
 {
-    const QString stored = storage.getCoreData(LocalizationBloc::kLanguageCodeKey);
+    SettingsRepository settings(storage);
+    const QString stored = settings.languageCode();
     if (!stored.isEmpty())
         return stored;
     const QString code = l10n::languageForSystemLocale(systemLocaleName);
-    storage.saveCoreData(LocalizationBloc::kLanguageCodeKey, code);
+    settings.setLanguageCode(code);
     return code;
 }
 

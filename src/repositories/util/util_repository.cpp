@@ -2,6 +2,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/platform/device_identity.h"
+#include "shared/utils/adult_text.h"
 #include "shared/utils/logging.h"
 
 namespace nv {
@@ -47,15 +48,6 @@ QString UtilRepository::noIdentityMessage()
         "adapter or create a machine id (systemd-machine-id-setup), then start the player again.");
 }
 
-bool UtilRepository::isAdult(QStringView text)
-{
-    static const QLatin1StringView words[] = {QLatin1StringView("adult"), QLatin1StringView("xxx"),
-                                              QLatin1StringView("porn")};
-    for (const QLatin1StringView w : words) {
-        if (text.contains(w, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
+bool UtilRepository::isAdult(QStringView text) { return isAdultText(text); }
 
 }  // namespace nv

@@ -1,5 +1,5 @@
 #include "ui_util.h"
-#include "models/content_order.h"
+#include "shared/utils/adult_text.h"
 #include <QSet>
 
 namespace nv {
@@ -12,19 +12,18 @@ bool UiUtil::isValidURL(const QString& text)
     return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
 }
 
-QStringList UiUtil::contentOrderTextIds() { return nv::contentOrderTextIds(); }
+QStringList UiUtil::contentOrderTextIds()
+{
+    return {QStringLiteral("order_by_added"), QStringLiteral("order_by_number"), QStringLiteral("order_by_rating"),
+            QStringLiteral("sort_a_z"), QStringLiteral("sort_z_a")};
+}
 
 bool UiUtil::isEqualLists(const QStringList& a, const QStringList& b)
 {
     return QSet<QString>(a.begin(), a.end()) == QSet<QString>(b.begin(), b.end());
 }
 
-bool UiUtil::isAdult(const QString& text)
-{
-    const QString lower = text.toLower();
-    return lower.contains(QLatin1String("adult")) || lower.contains(QLatin1String("xxx"))
-           || lower.contains(QLatin1String("porn"));
-}
+bool UiUtil::isAdult(const QString& text) { return isAdultText(text); }
 
 QString UiUtil::categoryTextId(const QString& categoryId)
 {

@@ -28,7 +28,7 @@ public:
     // The text of a category entry: the special categories by their text id.
     Q_INVOKABLE static QString categoryTextId(const QString& categoryId);
     // Text ids of the sort menu of movie and series lists, in menu order
-    // (the position is the sort order's index).
+    // (the position is the sort order's index, ContentOrder's value).
     Q_INVOKABLE static QStringList contentOrderTextIds();
     // Order and repetitions ignored.
     static bool isEqualLists(const QStringList& a, const QStringList& b);

@@ -138,7 +138,7 @@ void ContentsController::derive()
             setHighlight(0);
     } catch (const std::exception& e) {
         // The previous lists stay on screen.
-        qCDebug(lcUi) << "*** Error: " << e.what();
+        qCWarning(lcUi) << "the movie and series lists could not be derived:" << e.what();
     }
     emit selectionChanged();
     emit derived();

@@ -6,6 +6,7 @@
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
 #include "shared/widgets/keyboard.h"
+#include "shared/widgets/ui_util.h"
 #include "views/app/app_context.h"
 #include "views/app/navigator.h"
 #include "views/dialogs/parental_gate.h"
@@ -85,9 +86,9 @@ void SearchController::setOrderIndex(int index)
     emit scrollPageTo(None);
 }
 
-QString SearchController::orderTextId() const { return contentOrderTextIds().value(m_order); }
+QString SearchController::orderTextId() const { return UiUtil::contentOrderTextIds().value(m_order); }
 
-QStringList SearchController::orderTextIds() const { return contentOrderTextIds(); }
+QStringList SearchController::orderTextIds() const { return UiUtil::contentOrderTextIds(); }
 
 // --- results --------------------------------------------------------------------
 
