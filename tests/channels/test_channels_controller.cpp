@@ -12,7 +12,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
-#include "support/borrowed_services.h"
+#include "support/screen_repositories.h"
 #include "support/local_server.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
@@ -48,11 +48,7 @@ class TestChannelsController : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<test::ScreenRepositories> m_repos;
     std::unique_ptr<AppContext> m_context;
     ContentBloc* m_bloc = nullptr;  // the context's
     std::unique_ptr<ChannelsController> m_screen;
@@ -66,7 +62,7 @@ private:
         m_screen.reset();
         m_testers.clear();
         m_context.reset();
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("live%1").arg(++m_playlist))));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("live%1").arg(++m_playlist))));
         appValues().isM3uPlaylist = true;
         if (before)
             before();
@@ -84,7 +80,7 @@ private:
 
     std::unique_ptr<AppContext> newContext() const
     {
-        return std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        return std::make_unique<AppContext>(m_repos->services());
     }
 
     std::unique_ptr<ChannelsController> newScreen() const
@@ -135,14 +131,8 @@ private slots:
     {
         m_server = std::make_unique<test::LocalServer>();
         QVERIFY(m_server->isRunning());
-        m_dir = std::make_unique<QTemporaryDir>();
-        appValues().storagePath = m_dir->path();
-        m_storage = std::make_unique<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
-        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
+        m_repos = std::make_unique<test::ScreenRepositories>();
+        QVERIFY(m_repos->ready());
     }
 
     void cleanup()
@@ -150,7 +140,7 @@ private slots:
         // No prompt may outlive its test.
         while (Dialogs::instance()->openCount() > 0)
             Dialogs::instance()->closeTop();
-        SettingsRepository(*m_storage).setChannelSort(QString());
+        SettingsRepository(m_repos->storage).setChannelSort(QString());
     }
 
     void cleanupTestCase()
@@ -214,8 +204,8 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QStringList, expected);
         open([&] {
-            SettingsRepository(*m_storage).setChannelSort(mode);
-            m_storage->saveStringData(QStringLiteral("watched-channels"), QStringLiteral("5,2,0,"));
+            SettingsRepository(m_repos->storage).setChannelSort(mode);
+            m_repos->storage.saveStringData(QStringLiteral("watched-channels"), QStringLiteral("5,2,0,"));
         });
         QCOMPARE(channelNames(), expected);
         // The recently watched channels keep the order of watching.
@@ -225,7 +215,7 @@ private slots:
 
     void hiddenCategoriesAreNotListed()
     {
-        open([&] { m_storage->saveStringData(QStringLiteral("locked-channels"), QStringLiteral("News,Cinema")); });
+        open([&] { m_repos->storage.saveStringData(QStringLiteral("locked-channels"), QStringLiteral("News,Cinema")); });
         QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Sports", "Adult Zone", "Entertainment"}));
         search(QStringLiteral("news"));
         QVERIFY(categoryIds().isEmpty());
@@ -236,23 +226,23 @@ private slots:
     // a hidden category and a search active.
     void dragKeepsHiddenAndFilteredCategoriesInPlace()
     {
-        open([&] { m_storage->saveStringData(QStringLiteral("locked-channels"), QStringLiteral("News")); });
+        open([&] { m_repos->storage.saveStringData(QStringLiteral("locked-channels"), QStringLiteral("News")); });
         m_screen->moveCategory(categoryRow("Entertainment"), categoryRow("Sports"));
-        QCOMPARE(m_storage->getStringData(ChannelsController::ORDER_KEY),
+        QCOMPARE(m_repos->storage.getStringData(ChannelsController::ORDER_KEY),
                  QStringLiteral("recent,all,favorites,Entertainment,Sports,News,Cinema,Adult Zone"));
         QTRY_COMPARE(m_screen->selectedCategoryIndex(), categoryRow("Entertainment"));
         // The special rows cannot be dragged or dropped on.
         QVERIFY(!m_screen->canMoveCategory(0));
         QVERIFY(!m_screen->canMoveCategory(2));
         m_screen->moveCategory(categoryRow("Sports"), 1);
-        QCOMPARE(m_storage->getStringData(ChannelsController::ORDER_KEY),
+        QCOMPARE(m_repos->storage.getStringData(ChannelsController::ORDER_KEY),
                  QStringLiteral("recent,all,favorites,Entertainment,Sports,News,Cinema,Adult Zone"));
 
         // During a search for "n" (News hidden, Sports without a match): drop Cinema onto Entertainment.
         search(QStringLiteral("n"));
         QCOMPARE(categoryTitles(), QStringList({"Entertainment", "Cinema", "Adult Zone"}));
         m_screen->moveCategory(categoryRow("Cinema"), categoryRow("Entertainment"));
-        QCOMPARE(m_storage->getStringData(ChannelsController::ORDER_KEY),
+        QCOMPARE(m_repos->storage.getStringData(ChannelsController::ORDER_KEY),
                  QStringLiteral("recent,all,favorites,Cinema,Entertainment,Sports,News,Adult Zone"));
         search(QString());
         QCOMPARE(categoryIds(), QStringList({"recent", "all", "favorites", "Cinema", "Entertainment", "Sports",
@@ -380,7 +370,7 @@ private slots:
         QVERIFY(m_screen->fullScreen());
         QCOMPARE(full.count(), 1);
         settle();
-        QCOMPARE(m_storage->getWatchedContents(ContentsType::channel), QStringList());
+        QCOMPARE(m_repos->storage.getWatchedContents(ContentsType::channel), QStringList());
         m_screen->exitFullScreen();
         QVERIFY(!m_screen->fullScreen());
     }
@@ -404,7 +394,7 @@ private slots:
         // The same one again: full screen, and the channel is watched.
         m_screen->activateChannel(row);
         QVERIFY(m_screen->fullScreen());
-        QTRY_COMPARE(m_storage->getWatchedContents(ContentsType::channel).value(0), QStringLiteral("2"));
+        QTRY_COMPARE(m_repos->storage.getWatchedContents(ContentsType::channel).value(0), QStringLiteral("2"));
         m_screen->exitFullScreen();
         // A click on the preview opens it too.
         m_screen->previewClicked();
@@ -450,7 +440,7 @@ private slots:
         settle();
         QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
         // Skipping watches the channel it lands on (unless it is adult).
-        QTRY_VERIFY(m_storage->getWatchedContents(ContentsType::channel).contains(QStringLiteral("4")));
+        QTRY_VERIFY(m_repos->storage.getWatchedContents(ContentsType::channel).contains(QStringLiteral("4")));
     }
 
     void skippingOntoAnAdultChannelAsksForThePin()

@@ -11,7 +11,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/widgets/dialogs.h"
-#include "support/borrowed_services.h"
+#include "support/screen_repositories.h"
 #include "support/local_server.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
@@ -50,11 +50,7 @@ class TestReplyController : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<test::ScreenRepositories> m_repos;
     std::unique_ptr<AppContext> m_context;
     ContentBloc* m_bloc = nullptr;
     std::unique_ptr<ReplyController> m_screen;
@@ -66,10 +62,10 @@ private:
         m_screen.reset();
         m_testers.clear();
         m_context.reset();
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("reply%1").arg(++m_playlist))));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("reply%1").arg(++m_playlist))));
         if (before)
             before();
-        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        m_context = std::make_unique<AppContext>(m_repos->services());
         m_bloc = m_context->contentBloc();
         QCoro::waitFor(m_bloc->loadContents());
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
@@ -134,16 +130,10 @@ private slots:
     {
         m_server = std::make_unique<test::LocalServer>();
         QVERIFY(m_server->isRunning());
-        m_dir = std::make_unique<QTemporaryDir>();
-        appValues().storagePath = m_dir->path();
+        m_repos = std::make_unique<test::ScreenRepositories>();
+        QVERIFY(m_repos->ready());
         appValues().isM3uPlaylist = false;
         appValues().playerApiUrl = m_server->baseUrl() + QStringLiteral("/player_api.php?username=demo&password=demo1234");
-        m_storage = std::make_unique<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
-        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
     }
 
     void init()
@@ -178,7 +168,7 @@ private slots:
         QFETCH(QString, hidden);
         QFETCH(QStringList, titles);
         QFETCH(QStringList, counts);
-        open([&] { m_storage->saveStringData(QStringLiteral("locked-channels"), hidden); });
+        open([&] { m_repos->storage.saveStringData(QStringLiteral("locked-channels"), hidden); });
         QTRY_COMPARE(categoryTitles(), titles);
         QCOMPARE(column(*m_screen->categories(), "itemCount"), counts);
         // The first category and its first archive channel are chosen.
@@ -248,7 +238,7 @@ private slots:
     // with the PIN, also when it is the first category (the others hidden).
     void adultCategoryNeedsThePin()
     {
-        open([&] { m_storage->saveStringData(QStringLiteral("locked-channels"), QStringLiteral("1,2,3,5,6")); });
+        open([&] { m_repos->storage.saveStringData(QStringLiteral("locked-channels"), QStringLiteral("1,2,3,5,6")); });
         QTRY_COMPARE(categoryTitles(), QStringList{QStringLiteral("Adult XXX")});
         QCOMPARE(m_screen->selectedCategoryIndex(), 0);
         QCOMPARE(m_screen->channels()->count(), 0);
@@ -279,7 +269,7 @@ private slots:
         waitForPrograms(QStringLiteral("28"));
         const ProgramList shown = m_screen->allPrograms();
         // A later request for channel 9 with the same delay ends after the first one.
-        QCoro::waitFor(m_content->getPrograms(QStringLiteral("9"), true));
+        QCoro::waitFor(m_repos->content.getPrograms(QStringLiteral("9"), true));
         QCoreApplication::processEvents();
         QCOMPARE(m_screen->selectedChannel().id(), QStringLiteral("28"));
         QCOMPARE(m_screen->allPrograms(), shown);
@@ -290,7 +280,7 @@ private slots:
         QTRY_COMPARE(guideRequests(QStringLiteral("9")), 3);
         m_screen.reset();
         m_testers.clear();
-        QCoro::waitFor(m_content->getPrograms(QStringLiteral("9"), true));
+        QCoro::waitFor(m_repos->content.getPrograms(QStringLiteral("9"), true));
         QCoreApplication::processEvents();
     }
 

@@ -10,7 +10,7 @@
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
-#include "support/borrowed_services.h"
+#include "support/screen_repositories.h"
 #include "support/local_server.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
@@ -42,11 +42,7 @@ class TestContentsController : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<test::ScreenRepositories> m_repos;
     std::unique_ptr<AppContext> m_context;
     ContentBloc* m_bloc = nullptr;
     std::unique_ptr<ContentsController> m_screen;
@@ -60,11 +56,11 @@ private:
         m_screen.reset();
         m_testers.clear();
         m_context.reset();
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("movies%1").arg(++m_playlist))));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("movies%1").arg(++m_playlist))));
         appValues().isM3uPlaylist = true;
         if (before)
             before();
-        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        m_context = std::make_unique<AppContext>(m_repos->services());
         m_bloc = m_context->contentBloc();
         QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl()));
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
@@ -103,14 +99,8 @@ private slots:
     {
         m_server = std::make_unique<test::LocalServer>();
         QVERIFY(m_server->isRunning());
-        m_dir = std::make_unique<QTemporaryDir>();
-        appValues().storagePath = m_dir->path();
-        m_storage = std::make_unique<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
-        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
+        m_repos = std::make_unique<test::ScreenRepositories>();
+        QVERIFY(m_repos->ready());
     }
 
     void cleanup()
@@ -153,7 +143,7 @@ private slots:
     void hiddenCategoriesOrderAndDrag()
     {
         open([this] {
-            m_storage->saveStringData(QStringLiteral("locked-movies"), QStringLiteral("Comedy"));
+            m_repos->storage.saveStringData(QStringLiteral("locked-movies"), QStringLiteral("Comedy"));
         });
         QVERIFY(!categoryIds().contains(QStringLiteral("Comedy")));
         const QStringList before = m_screen->categoryOrder();
@@ -166,7 +156,7 @@ private slots:
         m_screen->moveCategory(from, to);
         QCOMPARE(categoryIds().at(to), QStringLiteral("Action"));
         QCOMPARE(m_screen->selectedCategoryIndex(), to);
-        const QString stored = m_storage->getStringData(QStringLiteral("category-order-movie"));
+        const QString stored = m_repos->storage.getStringData(QStringLiteral("category-order-movie"));
         QCOMPARE(stored, m_screen->categoryOrder().join(','));
         QVERIFY(stored.contains(QStringLiteral("Comedy")));  // hidden ones keep their place in the order
         // A new screen reads the stored order.
@@ -280,7 +270,7 @@ private slots:
         QSignalSpy derived(m_screen.get(), &ContentsController::derived);
         m_bloc->addToContinueMovies(second, 0.2);
         m_bloc->addToContinueMovies(first, 0.45);
-        QTRY_COMPARE(m_storage->getStringData(QStringLiteral("continue-watch-movies")),
+        QTRY_COMPARE(m_repos->storage.getStringData(QStringLiteral("continue-watch-movies")),
                      QStringLiteral("%1-0.45,%2-0.20,").arg(first, second));
         QTRY_COMPARE(m_bloc->state().status, ContentProcessStatus::WATCHED);
         m_screen->activateCategory(0);

@@ -17,7 +17,7 @@
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
-#include "support/borrowed_services.h"
+#include "support/screen_repositories.h"
 #include "support/local_server.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
@@ -48,11 +48,7 @@ class TestM3uSeries : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<test::ScreenRepositories> m_repos;
     std::unique_ptr<AppContext> m_context;
 
     ContentBloc* bloc() const { return m_context->contentBloc(); }
@@ -97,17 +93,11 @@ private slots:
         o.media = false;
         m_server = std::make_unique<test::LocalServer>(o);
         QVERIFY2(m_server->isRunning(), m_server->log().constData());
-        m_dir = std::make_unique<QTemporaryDir>();
-        appValues().storagePath = m_dir->path();
+        m_repos = std::make_unique<test::ScreenRepositories>();
+        QVERIFY(m_repos->ready());
         appValues().isM3uPlaylist = true;
-        m_storage = std::make_unique<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("m3u-series"))));
-        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
-        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("m3u-series"))));
+        m_context = std::make_unique<AppContext>(m_repos->services());
         QCoro::waitFor(bloc()->loadContents(m_server->m3uUrl(kPlaylist)));
         QCOMPARE(bloc()->state().status, ContentProcessStatus::LOADED);
     }

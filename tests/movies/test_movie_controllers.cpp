@@ -14,7 +14,7 @@
 #include "shared/config/app_values.h"
 #include "shared/widgets/dialogs.h"
 #include "shared/widgets/keyboard.h"
-#include "support/borrowed_services.h"
+#include "support/screen_repositories.h"
 #include "support/local_server.h"
 #include "views/app/app_context.h"
 #include "views/app/navigator.h"
@@ -39,11 +39,7 @@ class TestMovieControllers : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<test::ScreenRepositories> m_repos;
     std::unique_ptr<AppContext> m_context;
     int m_playlist = 0;
 
@@ -54,8 +50,8 @@ private:
     void openCatalogue()
     {
         m_context.reset();
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("movies%1").arg(++m_playlist))));
-        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("movies%1").arg(++m_playlist))));
+        m_context = std::make_unique<AppContext>(m_repos->services());
         QCoro::waitFor(bloc()->loadContents());
         QCOMPARE(bloc()->state().status, ContentProcessStatus::LOADED);
         QVERIFY(bloc()->state().movies.size() > 10);
@@ -74,7 +70,7 @@ private:
     ContentPtr seriesWithSeasons(int seasons, int skip = 0) const
     {
         for (const ContentPtr& s : bloc()->state().series) {
-            const ProviderDetails d = QCoro::waitFor(m_content->getDetails(ContentsType::series, s->id()));
+            const ProviderDetails d = QCoro::waitFor(m_repos->content.getDetails(ContentsType::series, s->id()));
             const QJsonValue list = d.object.value(QLatin1String("seasons"));
             if (list.isArray() && list.toArray().size() >= seasons && skip-- <= 0)
                 return s;
@@ -112,14 +108,8 @@ private slots:
     {
         m_server = std::make_unique<test::LocalServer>();
         QVERIFY2(m_server->isRunning(), m_server->log().constData());
-        m_dir = std::make_unique<QTemporaryDir>();
-        appValues().storagePath = m_dir->path();
-        m_storage = std::make_unique<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
-        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
+        m_repos = std::make_unique<test::ScreenRepositories>();
+        QVERIFY(m_repos->ready());
         AppValues& v = appValues();
         v.isM3uPlaylist = false;
         v.providerHost = m_server->baseUrl();
@@ -243,7 +233,7 @@ private slots:
     {
         const ContentPtr s = seriesWithSeasons(2);
         QVERIFY(s);
-        const ProviderDetails d = QCoro::waitFor(m_content->getDetails(ContentsType::series, s->id()));
+        const ProviderDetails d = QCoro::waitFor(m_repos->content.getDetails(ContentsType::series, s->id()));
         const auto built = EpisodsBloc::buildFromDetails(*s, d, {}, {}, {}, QStringLiteral("Season"));
         QVERIFY(built && built->seasons.size() >= 2);
         // The second episode of the second season.
@@ -252,7 +242,7 @@ private slots:
             if (e->season() == built->seasons.at(1)->seasonNumber())
                 second << e;
         QVERIFY(second.size() >= 2);
-        m_storage->saveListData(PlayerRepository::CONTINUE_EPISODS_KEY,
+        m_repos->storage.saveListData(PlayerRepository::CONTINUE_EPISODS_KEY,
                                 {s->id().toString() + QLatin1Char(':') + second.at(1)->id().toString() + QStringLiteral("-0.40")});
         auto screen = openSeries(QVariant::fromValue(s));
         QAbstractItemModelTester tester(screen->episodes(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -269,7 +259,7 @@ private slots:
         const EpisodPtr played = pages.first().at(1).toMap().value(QStringLiteral("content")).value<EpisodPtr>();
         QVERIFY(played);
         QCOMPARE(played->id().toString(), second.at(1)->id().toString());
-        m_storage->saveListData(PlayerRepository::CONTINUE_EPISODS_KEY, {});
+        m_repos->storage.saveListData(PlayerRepository::CONTINUE_EPISODS_KEY, {});
         screen->closeScreen();
     }
 
@@ -306,7 +296,7 @@ private slots:
         waitLoaded(*second);
         // A request of our own for A, sent after the screen's: once it is
         // answered, so is the screen's.
-        QCoro::waitFor(m_content->getDetails(ContentsType::series, a->id()));
+        QCoro::waitFor(m_repos->content.getDetails(ContentsType::series, a->id()));
         QCoreApplication::processEvents();
         for (const EpisodPtr& e : episods()->state().episods)
             QCOMPARE(e->seriesId().toString(), b->id().toString());
@@ -320,7 +310,7 @@ private slots:
         QTRY_VERIFY(third->loading());
         third->setContent(QVariant::fromValue(a));
         QTRY_VERIFY_WITH_TIMEOUT(!third->loading() && !episods()->state().episods.isEmpty(), 10000);
-        QCoro::waitFor(m_content->getDetails(ContentsType::series, b->id()));
+        QCoro::waitFor(m_repos->content.getDetails(ContentsType::series, b->id()));
         QCoreApplication::processEvents();
         for (const EpisodPtr& e : episods()->state().episods)
             QCOMPARE(e->seriesId().toString(), a->id().toString());
@@ -357,7 +347,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine.position() >= 49000, kPlayTimeoutMs);
         QCOMPARE(dialogs.count(), 1);  // offered once
         player.addToContinue();
-        QTRY_VERIFY(m_storage->getListData(PlayerRepository::CONTINUE_MOVIES_KEY)
+        QTRY_VERIFY(m_repos->storage.getListData(PlayerRepository::CONTINUE_MOVIES_KEY)
                         .contains(m->id().toString() + QStringLiteral("-0.50")));
         QCOMPARE(m->progress(), 0.5);
 
@@ -365,7 +355,7 @@ private slots:
         engine.seek(85000);
         QTRY_VERIFY_WITH_TIMEOUT(engine.position() >= 85000, kPlayTimeoutMs);
         player.addToContinue();
-        QTRY_VERIFY(!m_storage->getStringData(PlayerRepository::CONTINUE_MOVIES_KEY).contains(m->id().toString() + QLatin1Char('-')));
+        QTRY_VERIFY(!m_repos->storage.getStringData(PlayerRepository::CONTINUE_MOVIES_KEY).contains(m->id().toString() + QLatin1Char('-')));
         m->setProgress(0);
     }
 
@@ -438,7 +428,7 @@ private slots:
         engine.seek(engine.duration() - 1500);
         QTRY_COMPARE_WITH_TIMEOUT(player.itemId(), season.at(1)->id().toString(), kPlayTimeoutMs);
         QTRY_COMPARE(episods()->state().selectedEpisodIndex, 1);
-        QTRY_VERIFY(m_storage->getWatchedContents(ContentsType::episod)
+        QTRY_VERIFY(m_repos->storage.getWatchedContents(ContentsType::episod)
                         .contains(s->id().toString() + QLatin1Char('-') + season.at(1)->id().toString()));
 
         // The strip opens on it and jumps back to the first.

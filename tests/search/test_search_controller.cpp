@@ -13,7 +13,7 @@
 #include "shared/config/app_values.h"
 #include "shared/widgets/dialogs.h"
 #include "shared/widgets/keyboard.h"
-#include "support/borrowed_services.h"
+#include "support/screen_repositories.h"
 #include "support/local_server.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
@@ -43,11 +43,7 @@ class TestSearchController : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageRepository> m_storage;
-    std::unique_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<ContentRepository> m_content;
+    std::unique_ptr<test::ScreenRepositories> m_repos;
     std::unique_ptr<AppContext> m_context;
     ContentBloc* m_bloc = nullptr;
     std::unique_ptr<SearchController> m_screen;
@@ -60,10 +56,10 @@ private:
         m_screen.reset();
         m_testers.clear();
         m_context.reset();
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("search%1").arg(++m_playlist))));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("search%1").arg(++m_playlist))));
         if (before)
             before();
-        m_context = std::make_unique<AppContext>(test::screenServices(*m_storage, *m_util, *m_player, *m_content));
+        m_context = std::make_unique<AppContext>(m_repos->services());
         m_bloc = m_context->contentBloc();
         QCoro::waitFor(m_bloc->loadContents());
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
@@ -94,16 +90,10 @@ private slots:
     {
         m_server = std::make_unique<test::LocalServer>();
         QVERIFY(m_server->isRunning());
-        m_dir = std::make_unique<QTemporaryDir>();
-        appValues().storagePath = m_dir->path();
+        m_repos = std::make_unique<test::ScreenRepositories>();
+        QVERIFY(m_repos->ready());
         appValues().isM3uPlaylist = false;
         appValues().playerApiUrl = m_server->baseUrl() + QStringLiteral("/player_api.php?username=demo&password=demo1234");
-        m_storage = std::make_unique<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()));
-        m_util = std::make_unique<UtilRepository>(*m_storage, UtilRepository::IdentitySources{});
-        m_player = std::make_unique<PlayerRepository>(*m_storage, *m_util);
-        m_content = std::make_unique<ContentRepository>(*m_storage);
-        test::registerBorrowed(*m_storage, *m_util, *m_player, *m_content);
     }
 
     void cleanup()
@@ -274,9 +264,9 @@ private slots:
         QFETCH(QString, channel);
         QFETCH(QString, category);
         open([&] {
-            m_storage->saveStringData(QStringLiteral("locked-channels"), hidden);
-            SettingsRepository(*m_storage).setChannelSort(sort);
-            m_storage->saveStringData(ChannelsController::ORDER_KEY, order);
+            m_repos->storage.saveStringData(QStringLiteral("locked-channels"), hidden);
+            SettingsRepository(m_repos->storage).setChannelSort(sort);
+            m_repos->storage.saveStringData(ChannelsController::ORDER_KEY, order);
         });
         if (!liveSearch.isEmpty()) {
             m_bloc->searchTitle(liveSearch);
@@ -295,8 +285,8 @@ private slots:
         QVERIFY(live.selectedChannelIndex() >= 0);
         QCOMPARE(live.channelId(), channel);
         QCOMPARE(live.channels()->channels().at(live.selectedChannelIndex())->id().toString(), channel);
-        SettingsRepository(*m_storage).setChannelSort(QString());
-        m_storage->saveStringData(ChannelsController::ORDER_KEY, QString());
+        SettingsRepository(m_repos->storage).setChannelSort(QString());
+        m_repos->storage.saveStringData(ChannelsController::ORDER_KEY, QString());
     }
 };
 
