@@ -314,8 +314,15 @@ const char* const kGenBrands[] = {"Aurora", "Orbit", "Zenith", "Harbor", "Café"
 const char* const kGenTopics[] = {"News", "Sports", "Kids", "Music", "Documentary", "Cinema", "Weather", "Travel"};
 const char* const kGenWords[] = {"Silent", "Midnight", "Golden", "Hidden", "Crimson", "Frozen", "Electric", "Wild",
     "Harbor", "Garden", "Empire", "River", "Signal", "Orchard", "Frontier", "Horizon"};
-const char* const kGenPlaces[] = {"the coast", "the mountains", "the old town", "the harbour", "the north",
-    "the desert", "the islands", "the city"};
+// Descriptions are drawn word by word, so that the guide packs about as well
+// as real ones do (near ten to one with gzip), not far better.
+const char* const kGenVocabulary[] = {"river", "stone", "night", "market", "harbour", "winter", "garden", "signal",
+    "island", "forest", "engine", "letter", "village", "summer", "bridge", "desert", "mirror", "station", "orchard",
+    "storm", "journey", "kitchen", "museum", "frontier", "lantern", "meadow", "festival", "glacier", "courtyard",
+    "factory", "canyon", "theatre", "whisper", "compass", "harvest", "lighthouse", "carnival", "mountain", "library",
+    "voyage", "ember", "tide", "falcon", "copper", "velvet", "thunder", "marble", "saffron", "granite", "willow",
+    "cobalt", "prairie", "monsoon", "citadel", "lagoon", "quarry", "tundra", "beacon", "atlas", "bazaar", "delta",
+    "estuary", "fjord", "grove"};
 const int kGenOffsets[] = {0, 3600, -18000, 19800};
 const int kGenMinutes[] = {15, 30, 30, 45, 60, 60, 60, 90, 120};
 
@@ -370,9 +377,11 @@ private:
             const uint64_t h = m_cat.hash(10, uint64_t(n) * 1000003ULL + k);
             const int64_t stop = std::min(end, t + kGenMinutes[h % 9] * 60);
             title = std::string(kGenWords[(h >> 8) % 16]) + " " + kGenWords[(h >> 12) % 16];
-            const std::string episode = std::to_string(1 + (h >> 16) % 300);
-            description = title + ", episode " + episode + ": a story from " + kGenPlaces[(h >> 24) % 8]
-                + ", with guests, reports and the best moments.";
+            description = title + ", episode " + std::to_string(1 + (h >> 16) % 300) + ":";
+            const uint64_t words = m_cat.hash(11, h);
+            for (int w = 0; w < 10; ++w)
+                (description += ' ') += kGenVocabulary[(words >> (6 * w)) % 64];
+            description += '.';
             appendProgramme(out, t, stop, offset, id, title, description, kGenTopics[(n / 12) % 8]);
             t = stop;
         }
