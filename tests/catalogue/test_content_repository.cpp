@@ -276,6 +276,15 @@ TEST_F(ContentRepositoryTest, UnreadableAnswersAreNeverCached)
         {"numbers for channels", "get_live_streams", "saved-channels", "[1,2,3]", "application/json",
          &CatalogueFailures::channels},
     };
+    // The server's switch answers exactly the bytes it was given.
+    const QByteArray bytes = "a&b=%25 +\xc3\xbc\xff";
+    ASSERT_TRUE(m_server.addFault({.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("body"), .times = 1,
+                                   .body = bytes}));
+    const test::LocalServer::Reply reply = m_server.get(QStringLiteral("/m3u/demo.m3u"));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, bytes);
+    EXPECT_TRUE(reply.header("Content-Type").startsWith("text/html")) << reply.header("Content-Type").toStdString();
+
     m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

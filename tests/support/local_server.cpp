@@ -264,7 +264,7 @@ QString faultQuery(const LocalServer::Fault& f)
     if (f.times > 0)
         q.addQueryItem(QStringLiteral("times"), QString::number(f.times));
     if (!f.body.isEmpty())
-        q.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(f.body))));
+        q.addQueryItem(QStringLiteral("body"), QString::fromLatin1(f.body.toPercentEncoding()));  // any bytes
     if (!f.type.isEmpty())
         q.addQueryItem(QStringLiteral("type"), QString::fromLatin1(QUrl::toPercentEncoding(f.type)));
     return q.toString(QUrl::FullyEncoded);
