@@ -253,6 +253,196 @@ TEST_F(ContentRepositoryTest, FailedListsAreToldApartWithTheirReason)
     EXPECT_EQ(m_repo.failures(), all) << "nothing cached and no network: every list failed";
 }
 
+// Answers that are not the list they should be, with status 200: none of them
+// is cached. With nothing cached before, the next load asks again; a copy
+// cached before stays, and the next load reads it.
+TEST_F(ContentRepositoryTest, UnreadableAnswersAreNeverCached)
+{
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* key;
+        QByteArray body;
+        const char* type;
+        ListFailure CatalogueFailures::*list;
+    };
+    const Case cases[] = {
+        {"an error page", "get_live_streams", "saved-channels",
+         "<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html", &CatalogueFailures::channels},
+        {"a text cut short", "get_vod_streams", "saved-movies", R"([{"stream_id":1,"name":"A"},{"stream_id":2,"na)",
+         "application/json", &CatalogueFailures::movies},
+        {"elements that are no records", "get_series_categories", "saved-series-categories", R"([null,1,"x",[]])",
+         "application/json", &CatalogueFailures::seriesCategories},
+        {"numbers for channels", "get_live_streams", "saved-channels", "[1,2,3]", "application/json",
+         &CatalogueFailures::channels},
+    };
+    // The server's switch answers exactly the bytes it was given.
+    const QByteArray bytes = "a&b=%25 +\xc3\xbc\xff";
+    ASSERT_TRUE(m_server.addFault({.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("body"), .times = 1,
+                                   .body = bytes}));
+    const test::LocalServer::Reply reply = m_server.get(QStringLiteral("/m3u/demo.m3u"));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, bytes);
+    EXPECT_TRUE(reply.header("Content-Type").startsWith("text/html")) << reply.header("Content-Type").toStdString();
+
+    m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QString::fromLatin1(c.key);
+        const QString action = QString::fromLatin1(c.action);
+        const test::LocalServer::Fault fault{.action = action, .mode = QStringLiteral("body"), .times = 1,
+                                             .body = c.body, .type = QString::fromLatin1(c.type)};
+        // Nothing cached before.
+        m_repo.clearLocalContentsData();
+        ASSERT_TRUE(m_server.addFault(fault));
+        load();
+        EXPECT_EQ(m_repo.failures().*c.list, ListFailure::Unreadable) << listFailureName(m_repo.failures().*c.list);
+        EXPECT_TRUE(stored(key).isEmpty()) << stored(key).left(80).toStdString();
+        // The next load, with the cache fresh, asks for that list alone.
+        setUpdateDate(0);
+        m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("1"));
+        m_server.clearRequests();
+        load();
+        const QJsonArray requests = m_server.requests(QStringLiteral("/player_api.php"));
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_TRUE(requests[0].toObject().value(QStringLiteral("target")).toString().endsWith(QStringLiteral("action=") + action));
+        EXPECT_FALSE(m_repo.failures().any());
+        const QString good = stored(key);
+        EXPECT_TRUE(good.startsWith(QLatin1Char('[')));
+
+        // A good copy cached before: a refresh that brings the unreadable
+        // answer leaves it, and the next load reads it.
+        m_storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("0"));
+        ASSERT_TRUE(m_server.addFault(fault));
+        load();
+        EXPECT_EQ(m_repo.failures().*c.list, ListFailure::Unreadable);
+        EXPECT_EQ(stored(key), good);
+        m_server.stop();
+        const CatalogueLists offline = load();
+        EXPECT_FALSE(m_repo.failures().any()) << listFailureName(m_repo.failures().first());
+        EXPECT_EQ(offline.channels.size(), 30);
+        EXPECT_EQ(offline.movies.size(), 40);
+        EXPECT_EQ(offline.seriesCategories.size(), 3 + 4);
+        ASSERT_TRUE(m_server.start());
+        useAccount(QString::fromLatin1(test::LocalServer::kDemoUser), QString::fromLatin1(test::LocalServer::kDemoPassword));
+    }
+}
+
+// A list cached by an older version although it could not be read is
+// dropped when it fails, so that the next load asks for it again instead of
+// failing until the update period ends.
+TEST_F(ContentRepositoryTest, AnUnreadableCachedListIsDroppedAndAskedForAgain)
+{
+    load();
+    m_storage.saveStringData(QStringLiteral("saved-channels"), QStringLiteral("[1,2,3]"));
+    m_server.clearRequests();
+    CatalogueLists l = load();
+    EXPECT_EQ(apiRequests(), 0) << "the cache is fresh";
+    EXPECT_EQ(m_repo.failures().channels, ListFailure::Unreadable);
+    EXPECT_TRUE(l.channels.isEmpty());
+    EXPECT_TRUE(stored(QStringLiteral("saved-channels")).isEmpty());
+    l = load();
+    EXPECT_EQ(apiRequests(), 1);
+    EXPECT_EQ(l.channels.size(), 30);
+    EXPECT_FALSE(stored(QStringLiteral("saved-channels")).isEmpty());
+}
+
+// Reload asks for every list again however fresh the cache is, and keeps the
+// cached texts until the new ones have been read: offline they stand in.
+TEST_F(ContentRepositoryTest, RefreshDownloadsAgainAndKeepsTheCacheUntilReplaced)
+{
+    const CatalogueLists first = load();
+    QStringList cached;
+    for (const QString& key : kCacheKeys)
+        cached << stored(key);
+    m_server.clearRequests();
+    m_repo.refreshOnNextLoad();
+    for (const QString& key : kCacheKeys)
+        EXPECT_FALSE(stored(key).isEmpty()) << key.toStdString() << ": nothing is emptied beforehand";
+    load();
+    EXPECT_EQ(apiRequests(), 6);
+    EXPECT_FALSE(m_repo.failures().any());
+    m_server.clearRequests();
+    load();
+    EXPECT_EQ(apiRequests(), 0) << "one Reload, one refresh";
+
+    // Offline: the cached lists are served, and stay.
+    m_repo.refreshOnNextLoad();
+    m_server.stop();
+    const CatalogueLists offline = load();
+    EXPECT_FALSE(m_repo.failures().any()) << listFailureName(m_repo.failures().first());
+    EXPECT_TRUE(m_repo.failures().servedFromCache);
+    EXPECT_EQ(offline.movies.size(), first.movies.size());
+    EXPECT_EQ(offline.series.size(), first.series.size());
+    EXPECT_EQ(offline.channels.size(), first.channels.size());
+    EXPECT_EQ(offline.channelCategories.size(), first.channelCategories.size());
+    for (qsizetype i = 0; i < kCacheKeys.size(); ++i)
+        EXPECT_EQ(stored(kCacheKeys[i]), cached[i]) << kCacheKeys[i].toStdString();
+
+    // A list the provider now answers empty is dropped by Reload (it was
+    // read, and it is empty), while an ordinary refresh keeps the last
+    // non-empty answer.
+    ASSERT_TRUE(m_server.start());
+    useAccount(QString::fromLatin1(test::LocalServer::kDemoUser), QString::fromLatin1(test::LocalServer::kDemoPassword));
+    const test::LocalServer::Fault empty{.action = QStringLiteral("get_series"), .mode = QStringLiteral("body"),
+                                         .times = 1, .body = "[]", .type = QStringLiteral("application/json")};
+    ASSERT_TRUE(m_server.addFault(empty));
+    setUpdateDate(48 * 3600);
+    CatalogueLists l = load();
+    EXPECT_TRUE(l.series.isEmpty());
+    EXPECT_FALSE(m_repo.failures().any());
+    EXPECT_EQ(stored(QStringLiteral("saved-series")), cached[4]);
+    ASSERT_TRUE(m_server.addFault(empty));
+    m_repo.refreshOnNextLoad();
+    l = load();
+    EXPECT_TRUE(l.series.isEmpty());
+    EXPECT_TRUE(stored(QStringLiteral("saved-series")).isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("saved-movies")), cached[3]);
+}
+
+TEST_F(ContentRepositoryTest, RefreshDownloadsTheM3uAgainAndKeepsItOffline)
+{
+    const QString url = m_server.m3uUrl();
+    const CatalogueLists first = QCoro::waitFor(m_repo.parseM3U(url));
+    ASSERT_FALSE(first.channels.isEmpty());
+    const QString text = stored(QStringLiteral("saved-m3u-data"));
+    m_repo.refreshOnNextLoad();
+    EXPECT_EQ(stored(QStringLiteral("saved-m3u-data")), text) << "nothing is emptied beforehand";
+    CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(url));
+    EXPECT_EQ(m_server.requests(QStringLiteral("/m3u/demo.m3u")).size(), 2);
+    EXPECT_EQ(l.channels.size(), first.channels.size());
+
+    struct Case {
+        const char* name;
+        test::LocalServer::Fault fault;  // none: the server is stopped
+        ListFailure expected;
+        bool fromCache;
+    };
+    const Case cases[] = {
+        {"server answers 500", {.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("status"), .code = 500, .times = 1},
+         ListFailure::ServerError, false},
+        {"an error page instead", {.path = QStringLiteral("/m3u/demo.m3u"), .mode = QStringLiteral("body"), .times = 1,
+          .body = "<html><body>Service Unavailable</body></html>"}, ListFailure::NotPlaylist, false},
+        {"offline", {}, ListFailure::None, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fault.mode.isEmpty())
+            m_server.stop();
+        else
+            ASSERT_TRUE(m_server.addFault(c.fault));
+        m_repo.refreshOnNextLoad();
+        l = QCoro::waitFor(m_repo.parseM3U(url));
+        EXPECT_EQ(l.failures.channels, c.expected) << listFailureName(l.failures.channels);
+        EXPECT_EQ(l.failures.servedFromCache, c.fromCache);
+        EXPECT_EQ(l.channels.size(), c.fromCache ? first.channels.size() : 0);
+        EXPECT_EQ(stored(QStringLiteral("saved-m3u-data")), text);
+        // Without Reload, the kept text is read again.
+        l = QCoro::waitFor(m_repo.parseM3U(url));
+        EXPECT_EQ(l.channels.size(), first.channels.size());
+    }
+}
+
 // Offline, a cache older than the update period is still better than nothing:
 // the lists come from it, and the load says so.
 TEST_F(ContentRepositoryTest, OfflineAnOlderCacheIsServedAndSaysSo)

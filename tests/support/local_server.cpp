@@ -263,6 +263,10 @@ QString faultQuery(const LocalServer::Fault& f)
         q.addQueryItem(QStringLiteral("after"), QString::number(f.after));
     if (f.times > 0)
         q.addQueryItem(QStringLiteral("times"), QString::number(f.times));
+    if (!f.body.isEmpty())
+        q.addQueryItem(QStringLiteral("body"), QString::fromLatin1(f.body.toPercentEncoding()));  // any bytes
+    if (!f.type.isEmpty())
+        q.addQueryItem(QStringLiteral("type"), QString::fromLatin1(QUrl::toPercentEncoding(f.type)));
     return q.toString(QUrl::FullyEncoded);
 }
 

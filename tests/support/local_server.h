@@ -83,11 +83,13 @@ public:
         QString path;    // "/api/authenticate"; a suffix of the path also matches; "/live/*" is a prefix
         QString action;  // player API action, e.g. "get_live_streams"
         QString stream;  // stream id (stream paths, catch-up, guide, vod_id, series_id)
-        QString mode;    // delay | hang | status | truncate | types | stall | drop
+        QString mode;    // delay | hang | status | truncate | types | stall | drop | body
         int ms = 0;      // delay: milliseconds
-        int code = 0;    // status: HTTP status
+        int code = 0;    // status: HTTP status (body: 200 unless given)
         int after = 0;   // stall / drop: seconds of data before
         int times = 0;   // 0: for ever; N: the next N matching requests only
+        QByteArray body;  // body: the answer's text, instead of what the route would send
+        QString type;     // body: its content type (text/html unless given)
     };
     bool addFault(const Fault& fault);
     bool clearFaults();

@@ -14,7 +14,7 @@ namespace nvs {
 // ends with "*"), `action` (the player API action) and `stream` (the stream id
 // of a stream path, catch-up or guide request, or vod_id / series_id).
 struct FaultRule {
-    enum class Mode { Delay, Hang, Status, Truncate, Types, Stall, Drop };
+    enum class Mode { Delay, Hang, Status, Truncate, Types, Stall, Drop, Body };
     int id = 0;
     std::string path;
     std::string action;
@@ -24,6 +24,8 @@ struct FaultRule {
     int code = 500;   // status
     int after = 0;    // stall / drop: seconds of data first
     int times = -1;   // remaining uses; -1 unlimited
+    std::string body;  // body: the answer's text (status `code`, 200 unless given)
+    std::string type;  // body: its content type (text/html unless given)
 };
 
 const char* modeName(FaultRule::Mode mode);

@@ -53,6 +53,10 @@ void installHooks(httplib::Server& server, nvs::Context& ctx)
             case nvs::FaultRule::Mode::Status:
                 nvs::sendJson(res, R"({"error":"injected fault"})", f.code);
                 return Server::HandlerResponse::Handled;
+            case nvs::FaultRule::Mode::Body:
+                res.status = f.code;
+                res.set_content(f.body, f.type);
+                return Server::HandlerResponse::Handled;
             default:
                 break;
             }

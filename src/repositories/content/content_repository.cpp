@@ -19,6 +19,8 @@ const QString kUpdatePeriodKey = QStringLiteral("content-update-period");
 const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
 const QString kM3uKey = QStringLiteral("saved-m3u-data");
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
+// "continue-watching" or "recent", "all" and "favorites" head every category list.
+constexpr qsizetype kSpecialCategoryCount = 3;
 
 struct CachedList {
     QString key;
@@ -46,13 +48,15 @@ CachedList contentList(ContentsType type)
 
 const CachedList kChannelList{QStringLiteral("saved-channels"), QStringLiteral("get_live_streams")};
 
-// What one list read brings from the worker: the records, the number of
-// elements when the text was a JSON array (-1 otherwise), and the text to
-// cache when it came from the network.
+// What one list read brings from the worker: the records (none when the text
+// could not be read as the list), the number of elements when the text was a
+// JSON array (-1 otherwise), and the text to cache when it came from the
+// network and was read.
 template <class List>
 struct Built {
     std::optional<List> list;
     qsizetype elements = -1;
+    bool fromNetwork = false;
     QByteArray toStore;
 };
 
@@ -131,16 +135,34 @@ void ContentRepository::beginCatalogueLoad()
             stale = seconds >= 0 && seconds / 3600 >= qint64(period) * 24;
         }
     }
+    m_refreshing = takeRefreshRequest();
+    if (m_refreshing)
+        stale = true;
     m_stale = stale;
     m_failures = CatalogueFailures();
     if (stale)
         m_storage.saveCoreData(kUpdateDateKey, now.toString(kDatePattern));
 }
 
-void ContentRepository::storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text)
+void ContentRepository::storeDownloaded(const QString& key, qsizetype elements, const QByteArray& text)
 {
     if (elements > 0 && !text.isEmpty())
         m_storage.saveStringDataUtf8(key, text);
+    else if (elements == 0 && m_refreshing && !m_storage.getStringDataUtf8(key).isEmpty())
+        m_storage.saveStringData(key, QString());
+}
+
+void ContentRepository::refreshOnNextLoad()
+{
+    if (m_storage.hasDataStore())
+        m_refreshRequests.insert(m_storage.currentDataStoreName());
+}
+
+bool ContentRepository::takeRefreshRequest()
+{
+    if (!m_storage.hasDataStore())
+        return false;
+    return m_refreshRequests.remove(m_storage.currentDataStoreName());
 }
 
 bool ContentRepository::storeReplaced(quint64 generation, const QString& what) const
@@ -196,11 +218,11 @@ QFuture<Built<List>> buildOnWorker(Source source, BuildFn build)
 {
     return QtConcurrent::run([source = std::move(source), build = std::move(build)]() mutable {
         Built<List> out;
-        const bool fromNetwork = source.fromNetwork;
+        out.fromNetwork = source.fromNetwork;
         QByteArray text = source.take();
         JsonListReader reader;
         out.list = build(reader, text, &out.elements);
-        if (fromNetwork && out.elements > 0)
+        if (out.fromNetwork && out.list && out.elements > 0)
             out.toStore = std::move(text);  // padding lies past the end: the size is the text's
         return out;
     });
@@ -228,7 +250,7 @@ QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists)
 
 template <class List, class MakeBuild>
 QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable,
-                                              ListFailure* failure)
+                                              ListFailure* failure, qsizetype fixedEntries)
 {
     if (key.isEmpty())
         co_return List();
@@ -248,12 +270,24 @@ QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeB
     Built<List> built = co_await future;
     if (storeReplaced(store, cached.action))
         co_return List();
-    storeIfNonEmpty(cached.key, built.elements, built.toStore);
-    if (!built.list) {
-        qCWarning(lcContent).noquote() << cached.action << unreadable;
+    // An answer that gives no record from elements it has is no list either
+    // (every element was unusable); neither it nor a text that is not the
+    // list replaces what was cached.
+    if (!built.list || (built.elements > 0 && built.list->size() <= fixedEntries)) {
+        if (built.fromNetwork)
+            qCWarning(lcContent).noquote() << cached.action << unreadable;
+        else
+            qCWarning(lcContent).noquote() << cached.action << unreadable << "(the cached text, dropped)";
         *failure = ListFailure::Unreadable;
+        // A cached text that cannot be read never will be: drop it, so that
+        // the next load asks the provider instead of failing until the
+        // update period ends.
+        if (!built.fromNetwork)
+            m_storage.saveStringData(cached.key, QString());
         co_return List();
     }
+    if (built.fromNetwork)
+        storeDownloaded(cached.key, built.elements, built.toStore);
     co_return std::move(*built.list);
 }
 
@@ -272,7 +306,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
                            : type == ContentsType::series ? &m_failures.seriesCategories
                                                           : &m_failures.channelCategories;
     return readList<CategoryList>(cached.key, cached.action, std::move(makeBuild), "is not a list of categories",
-                                  failure);
+                                  failure, kSpecialCategoryCount);
 }
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
@@ -302,8 +336,14 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
 {
     const quint64 store = m_storage.dataStoreGeneration();
     m_failures = CatalogueFailures();
+    // After Reload the playlist is downloaded again; the kept text stays
+    // until the new one has been parsed, and stands in when offline.
+    const bool refresh = takeRefreshRequest();
+    QByteArray kept = m_storage.getStringDataUtf8(kM3uKey);
     Source source;
-    source.body = m_storage.getStringDataUtf8(kM3uKey);
+    bool servedFromCache = false;
+    if (!refresh)
+        source.body = std::move(kept);
     if (source.body.isEmpty()) {
         const QUrl url(address);
         // The first megabyte tells whether this is a playlist at all: a live
@@ -316,20 +356,31 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
             co_return CatalogueLists();
         if (!r.ok()) {
             qCWarning(lcContent).noquote() << "playlist download failed:" << redactUrl(address) << r.status << r.errorString;
-            CatalogueLists failed;
-            failed.failures.setAll(failureOf(r));
-            m_failures = failed.failures;
-            co_return failed;
+            if (!r.unreachable() || kept.isEmpty()) {
+                CatalogueLists failed;
+                failed.failures.setAll(failureOf(r));
+                m_failures = failed.failures;
+                co_return failed;
+            }
+            // Offline, the playlist kept from before is better than none.
+            source.body = std::move(kept);
+            servedFromCache = true;
+        } else {
+            source.body = std::move(r.body);
+            source.fromNetwork = true;
         }
-        source.body = std::move(r.body);
-        source.fromNetwork = true;
     }
+    kept = QByteArray();  // a large text: not held through the parse
     QFuture<ParsedM3u> future = parseM3uOnWorker(std::move(source), PersonalLists::read(m_storage));
     ParsedM3u parsed = co_await future;
     if (storeReplaced(store, QStringLiteral("playlist")))
         co_return CatalogueLists();
+    // Stored only now that it has been parsed: a download cut short by a
+    // crash or a failure never replaces the kept text.
     if (!parsed.toStore.isEmpty())
         m_storage.saveStringDataUtf8(kM3uKey, parsed.toStore);
+    parsed.lists.failures.servedFromCache = servedFromCache;
+    m_failures = parsed.lists.failures;
     co_return parsed.lists;
 }
 

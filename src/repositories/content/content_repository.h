@@ -8,6 +8,7 @@
 #include "repositories/content/provider_details.h"
 #include "repositories/content/tmdb_credits.h"
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 
 namespace nv {
@@ -28,6 +29,11 @@ class StorageRepository;
 // decides once whether the cache is stale (then every list of the load is
 // downloaded again).
 //
+// A cached text is replaced only by a download that was read and built into
+// records: a failed or unreadable answer leaves the text cached before (or
+// nothing), so that no failure, and no crash in the middle of a refresh, can
+// cost the catalogue kept on disk.
+//
 // Runs on the UI thread; JSON and M3U texts are turned into records on a
 // worker thread, and the results come back to the UI thread. Every list read
 // belongs to the data store that was open when it started: when a playlist
@@ -45,6 +51,12 @@ public:
 
     // Empties the seven cached texts of the active playlist.
     void clearLocalContentsData();
+    // The home menu's Reload: the next catalogue load of the active playlist
+    // downloads every list again (an M3U playlist too), however fresh its
+    // cache. Nothing is emptied here: each cached text stays in use, and on
+    // disk, until a new list has been read in its place; offline the cached
+    // lists stand in. A list the provider now answers empty is no longer cached.
+    void refreshOnNextLoad();
 
     // Decides whether this load reads the cache (see the class comment);
     // getCategories(movie) calls it.
@@ -77,11 +89,17 @@ private:
     // in hand (so the personal lists a builder merges are read as they are
     // then) and returns the function that builds the records on the worker.
     // `unreadable` completes the warning logged when the text is not such a list.
+    // `fixedEntries` is the number of records the builder adds of its own
+    // (the special categories), which do not count as read.
     template <class List, class MakeBuild>
     QCoro::Task<List> readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable,
-                               ListFailure* failure);
-    // Caches a downloaded list unless it was empty (the next load asks again).
-    void storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text);
+                               ListFailure* failure, qsizetype fixedEntries = 0);
+    // Caches a list downloaded and built: a non-empty one replaces the cached
+    // text; an empty one is not cached (the next load asks again), and after
+    // Reload it also drops the text cached before.
+    void storeDownloaded(const QString& key, qsizetype elements, const QByteArray& text);
+    // Whether Reload asked for the data store open now; the request is used up.
+    bool takeRefreshRequest();
     // Whether the data store was replaced (a playlist selection started) since
     // `generation`; then what `what` fetched is dropped, never cached in the
     // store of the playlist that came next.
@@ -90,6 +108,9 @@ private:
     StorageRepository& m_storage;
     HttpClient m_http;
     bool m_stale = true;
+    bool m_refreshing = false;  // this load was asked for by Reload
+    // Data stores (by name) whose next load Reload asked to download afresh.
+    QSet<QString> m_refreshRequests;
     CatalogueFailures m_failures;
 };
 

@@ -128,10 +128,10 @@ bool AppController::noConnection() const { return m_session->noConnectionVisible
 
 void AppController::clearSearch(bool resetChannelSelection) { m_contentBloc->clearSearch(resetChannelSelection); }
 
-void AppController::clearCatalogueCache()
+void AppController::refreshCatalogue()
 {
     if (m_services.content)
-        m_services.content->clearLocalContentsData();
+        m_services.content->refreshOnNextLoad();
 }
 
 void AppController::searchTitle(const QString& text, bool episodes)

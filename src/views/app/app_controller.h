@@ -68,10 +68,11 @@ public:
     bool noConnection() const;
     // Why the start cannot go on (no device identity); empty while it can.
     QString startFailure() const { return m_startFailure; }
-    // The catalogue's search (opening a menu entry clears it) and cache
-    // (the Reload entry clears it).
+    // The catalogue's search (opening a menu entry clears it).
     void clearSearch(bool resetChannelSelection);
-    void clearCatalogueCache();
+    // The Reload entry: the next catalogue load downloads everything again,
+    // while the cached catalogue stays in use until its replacement is read.
+    void refreshCatalogue();
     // The search box of the browsing screens: the catalogue's search, or the
     // episodes' search of the open series.
     Q_INVOKABLE void searchTitle(const QString& text, bool episodes);

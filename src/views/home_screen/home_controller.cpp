@@ -146,7 +146,7 @@ void HomeController::onClick(int index)
     setCover(QString());
     if (index == HomeMenuModel::Reload) {
         if (app) {
-            app->clearCatalogueCache();
+            app->refreshCatalogue();
             app->showSplash();
         }
         return;

@@ -72,8 +72,9 @@ public:
     bool covered() const { return m_covered; }
     void setCovered(bool on);
 
-    // Opens a menu entry: a new page each time; Reload clears the catalogue
-    // cache and returns to a new splash screen.
+    // Opens a menu entry: a new page each time; Reload returns to a new
+    // splash screen, whose catalogue load downloads everything again (the
+    // cached catalogue stays until the new one has been read).
     Q_INVOKABLE void onClick(int index);
     // Pages open screens inside the frame; `selectHome` also marks Home selected.
     Q_INVOKABLE void replacePage(int page, const QVariantMap& arguments = {}, bool selectHome = false);
