@@ -106,6 +106,11 @@ public:
     QJsonValue device(const QString& appDeviceId) const;
     // Whether the backend holds this PIN for the MAC identity (it stores only a salted hash).
     bool pinMatches(const QString& macAddress, const QString& pin) const;
+    // Moves the server's clock forward: the waits after wrong device keys and
+    // the portal's re-attach window pass without waiting for them. Once moved,
+    // that clock stands still except when moved again (advanceClock(0) stops it
+    // where it is, before a test counts on exact waits).
+    bool advanceClock(qint64 ms) const;
 
     // Plain HTTP against the server, for checks.
     struct Reply {
