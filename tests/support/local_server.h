@@ -29,7 +29,10 @@ namespace nv::test {
 //   backend      POST /api/authenticate | /api/playlists | /api/playlists/delete |
 //                /api/parent-control/update   body {"data": customEncode(JSON)}
 //                A new device gets two playlists: id 0 "Nuvarro Demo" (providerUrl())
-//                and id 1 "Demo M3U" (m3uUrl()).
+//                and id 1 "Demo M3U" (m3uUrl()), and a secret ("device_secret" in the answer)
+//                that every later request of that device must send ("device_secret", or
+//                "device_key" where the key may stand in; see tools/server/README.md).
+//   portal       /portal/playlists/ (MAC + key + playlist), /portal/reattach/ (MAC + key)
 //   provider     /player_api.php (also "/sub//player_api.php"), /get.php, /playlist/U/P/m3u_plus,
 //                /streaming/timeshift.php, /live|movie|series/U/P/ID.EXT (live .m3u8 gives HLS)
 //                accounts: kDemoUser/kDemoPassword (generated catalogue), "shaped"/"shaped",
