@@ -1,5 +1,6 @@
 #include "backend_api.h"
 #include "context.h"
+#include "device_proof.h"
 #include "http_util.h"
 #include "json_writer.h"
 #include "repositories/data_encode/data_encode_repository.h"
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
-#include "device_proof.h"
 
 namespace nvs {
 
