@@ -472,3 +472,95 @@ TEST_F(Session, DeletingClosesThePlaylistsDataStore)
         })) << c.name;
     }
 }
+
+namespace {
+
+// Every message logged while it lives.
+struct LogCapture {
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) { text() += message + '\n'; }
+    static QString& text()
+    {
+        static QString all;
+        return all;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+}  // namespace
+
+// The device id is the adapter's address in base64, which anyone can send:
+// the backend issues a secret at the first start, the player keeps it and
+// sends it, and another installation under the same id gets neither the key
+// nor the playlists. A restart with the stored secret gets in; so does a
+// store from before secrets, which holds the device key, once the backend has
+// no secret for the device (here: a portal re-attach nobody claimed in time).
+TEST_F(Session, OnlyTheInstallationHoldingTheSecretGetsTheDevice)
+{
+    LogCapture log;
+    QString deviceId, mac, key, secret;
+    {
+        Installation first(backend().apiUrl());
+        first.start();
+        ASSERT_TRUE(first.waitFor([&] { return first.homeRequests == 1; }));
+        deviceId = appValues().deviceId;
+        mac = appValues().macAddress;
+        key = appValues().deviceKey;
+        secret = first.storage.getCoreData(QStringLiteral("device-secret"));
+        ASSERT_GE(secret.size(), 40);
+    }
+    {
+        SCOPED_TRACE("another installation sending the same id");
+        backend().reset();
+        Installation other(backend().apiUrl(), deviceId);
+        other.start();
+        ASSERT_TRUE(other.waitFor([&] { return other.context.noConnectionVisible(); }));
+        EXPECT_EQ(authCount(), 3);
+        EXPECT_TRUE(appValues().deviceKey.isEmpty());
+        EXPECT_TRUE(other.storage.getCoreData(QStringLiteral("device-key")).isEmpty());
+        EXPECT_TRUE(other.storage.getCoreData(QStringLiteral("device-secret")).isEmpty());
+        EXPECT_TRUE(other.storage.getCoreData(QStringLiteral("playlists")).isEmpty());
+        EXPECT_TRUE(other.playlists.currentPlaylists().isEmpty());
+    }
+    {
+        SCOPED_TRACE("a restart with the stored secret");
+        backend().reset();
+        Installation again(backend().apiUrl(), deviceId);
+        again.storage.saveCoreData(QStringLiteral("device-secret"), secret);
+        again.start();
+        ASSERT_TRUE(again.waitFor([&] { return again.homeRequests == 1; }));
+        EXPECT_EQ(appValues().deviceKey, key);
+        EXPECT_EQ(appValues().macAddress, mac);
+        EXPECT_EQ(again.storage.getCoreData(QStringLiteral("device-secret")), secret);
+        EXPECT_EQ(again.playlists.currentPlaylists().size(), 2);
+        // Changes carry it too.
+        EXPECT_TRUE(QCoro::waitFor(again.repository.editPlaylist(&again.context, QString(), QStringLiteral("Mine"),
+            backend().baseUrl() + QStringLiteral("/m3u/demo.m3u"))));
+        EXPECT_EQ(again.playlists.currentPlaylists().size(), 3);
+        EXPECT_TRUE(QCoro::waitFor(again.repository.updatePin(QStringLiteral("2468"))));
+        EXPECT_TRUE(backend().pinMatches(mac, QStringLiteral("2468")));
+    }
+    {
+        SCOPED_TRACE("a store from before secrets, holding the device key");
+        backend().reset();
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("mac_address"), mac);
+        form.addQueryItem(QStringLiteral("device_key"), key);
+        ASSERT_EQ(Backend::server()
+                      .post(QStringLiteral("/portal/reattach/"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                          "application/x-www-form-urlencoded")
+                      .status,
+            200);
+        ASSERT_TRUE(Backend::server().advanceClock(11 * 60 * 1000));
+        Installation older(backend().apiUrl(), deviceId);
+        older.storage.saveCoreData(QStringLiteral("device-key"), key);
+        older.start();
+        ASSERT_TRUE(older.waitFor([&] { return older.homeRequests == 1; }));
+        EXPECT_EQ(appValues().deviceKey, key);
+        const QString issued = older.storage.getCoreData(QStringLiteral("device-secret"));
+        EXPECT_GE(issued.size(), 40);
+        EXPECT_NE(issued, secret);
+    }
+    EXPECT_FALSE(LogCapture::text().contains(secret));
+}

@@ -14,27 +14,37 @@ struct Session {
     QString mac;
     QString key;
     QJsonObject answer;
+    QString secret;  // issued at the first authentication, sent with every later request
 };
 
-Session authenticate(const LocalServer& server, const QString& deviceId)
+// Authenticates as the installation holding `secret` (none: a first start).
+Session authenticate(const LocalServer& server, const QString& deviceId, const QString& secret = {})
 {
     QJsonValue decoded;
-    const auto reply = server.postBackend(QStringLiteral("authenticate"), authParams(deviceId), &decoded);
+    QJsonObject params = authParams(deviceId);
+    if (!secret.isEmpty())
+        params["device_secret"] = secret;
+    const auto reply = server.postBackend(QStringLiteral("authenticate"), params, &decoded);
     EXPECT_EQ(reply.status, 200) << reply.body.constData();
     const QJsonObject o = decoded.toObject();
-    return {deviceId, o.value("mac_address").toString(), o.value("device_key").toString(), o};
+    const QString issued = o.value("device_secret").toString();
+    return {deviceId, o.value("mac_address").toString(), o.value("device_key").toString(), o,
+        issued.isEmpty() ? secret : issued};
 }
+
+Session authenticate(const LocalServer& server, const Session& s) { return authenticate(server, s.deviceId, s.secret); }
 
 QJsonObject playlistParams(const Session& s, const QString& id, const QString& name, const QString& url)
 {
     return {{"app_device_id", s.deviceId}, {"playlist_id", id}, {"playlist_name", name}, {"playlist_url", url},
-        {"playlist_type", "general"}, {"app_type", "windows"}, {"version", "1.0.0+1"}, {"mac_address", s.mac}};
+        {"playlist_type", "general"}, {"app_type", "windows"}, {"version", "1.0.0+1"}, {"mac_address", s.mac},
+        {"device_secret", s.secret}};
 }
 
 QJsonObject deleteParams(const Session& s, const QString& id)
 {
     return {{"app_device_id", s.deviceId}, {"app_type", "windows"}, {"version", "1.0.0+1"}, {"mac_address", s.mac},
-        {"playlist_id", id}};
+        {"playlist_id", id}, {"device_secret", s.secret}};
 }
 
 QStringList urlNames(const QJsonObject& answer)
@@ -69,8 +79,10 @@ TEST(Backend, NewDeviceGetsIdentityAndTwoDemoPlaylistsServedHere)
     EXPECT_EQ(server.get(server.providerUrl().mid(server.baseUrl().size())).status, 200);
     EXPECT_EQ(server.get(QStringLiteral("/m3u/demo.m3u")).status, 200);
 
-    // The same device keeps its identity.
-    const Session again = authenticate(server, s.deviceId);
+    // The same device keeps its identity, and its secret.
+    EXPECT_GE(s.secret.size(), 40);
+    const Session again = authenticate(server, s);
+    EXPECT_FALSE(again.answer.contains("device_secret"));
     EXPECT_EQ(again.mac, s.mac);
     EXPECT_EQ(again.key, s.key);
 }
@@ -94,7 +106,7 @@ TEST(Backend, PlaylistsAreAddedEditedDeletedAndSurviveARestart)
     EXPECT_EQ(jsonOf(edited).object().value("name").toString(), "Renamed");
 
     ASSERT_TRUE(server.restart());
-    const Session after = authenticate(server, s.deviceId);
+    const Session after = authenticate(server, s);
     EXPECT_EQ(after.mac, s.mac);
     EXPECT_EQ(after.key, s.key);
     EXPECT_EQ(urlNames(after.answer), (QStringList{"Nuvarro Demo", "Demo M3U", "Renamed"}));
@@ -105,7 +117,7 @@ TEST(Backend, PlaylistsAreAddedEditedDeletedAndSurviveARestart)
     EXPECT_EQ(jsonOf(deleted).object().value("status"), QJsonValue(true));
     const auto twice = server.postBackend("playlists/delete", deleteParams(after, id));
     EXPECT_EQ(jsonOf(twice).object().value("status"), QJsonValue(false));
-    EXPECT_EQ(urlNames(authenticate(server, s.deviceId).answer), (QStringList{"Nuvarro Demo", "Demo M3U"}));
+    EXPECT_EQ(urlNames(authenticate(server, s).answer), (QStringList{"Nuvarro Demo", "Demo M3U"}));
 }
 
 TEST(Backend, RefusesForeignDevicesAndTheDemoPlaylist)
@@ -155,9 +167,9 @@ TEST(Backend, PinUpdateMarksTheDeviceSyncedWithoutKeepingThePinReadable)
     EXPECT_EQ(s.answer.value("parent_synced").toInt(), 0);
 
     const QJsonObject pin{{"mac_address", s.mac}, {"parent_control", "6394"}, {"app_type", "windows"},
-        {"version", "1.0.0+1"}};
+        {"version", "1.0.0+1"}, {"device_secret", s.secret}};
     EXPECT_EQ(server.postBackend("parent-control/update", pin).status, 200);
-    EXPECT_EQ(authenticate(server, s.deviceId).answer.value("parent_synced").toInt(), 1);
+    EXPECT_EQ(authenticate(server, s).answer.value("parent_synced").toInt(), 1);
     EXPECT_TRUE(server.pinMatches(s.mac, "6394"));
     EXPECT_FALSE(server.pinMatches(s.mac, "0000"));
     EXPECT_EQ(server.device(s.deviceId).toObject().value("parent_synced"), QJsonValue(true));
@@ -182,9 +194,9 @@ TEST(Backend, AuthenticationAnswerOverridesForTests)
     EXPECT_EQ(s.answer.value("tmdbKey").toString(), "backend-key");
 
     ASSERT_TRUE(server.removeAuthMember("urls"));
-    EXPECT_FALSE(authenticate(server, s.deviceId).answer.contains("urls"));
+    EXPECT_FALSE(authenticate(server, s).answer.contains("urls"));
     ASSERT_TRUE(server.clearAuthOverrides());
-    EXPECT_EQ(authenticate(server, s.deviceId).answer.value("urls").toArray().size(), 2);
+    EXPECT_EQ(authenticate(server, s).answer.value("urls").toArray().size(), 2);
     EXPECT_FALSE(server.setAuthMember("urls", "[not json"));
 }
 

@@ -10,7 +10,7 @@ using namespace nv::test;
 namespace {
 
 struct Device {
-    QString id, mac, key;
+    QString id, mac, key, secret;
 };
 
 Device newDevice(const LocalServer& server, const char* identity)
@@ -19,7 +19,15 @@ Device newDevice(const LocalServer& server, const char* identity)
     const QString id = deviceIdOf(identity);
     EXPECT_EQ(server.postBackend(QStringLiteral("authenticate"), authParams(id), &decoded).status, 200);
     const QJsonObject o = decoded.toObject();
-    return {id, o.value("mac_address").toString(), o.value("device_key").toString()};
+    return {id, o.value("mac_address").toString(), o.value("device_key").toString(),
+        o.value("device_secret").toString()};
+}
+
+QJsonObject authWithSecret(const Device& d)
+{
+    QJsonObject params = authParams(d.id);
+    params["device_secret"] = d.secret;
+    return params;
 }
 
 QByteArray form(const QList<QPair<QString, QString>>& fields)
@@ -33,7 +41,7 @@ QByteArray form(const QList<QPair<QString, QString>>& fields)
 QStringList names(const LocalServer& server, const Device& d)
 {
     QJsonValue decoded;
-    server.postBackend(QStringLiteral("authenticate"), authParams(d.id), &decoded);
+    server.postBackend(QStringLiteral("authenticate"), authWithSecret(d), &decoded);
     QStringList out;
     for (const QJsonValue& v : decoded.toObject().value("urls").toArray())
         out << v.toObject().value("name").toString();
@@ -128,7 +136,7 @@ TEST(Portal, AProviderAccountBecomesAPlaylistThePlayerCanLogInWith)
               {"server", server.baseUrl() + "/"}, {"username", "demo"}, {"password", "demo1234"}}), kForm);
     ASSERT_EQ(reply.status, 200);
     QJsonValue decoded;
-    server.postBackend(QStringLiteral("authenticate"), authParams(d.id), &decoded);
+    server.postBackend(QStringLiteral("authenticate"), authWithSecret(d), &decoded);
     const QJsonArray urls = decoded.toObject().value("urls").toArray();
     ASSERT_EQ(urls.size(), 3);
     const QString url = urls.at(2).toObject().value("url").toString();

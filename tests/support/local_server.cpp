@@ -333,6 +333,11 @@ bool LocalServer::pinMatches(const QString& macAddress, const QString& pin) cons
     return QJsonDocument::fromJson(r.body).object().value(QLatin1String("match")).toBool();
 }
 
+bool LocalServer::advanceClock(qint64 ms) const
+{
+    return post(QStringLiteral("/_control/clock?advance_ms=%1").arg(ms), QByteArray()).status == 200;
+}
+
 QByteArray LocalServer::log() const
 {
     QFile f(m_dataDir + QStringLiteral("/.server-stderr"));

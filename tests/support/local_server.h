@@ -29,7 +29,10 @@ namespace nv::test {
 //   backend      POST /api/authenticate | /api/playlists | /api/playlists/delete |
 //                /api/parent-control/update   body {"data": customEncode(JSON)}
 //                A new device gets two playlists: id 0 "Nuvarro Demo" (providerUrl())
-//                and id 1 "Demo M3U" (m3uUrl()).
+//                and id 1 "Demo M3U" (m3uUrl()), and a secret ("device_secret" in the answer)
+//                that every later request of that device must send ("device_secret", or
+//                "device_key" where the key may stand in; see tools/server/README.md).
+//   portal       /portal/playlists/ (MAC + key + playlist), /portal/reattach/ (MAC + key)
 //   provider     /player_api.php (also "/sub//player_api.php"), /get.php, /playlist/U/P/m3u_plus,
 //                /streaming/timeshift.php, /live|movie|series/U/P/ID.EXT (live .m3u8 gives HLS)
 //                accounts: kDemoUser/kDemoPassword (generated catalogue), "shaped"/"shaped",
@@ -108,6 +111,11 @@ public:
     QJsonValue device(const QString& appDeviceId) const;
     // Whether the backend holds this PIN for the MAC identity (it stores only a salted hash).
     bool pinMatches(const QString& macAddress, const QString& pin) const;
+    // Moves the server's clock forward: the waits after wrong device keys and
+    // the portal's re-attach window pass without waiting for them. Once moved,
+    // that clock stands still except when moved again (advanceClock(0) stops it
+    // where it is, before a test counts on exact waits).
+    bool advanceClock(qint64 ms) const;
 
     // Plain HTTP against the server, for checks.
     struct Reply {

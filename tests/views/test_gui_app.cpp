@@ -35,6 +35,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QTest>
 #include <memory>
 
@@ -145,6 +146,23 @@ private:
         nv::test::releaseEngine(qmlEngine());
         ServiceRegistry::instance().reset();
         m_shell.reset();
+    }
+
+    // A new data folder is a new installation of this machine's device: the
+    // backend lets it in only after the device was re-attached on the portal
+    // (its MAC and key), as a user who reinstalled would do.
+    void reattachDevice()
+    {
+        const QString id = QString::fromLatin1(appValues().deviceId.toUtf8().toBase64());
+        const QJsonObject device = m_server->device(id).toObject();
+        if (!device.value(QStringLiteral("known")).toBool())
+            return;
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("mac_address"), device.value(QStringLiteral("mac_address")).toString());
+        form.addQueryItem(QStringLiteral("device_key"), device.value(QStringLiteral("device_key")).toString());
+        QCOMPARE(m_server->post(QStringLiteral("/portal/reattach/"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                                "application/x-www-form-urlencoded").status,
+                 200);
     }
 
     void waitForHome()
@@ -891,6 +909,7 @@ private slots:
         shoot(QStringLiteral("no-connection"));
         QVERIFY(m_server->restart());
         writeEnv();  // the port is kept when free; the running app read it already
+        reattachDevice();  // the offline start was a new installation
         click(find(QStringLiteral("reloadButton")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("noConnectView")));
         waitForHome();
@@ -924,6 +943,7 @@ private slots:
     {
         stopApp();
         QVERIFY(m_server->removeAuthMember(QStringLiteral("urls")));
+        reattachDevice();
         startApp(m_home.path() + QStringLiteral("/no-playlist"));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("noPlaylistView")), 30000);
         QQuickItem* notice = visibleItem(QStringLiteral("noPlaylistView"));

@@ -1,5 +1,6 @@
 #include "backend_api.h"
 #include "context.h"
+#include "device_proof.h"
 #include "http_util.h"
 #include "json_writer.h"
 #include "repositories/data_encode/data_encode_repository.h"
@@ -76,12 +77,37 @@ std::vector<StoredPlaylist> demoPlaylists()
     };
 }
 
+// Sends the refusal of a request whose proof failed; false when it did not fail.
+bool refused(const ProofResult& proof, httplib::Response& res)
+{
+    switch (proof.outcome) {
+    case ProofResult::Outcome::Proved:
+        return false;
+    case ProofResult::Outcome::Waiting:
+        res.set_header("Retry-After", std::to_string(retryAfterSeconds(proof.waitMs)));
+        sendJson(res, errorJson("too many wrong device keys: try again later"), 429);
+        return true;
+    case ProofResult::Outcome::Refused:
+        break;
+    }
+    sendJson(res, errorJson("unknown device"), 403);
+    return true;
+}
+
 // The device named by app_device_id, which must also carry the MAC identity
-// the backend gave it: a request naming one device with another's MAC is refused.
-std::optional<Device> checkedDevice(Context& ctx, const QJsonObject& params)
+// the backend gave it (a request naming one device with another's MAC is
+// refused) and prove that it comes from the installation holding the device.
+std::optional<Device> checkedDevice(Context& ctx, const QJsonObject& params, const httplib::Request& req,
+                                    httplib::Response& res)
 {
     const auto device = ctx.store.findDevice(text(params, "app_device_id"));
-    if (!device || device->macAddress != text(params, "mac_address"))
+    if (!device || device->macAddress != text(params, "mac_address")) {
+        sendJson(res, errorJson("unknown device"), 403);
+        return std::nullopt;
+    }
+    if (refused(checkDeviceProof(ctx, *device, text(params, "device_secret"), text(params, "device_key"),
+                    req.remote_addr, true),
+            res))
         return std::nullopt;
     return device;
 }
@@ -97,11 +123,31 @@ void authenticate(Context& ctx, const httplib::Request& req, httplib::Response& 
     if (deviceId.empty() || deviceId.size() > 512 || !raw || raw.decoded.isEmpty() || text(*params, "app_type").empty())
         return sendJson(res, errorJson("unknown device"), 400);
 
+    // A device id is no secret (it is the adapter's address in base64): a
+    // known device answers only the installation that holds its secret. The
+    // first authentication of a device is issued one; so is the next
+    // authentication after the portal re-attached the device, and one that
+    // proves itself with the device key while no secret is issued yet.
+    std::string issued;
     auto device = ctx.store.findDevice(deviceId);
-    if (!device)
-        device = ctx.store.createDevice(deviceId, demoPlaylists());
-    if (!device)
-        return sendJson(res, errorJson("server error"), 500);
+    if (!device) {
+        issued = newDeviceSecret();
+        device = ctx.store.createDevice(deviceId, demoPlaylists(), deviceSecretHash(issued));
+        if (!device)
+            return sendJson(res, errorJson("server error"), 500);
+    } else {
+        const bool reattaching = device->reattachUntilMs > ctx.clock.nowMs();
+        if (!reattaching
+            && refused(checkDeviceProof(ctx, *device, text(*params, "device_secret"), text(*params, "device_key"),
+                           req.remote_addr, device->secretHash.empty()),
+                res))
+            return;
+        if (reattaching || device->secretHash.empty()) {
+            issued = newDeviceSecret();
+            if (!ctx.store.setSecret(deviceId, deviceSecretHash(issued)))
+                return sendJson(res, errorJson("server error"), 500);
+        }
+    }
 
     JsonWriter w;
     w.beginObject()
@@ -110,6 +156,8 @@ void authenticate(Context& ctx, const httplib::Request& req, httplib::Response& 
         .member("parent_synced", device->parentSynced ? 1 : 0)
         .member("is_trial", 0)
         .member("expire_date", "2099-12-31");
+    if (!issued.empty())
+        w.member("device_secret", issued);
     w.key("windows").beginObject().member("version", ctx.options.latestVersion).endObject();
     if (ctx.options.sendTmdbKey)
         w.member("tmdbKey", ctx.options.tmdbKey);
@@ -143,9 +191,9 @@ void savePlaylist(Context& ctx, const httplib::Request& req, httplib::Response& 
     const auto params = decodeParams(req);
     if (!params)
         return sendJson(res, errorJson("bad request"), 400);
-    const auto device = checkedDevice(ctx, *params);
+    const auto device = checkedDevice(ctx, *params, req, res);
     if (!device)
-        return sendJson(res, errorJson("unknown device"), 403);
+        return;
     const std::string name = text(*params, "playlist_name");
     const std::string url = text(*params, "playlist_url");
     const std::string idText = text(*params, "playlist_id");
@@ -174,9 +222,9 @@ void deletePlaylist(Context& ctx, const httplib::Request& req, httplib::Response
     const auto params = decodeParams(req);
     if (!params)
         return sendJson(res, errorJson("bad request"), 400);
-    const auto device = checkedDevice(ctx, *params);
+    const auto device = checkedDevice(ctx, *params, req, res);
     if (!device)
-        return sendJson(res, errorJson("unknown device"), 403);
+        return;
     const std::string idText = text(*params, "playlist_id");
     char* end = nullptr;
     const long n = std::strtol(idText.c_str(), &end, 10);
@@ -193,7 +241,16 @@ void updatePin(Context& ctx, const httplib::Request& req, httplib::Response& res
     const std::string pin = text(*params, "parent_control");
     if (pin.empty() || pin.size() > 32)
         return sendJson(res, errorJson("parent_control is required"), 422);
-    if (!ctx.store.setPin(text(*params, "mac_address"), pin))
+    // The MAC identity is shown on screens: it names the device, the secret
+    // (or the key) proves the request comes from it.
+    const auto device = ctx.store.findByMac(text(*params, "mac_address"));
+    if (!device)
+        return sendJson(res, errorJson("unknown device"), 404);
+    if (refused(checkDeviceProof(ctx, *device, text(*params, "device_secret"), text(*params, "device_key"),
+                    req.remote_addr, true),
+            res))
+        return;
+    if (!ctx.store.setPin(device->macAddress, pin))
         return sendJson(res, errorJson("unknown device"), 404);
     sendJson(res, R"({"status":true})");
 }
@@ -222,6 +279,16 @@ void registerBackendRoutes(httplib::Server& server, Context& ctx)
             .endObject();
         sendJson(res, w.take());
     });
+    // Moves the server's clock forward (wrong-key waits, the re-attach window).
+    server.Post("/_control/clock", [&ctx](const httplib::Request& req, httplib::Response& res) {
+        const std::string ms = param(req, "advance_ms");
+        char* end = nullptr;
+        const long long n = std::strtoll(ms.c_str(), &end, 10);
+        if (ms.empty() || *end || n < 0)
+            return sendJson(res, errorJson("advance_ms must be a whole number of milliseconds"), 400);
+        ctx.clock.advance(n);
+        sendJson(res, JsonWriter().beginObject().member("now_ms", int64_t(ctx.clock.nowMs())).endObject().take());
+    });
     server.Get("/_control/device", [&ctx](const httplib::Request& req, httplib::Response& res) {
         const auto device = ctx.store.findDevice(param(req, "id"));
         if (!device)
@@ -232,7 +299,9 @@ void registerBackendRoutes(httplib::Server& server, Context& ctx)
             .member("device_id", device->deviceId)
             .member("mac_address", device->macAddress)
             .member("device_key", device->deviceKey)
-            .member("parent_synced", device->parentSynced);
+            .member("parent_synced", device->parentSynced)
+            .member("has_secret", !device->secretHash.empty())
+            .member("reattach_open", device->reattachUntilMs > ctx.clock.nowMs());
         w.key("playlists").beginArray();
         for (const StoredPlaylist& p : ctx.store.playlists(device->deviceId))
             writePlaylist(w, p, req, ctx.options);

@@ -62,13 +62,18 @@ std::string randomMac()
     return out;
 }
 
+// Device keys and salts come from the system's generator: a seeded one can be
+// predicted from the keys it has already handed out.
 std::string randomDigits(int n)
 {
     std::string s;
     for (int i = 0; i < n; ++i)
-        s += char('0' + QRandomGenerator::global()->bounded(10));
+        s += char('0' + QRandomGenerator::system()->bounded(10));
     return s;
 }
+
+constexpr const char* kDeviceColumns =
+    "SELECT device_id, mac_address, device_key, parent_synced, secret_hash, reattach_until FROM devices";
 
 std::string pinHash(const std::string& salt, const std::string& pin)
 {
@@ -160,46 +165,80 @@ bool BackendStore::open(const std::string& dir, std::string* error)
                 " url TEXT NOT NULL,"
                 " is_protected INTEGER NOT NULL DEFAULT 0,"
                 " is_template INTEGER NOT NULL DEFAULT 0,"
-                " PRIMARY KEY(device_id, id));");
+                " PRIMARY KEY(device_id, id));")
+        && addMissingColumns();
     if (!ok && error)
         *error = "cannot create the tables";
     return ok;
 }
 
-std::optional<Device> BackendStore::findBy(const char* sql, const std::string& value)
+// Databases of earlier runs have no secrets yet: their devices get the
+// columns empty, and each is issued a secret on proof of its device key.
+bool BackendStore::addMissingColumns()
 {
-    Statement s(m_db, sql);
+    bool hasSecret = false;
+    bool hasReattach = false;
+    {
+        Statement s(m_db, "PRAGMA table_info(devices)");
+        while (s.step() == SQLITE_ROW) {
+            hasSecret = hasSecret || s.text(1) == "secret_hash";
+            hasReattach = hasReattach || s.text(1) == "reattach_until";
+        }
+    }
+    return (hasSecret || exec("ALTER TABLE devices ADD COLUMN secret_hash TEXT NOT NULL DEFAULT '';"))
+        && (hasReattach || exec("ALTER TABLE devices ADD COLUMN reattach_until INTEGER NOT NULL DEFAULT 0;"));
+}
+
+std::optional<Device> BackendStore::findBy(const char* where, const std::string& value)
+{
+    Statement s(m_db, (std::string(kDeviceColumns) + where).c_str());
     s.bind(1, value);
     if (s.step() != SQLITE_ROW)
         return std::nullopt;
-    return Device{s.text(0), s.text(1), s.text(2), s.integer(3) != 0};
+    return Device{s.text(0), s.text(1), s.text(2), s.integer(3) != 0, s.text(4), s.integer(5)};
 }
 
 std::optional<Device> BackendStore::findDevice(const std::string& deviceId)
 {
     std::lock_guard lock(m_mutex);
-    return findBy("SELECT device_id, mac_address, device_key, parent_synced FROM devices WHERE device_id = ?1",
-        deviceId);
+    return findBy(" WHERE device_id = ?1", deviceId);
 }
 
 std::optional<Device> BackendStore::findByMac(const std::string& macAddress)
 {
     std::lock_guard lock(m_mutex);
-    return findBy("SELECT device_id, mac_address, device_key, parent_synced FROM devices WHERE mac_address = ?1",
-        macAddress);
+    return findBy(" WHERE mac_address = ?1", macAddress);
+}
+
+bool BackendStore::setSecret(const std::string& deviceId, const std::string& secretHash)
+{
+    std::lock_guard lock(m_mutex);
+    Statement s(m_db, "UPDATE devices SET secret_hash = ?2, reattach_until = 0 WHERE device_id = ?1");
+    s.bind(1, deviceId).bind(2, secretHash);
+    return s.step() == SQLITE_DONE && sqlite3_changes(m_db) == 1;
+}
+
+bool BackendStore::openReattach(const std::string& macAddress, long long untilMs)
+{
+    std::lock_guard lock(m_mutex);
+    Statement s(m_db, "UPDATE devices SET secret_hash = '', reattach_until = ?2 WHERE mac_address = ?1");
+    s.bind(1, macAddress).bind(2, untilMs);
+    return s.step() == SQLITE_DONE && sqlite3_changes(m_db) == 1;
 }
 
 std::optional<Device> BackendStore::createDevice(const std::string& deviceId,
-                                                 const std::vector<StoredPlaylist>& initial)
+                                                 const std::vector<StoredPlaylist>& initial,
+                                                 const std::string& secretHash)
 {
     std::lock_guard lock(m_mutex);
     if (!exec("BEGIN IMMEDIATE;"))
         return std::nullopt;
-    Device d{deviceId, randomMac(), randomDigits(6), false};
+    Device d{deviceId, randomMac(), randomDigits(6), false, secretHash, 0};
     bool ok = true;
     {
-        Statement s(m_db, "INSERT INTO devices(device_id, mac_address, device_key) VALUES(?1, ?2, ?3)");
-        s.bind(1, d.deviceId).bind(2, d.macAddress).bind(3, d.deviceKey);
+        Statement s(m_db,
+            "INSERT INTO devices(device_id, mac_address, device_key, secret_hash) VALUES(?1, ?2, ?3, ?4)");
+        s.bind(1, d.deviceId).bind(2, d.macAddress).bind(3, d.deviceKey).bind(4, d.secretHash);
         ok = s.step() == SQLITE_DONE;
     }
     for (size_t i = 0; ok && i < initial.size(); ++i) {

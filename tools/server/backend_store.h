@@ -13,6 +13,13 @@ struct Device {
     std::string macAddress;
     std::string deviceKey;
     bool parentSynced = false;
+    // SHA-256 (hex) of the secret the backend issued to the installation that
+    // holds this device; empty when none is issued yet (a device of an older
+    // database) or the portal re-attached it.
+    std::string secretHash;
+    // Until this moment (ServerClock ms) the next authentication of the
+    // device id is issued a new secret without one: the portal's re-attach.
+    long long reattachUntilMs = 0;
 };
 
 struct StoredPlaylist {
@@ -40,9 +47,15 @@ public:
 
     std::optional<Device> findDevice(const std::string& deviceId);
     std::optional<Device> findByMac(const std::string& macAddress);
-    // Creates the device with a fresh MAC identity and key and the given
-    // playlists (numbered from 0), atomically.
-    std::optional<Device> createDevice(const std::string& deviceId, const std::vector<StoredPlaylist>& initial);
+    // Creates the device with a fresh MAC identity and key, the hash of its
+    // first secret and the given playlists (numbered from 0), atomically.
+    std::optional<Device> createDevice(const std::string& deviceId, const std::vector<StoredPlaylist>& initial,
+                                       const std::string& secretHash);
+    // Keeps a newly issued secret's hash and closes any re-attach window.
+    bool setSecret(const std::string& deviceId, const std::string& secretHash);
+    // Forgets the device's secret and lets the next authentication until
+    // `untilMs` be issued a new one.
+    bool openReattach(const std::string& macAddress, long long untilMs);
 
     std::vector<StoredPlaylist> playlists(const std::string& deviceId);
     std::optional<StoredPlaylist> playlist(const std::string& deviceId, int id);
@@ -57,7 +70,9 @@ public:
 
 private:
     bool exec(const char* sql);
-    std::optional<Device> findBy(const char* sql, const std::string& value);
+    bool addMissingColumns();
+    // The device selected by `where` (a WHERE clause binding ?1 to value).
+    std::optional<Device> findBy(const char* where, const std::string& value);
 
     std::mutex m_mutex;
     sqlite3* m_db = nullptr;

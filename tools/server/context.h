@@ -3,8 +3,10 @@
 #include "catalogue.h"
 #include "control.h"
 #include "fixtures.h"
+#include "key_limiter.h"
 #include "media.h"
 #include "options.h"
+#include "server_clock.h"
 #include <memory>
 
 namespace nvs {
@@ -15,6 +17,8 @@ struct Context {
     Options options;
     Control control;
     BackendStore store;
+    ServerClock clock;
+    KeyLimiter keys{clock};  // wrong device keys, for the backend and the portal alike
     std::unique_ptr<Catalogue> catalogue;
     std::unique_ptr<Fixtures> fixtures;
     std::unique_ptr<MediaLibrary> media;

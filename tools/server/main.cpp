@@ -5,6 +5,7 @@
 // else goes to stderr.
 #include "backend_api.h"
 #include "context.h"
+#include "guarded_server.h"
 #include "http_util.h"
 #include <csignal>
 #include <cstdio>
@@ -112,7 +113,7 @@ int main(int argc, char** argv)
         }
     }
 
-    httplib::Server server;
+    nvs::GuardedServer server({ctx.options.maxClientConnections, ctx.options.readTimeoutMs, ctx.options.requestReadMs});
     const int threads = ctx.options.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
     server.set_keep_alive_timeout(3);

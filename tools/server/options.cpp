@@ -28,6 +28,9 @@ void usage()
         "  --account USER:PASS   credentials of the generated demo account\n"
         "  --fault QUERY         a fault switch, same form as POST /_control/fault?QUERY\n"
         "  --control             enable the test control endpoints under /_control/\n"
+        "  --max-client-connections N  connections one client address may hold at once (default 32)\n"
+        "  --read-timeout MS     longest silence while a request is read (default 5000)\n"
+        "  --request-read-limit MS  longest time to read one request, head and body (default 15000)\n"
         "  --verbose             log every request to stderr (credentials redacted)\n"
         "  --exit-with-parent    stop when the process that started the server ends\n");
 }
@@ -127,6 +130,18 @@ bool parseOptions(int argc, char** argv, Options& o)
             if (!value(v))
                 return usage(), false;
             o.faults.emplace_back(v);
+        } else if (a == "--max-client-connections") {
+            if (!value(v) || !toInt(v, 1, 100000, n))
+                return usage(), false;
+            o.maxClientConnections = int(n);
+        } else if (a == "--read-timeout") {
+            if (!value(v) || !toInt(v, 1, 3600000, n))
+                return usage(), false;
+            o.readTimeoutMs = int(n);
+        } else if (a == "--request-read-limit") {
+            if (!value(v) || !toInt(v, 1, 3600000, n))
+                return usage(), false;
+            o.requestReadMs = int(n);
         } else if (a == "--control") {
             o.control = true;
         } else if (a == "--exit-with-parent") {

@@ -26,6 +26,10 @@ struct Options {
     bool verbose = false;          // one stderr line per request (credentials redacted)
     bool exitWithParent = false;   // stop when the starting process ends (tests)
     int threads = 64;
+    // What one client may hold (see GuardedServer).
+    int maxClientConnections = 32;
+    int readTimeoutMs = 5000;      // silence within a request
+    int requestReadMs = 15000;     // reading one request, however it trickles
 };
 
 // Parses argv; on an error prints usage to stderr and returns false.

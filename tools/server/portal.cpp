@@ -1,5 +1,6 @@
 #include "portal.h"
 #include "context.h"
+#include "device_proof.h"
 #include "http_util.h"
 #include <QUrl>
 #include <QUrlQuery>
@@ -41,8 +42,48 @@ std::string formPage(const Form& f, const std::string& message, bool error)
             + field("playlist_url", "M3U address", f.url)
             + "<p>or a provider account:</p>\n" + field("server", "Server (http://host:port)", f.server)
             + field("username", "User name", f.user) + field("password", "Password", std::string(), "password")
-            + "</fieldset>\n<button type=\"submit\">Add playlist</button>\n</form>\n";
+            + "</fieldset>\n<button type=\"submit\">Add playlist</button>\n</form>\n"
+            + "<p><a href=\"/portal/reattach/\">Attach a device again</a> (a new installation of the player)</p>\n";
     return page("Playlists", body);
+}
+
+std::string reattachPage(const std::string& mac, const std::string& message, bool error)
+{
+    std::string body;
+    if (!message.empty())
+        body += std::string("<p class=\"") + (error ? "error" : "ok") + "\" id=\"message\">" + htmlEscape(message)
+                + "</p>\n";
+    body += "<p>A player that was installed again, or whose data was lost, is not let in under its old device. "
+            "Enter the device's MAC address and device key; then start the player, or press Reload in it, within "
+            "10 minutes. The installation that held the device before is let in no more.</p>\n"
+            "<form method=\"post\" action=\"/portal/reattach/\">\n<fieldset><legend>Device</legend>\n"
+            + field("mac_address", "MAC address", mac) + field("device_key", "Device key", std::string())
+            + "</fieldset>\n<button type=\"submit\">Attach again</button>\n</form>\n";
+    return page("Attach a device again", body);
+}
+
+constexpr long long kReattachWindowMs = 10 * 60 * 1000;
+constexpr const char* kHtml = "text/html; charset=utf-8";
+
+// Sends the page for a MAC and key that did not prove a device; false when they did.
+bool keyRefused(const ProofResult& proof, httplib::Response& res, const std::string& refusedPage,
+                const std::string& waitPage)
+{
+    if (proof.outcome == ProofResult::Outcome::Proved)
+        return false;
+    if (proof.outcome == ProofResult::Outcome::Waiting) {
+        res.set_header("Retry-After", std::to_string(retryAfterSeconds(proof.waitMs)));
+        sendBody(res, waitPage, 429, kHtml);
+    } else {
+        sendBody(res, refusedPage, 403, kHtml);
+    }
+    return true;
+}
+
+std::string waitMessage(const ProofResult& proof)
+{
+    return "Too many wrong device keys. Try again in " + std::to_string(retryAfterSeconds(proof.waitMs))
+           + " seconds.";
 }
 
 bool isWebAddress(const std::string& text)
@@ -84,11 +125,13 @@ void submit(Context& ctx, const httplib::Request& req, httplib::Response& res)
     const std::string password = req.get_param_value("password");
 
     // The device must be named by both its MAC identity and its key: the
-    // MAC alone is shown on screens and is not a secret.
-    const auto device = ctx.store.findByMac(f.mac);
-    if (f.mac.empty() || f.key.empty() || !device || device->deviceKey != f.key)
-        return sendBody(res, formPage(f, "Unknown device: check the MAC address and the device key.", true), 403,
-                        "text/html; charset=utf-8");
+    // MAC alone is shown on screens and is not a secret. Wrong keys are
+    // counted, so that the six digits cannot be tried one after another.
+    std::optional<Device> device;
+    const ProofResult proof = checkMacAndKey(ctx, f.mac, f.key, req.remote_addr, &device);
+    if (keyRefused(proof, res, formPage(f, "Unknown device: check the MAC address and the device key.", true),
+            formPage(f, waitMessage(proof), true)))
+        return;
     std::string url = f.url;
     if (url.empty() && !f.server.empty()) {
         if (f.user.empty() || password.empty() || !isWebAddress(f.server))
@@ -107,6 +150,27 @@ void submit(Context& ctx, const httplib::Request& req, httplib::Response& res)
     next.key = f.key;
     sendBody(res, formPage(next, "Playlist \"" + f.name + "\" added. Reload the player to see it.", false), 200,
              "text/html; charset=utf-8");
+}
+
+// Forgets the device's secret, so that its next authentication within the
+// window is issued a new one: how a reinstalled player gets its device back.
+void reattach(Context& ctx, const httplib::Request& req, httplib::Response& res)
+{
+    const std::string mac = req.get_param_value("mac_address");
+    const std::string key = req.get_param_value("device_key");
+    if (mac.size() > kMaxField || key.size() > kMaxField)
+        return sendBody(res, reattachPage({}, "A value is too long.", true), 413, kHtml);
+    std::optional<Device> device;
+    const ProofResult proof = checkMacAndKey(ctx, mac, key, req.remote_addr, &device);
+    if (keyRefused(proof, res, reattachPage(mac, "Unknown device: check the MAC address and the device key.", true),
+            reattachPage(mac, waitMessage(proof), true)))
+        return;
+    if (!ctx.store.openReattach(device->macAddress, ctx.clock.nowMs() + kReattachWindowMs))
+        return sendBody(res, reattachPage(mac, "The device could not be changed.", true), 500, kHtml);
+    sendBody(res,
+        reattachPage(mac, "Device " + mac + " can sign in again: start the player, or press Reload in it, within 10 minutes.",
+            false),
+        200, kHtml);
 }
 
 }  // namespace
@@ -141,6 +205,11 @@ void registerPortalRoutes(httplib::Server& server, Context& ctx)
     });
     server.Post("/portal/playlists/",
                 [&ctx](const httplib::Request& q, httplib::Response& r) { submit(ctx, q, r); });
+    server.Get("/portal/reattach/", [](const httplib::Request& req, httplib::Response& res) {
+        sendBody(res, reattachPage(req.get_param_value("mac_address"), "", false), 200, kHtml);
+    });
+    server.Post("/portal/reattach/",
+                [&ctx](const httplib::Request& q, httplib::Response& r) { reattach(ctx, q, r); });
 }
 
 }  // namespace nvs

@@ -1,4 +1,5 @@
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/playlist/device_proof.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -81,6 +82,7 @@ QString PlaylistRepository::encodedDeviceId() const
 
 QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, Params params, bool readBody)
 {
+    DeviceProof(m_storage).appendTo(params);
     const QString payload = m_codec.customEncode(orderedJson(params));
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("data"), payload}}).toJson(QJsonDocument::Compact);
     const QUrl url(appValues().apiUrl + path);
@@ -139,6 +141,7 @@ QCoro::Task<> PlaylistRepository::load(QPointer<SessionContext> context)
     }
     const QJsonObject object = decoded->toObject();
 
+    DeviceProof(m_storage).keepIssued(object);
     auto& values = appValues();
     values.deviceKey = memberText(object.value(QLatin1String("device_key")));
     if (!values.deviceKey.isEmpty())
