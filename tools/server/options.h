@@ -26,6 +26,8 @@ struct Options {
     bool verbose = false;          // one stderr line per request (credentials redacted)
     bool exitWithParent = false;   // stop when the starting process ends (tests)
     int threads = 64;
+    bool swatchPictures = false;   // catalogue pictures as solid colours, one per name (/images/swatch)
+    bool markupNames = false;      // names that carry HTML markup and an <img> back to this server
 };
 
 // Parses argv; on an error prints usage to stderr and returns false.
