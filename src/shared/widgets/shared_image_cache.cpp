@@ -66,10 +66,4 @@ QAbstractNetworkCache* SharedImageCache::view(QObject* parent)
     return new SharedImageCacheView(*this, parent);
 }
 
-QString SharedImageCache::directory() const
-{
-    QMutexLocker lock(&m_lock);
-    return m_disk.cacheDirectory();
-}
-
 }  // namespace nv

@@ -25,8 +25,6 @@ public:
     // A new view for one manager; the caller (the manager) owns it.
     QAbstractNetworkCache* view(QObject* parent);
 
-    QString directory() const;
-
 private:
     friend class SharedImageCacheView;
     mutable QMutex m_lock;
