@@ -9,7 +9,11 @@
 #include "support/local_server.h"
 #include <QFile>
 #include <QImage>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QThread>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <memory>
 
 using namespace nv;
@@ -238,6 +243,62 @@ Rectangle {
         }
         QVERIFY(entries > 0);
         QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QLatin1Char('\n'))));
+    }
+
+    // Two managers of the factory on threads of their own, as the engine's
+    // picture loader and GUI thread have, fetch the same and different
+    // pictures at once through the one cache: each reply carries its own
+    // picture, and every entry the cache keeps is its own address's.
+    void managersOnTwoThreadsShareTheCache()
+    {
+        QHash<QString, QByteArray> bodies;
+        for (int i = 0; i < 40; ++i) {
+            const QString path = QStringLiteral("/images/logo/%1.png").arg(i);
+            bodies.insert(m_server->baseUrl() + path, m_server->get(path).body);
+        }
+        std::atomic<int> wrong = 0;
+        std::atomic<int> done = 0;
+        auto fetchAll = [&](int offset) {
+            std::unique_ptr<QNetworkAccessManager> nam(m_factory->create(nullptr));
+            QEventLoop loop;
+            int pending = 0;
+            for (int round = 0; round < 3; ++round) {
+                for (int i = 0; i < 40; ++i) {
+                    const QString url = m_server->baseUrl() + QStringLiteral("/images/logo/%1.png").arg((i + offset) % 40);
+                    QNetworkReply* reply = nam->get(QNetworkRequest(QUrl(url)));
+                    ++pending;
+                    connect(reply, &QNetworkReply::finished, &loop, [&, reply, url] {
+                        if (reply->error() != QNetworkReply::NoError || reply->readAll() != bodies.value(url))
+                            ++wrong;
+                        ++done;
+                        reply->deleteLater();
+                        if (--pending == 0)
+                            loop.quit();
+                    });
+                }
+            }
+            loop.exec();
+        };
+        std::unique_ptr<QThread> a(QThread::create(fetchAll, 0));
+        std::unique_ptr<QThread> b(QThread::create(fetchAll, 17));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QCOMPARE(done.load(), 240);
+        QCOMPARE(wrong.load(), 0);
+
+        QNetworkDiskCache kept;
+        kept.setCacheDirectory(m_cacheDir.path());
+        int entries = 0;
+        for (auto it = bodies.cbegin(); it != bodies.cend(); ++it) {
+            std::unique_ptr<QIODevice> data(kept.data(QUrl(it.key())));
+            if (!data)
+                continue;
+            ++entries;
+            QVERIFY2(data->readAll() == it.value(), qPrintable(it.key()));
+        }
+        QVERIFY(entries > 0);
     }
 
     // A normal picture still loads; a header that declares 6000 × 6000 and a
