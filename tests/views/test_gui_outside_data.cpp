@@ -1,10 +1,14 @@
-// Names from outside (a playlist, the provider's channels, categories and
-// movies, TMDB's cast) that carry HTML in the real application under X: each
-// is shown as the very characters it holds, and the picture its <img> tag
-// names is never fetched. The bundled server's markup mode prefixes those
-// names with bold tags, an <img> pointing back at the server and an entity.
-// Every QML text element also states its text format, so that a new one
-// cannot fall back to rich text unnoticed.
+// Names and pictures from outside in the real application under X, against
+// the bundled server in its markup and swatch modes.
+//
+// Names (a playlist, the provider's channels, categories and movies, TMDB's
+// cast) that carry HTML are shown as the very characters they hold, and the
+// picture their <img> tags name is never fetched; every QML text element
+// states its text format, so that a new one cannot fall back to rich text
+// unnoticed.
+//
+// Posters: every movie's picture is a solid colour of its own, and each tile
+// of the scrolled movie grid must show its own movie's colour.
 #include "blocs/content/content_bloc.h"
 #include "content_detail/content_detail_controller.h"
 #include "main/app_main.h"
@@ -19,6 +23,8 @@
 #include "views/dialogs/parental_gate.h"
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QSignalSpy>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -43,7 +49,7 @@ bool isTextElement(const QObject* o)
 
 }  // namespace
 
-class TestGuiNames : public QObject {
+class TestGuiOutsideData : public QObject {
     Q_OBJECT
 
 private:
@@ -150,7 +156,8 @@ private slots:
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toUtf8());
         qputenv("LANG", "en_US.UTF-8");
         m_server = std::make_unique<test::LocalServer>(
-            test::LocalServer::Options{.args = {QStringLiteral("--markup-names")}});
+            test::LocalServer::Options{.args = {QStringLiteral("--markup-names"), QStringLiteral("--swatch-pictures"),
+                                                QStringLiteral("--catalogue-size"), QStringLiteral("64")}});
         QVERIFY2(m_server->isRunning(), m_server->log().constData());
         // The device's one playlist: the demo account under a marked name.
         const QString base = m_server->baseUrl();
@@ -205,6 +212,79 @@ private slots:
         clickNamed(QStringLiteral("menuEntry3"));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("contentGrid")), 20000);
         checkScreen(currentPage(), {QStringLiteral("contentTitle")});
+    }
+
+    // The movie grid, all movies, scrolled to the end and back: each tile
+    // fully in view shows its own movie's poster colour.
+    void everyPosterOnItsOwnTile()
+    {
+        clickNamed(QStringLiteral("menuEntry3"));
+        QQuickItem* grid = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((grid = visibleItem(QStringLiteral("contentGrid"))), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() >= 40, 20000);
+        QHash<QString, QRgb> expected;
+        auto colourOf = [&](const QString& url) {
+            if (!expected.contains(url)) {
+                const QImage image = QImage::fromData(m_server->get(QUrl(url).path()).body);
+                expected.insert(url, image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2));
+            }
+            return expected.value(url);
+        };
+        auto shownPosters = [&] {
+            QList<QQuickItem*> out;
+            const QRectF view = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            for (QObject* o : everything(grid))
+                if (auto* p = qobject_cast<QQuickItem*>(o); p && o->objectName() == QLatin1String("contentPoster")
+                    && p->isVisible() && view.contains(p->mapRectToScene(QRectF(0, 0, p->width(), p->height()))))
+                    out << p;
+            return out;
+        };
+        const qreal bottom = grid->property("contentHeight").toReal() - grid->height();
+        QVERIFY(bottom > 0);
+        QList<qreal> stops;
+        for (qreal y = 0; y < bottom; y += grid->height() / 2)
+            stops << y;
+        stops << bottom;
+        for (qsizetype i = stops.size() - 1; i-- > 0;)
+            stops << stops.at(i);
+        QStringList wrong;
+        QSet<QString> seen;
+        for (qreal y : stops) {
+            grid->setProperty("contentY", y);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    const auto posters = shownPosters();
+                    if (posters.isEmpty())
+                        return false;
+                    for (QQuickItem* p : posters)
+                        if (p->property("status").toInt() != 1)  // Image.Ready
+                            return false;
+                    return true;
+                }(),
+                30000);
+            QSignalSpy drawn(window(), &QQuickWindow::frameSwapped);
+            window()->update();
+            QVERIFY(drawn.wait(5000));
+            const QImage frame = window()->grabWindow();
+            const qreal dpr = frame.devicePixelRatio();
+            for (QQuickItem* p : shownPosters()) {
+                const QString source = p->property("source").toString();
+                seen.insert(source);
+                const QPointF mid = p->mapToScene(QPointF(p->width() / 2, p->height() / 2));
+                const QRgb got = frame.pixel(int(mid.x() * dpr), int(mid.y() * dpr));
+                const QRgb want = colourOf(source);
+                if (qAbs(qRed(got) - qRed(want)) > 20 || qAbs(qGreen(got) - qGreen(want)) > 20
+                    || qAbs(qBlue(got) - qBlue(want)) > 20)
+                    wrong << QStringLiteral("%1 drawn %2, its poster is %3")
+                                 .arg(QUrl(source).path(), QColor(got).name(), QColor(want).name());
+            }
+        }
+        QVERIFY2(seen.size() >= 40, qPrintable(QString::number(seen.size())));
+        QSet<QRgb> colours;
+        for (const QString& s : std::as_const(seen))
+            colours.insert(colourOf(s));
+        QCOMPARE(colours.size(), seen.size());  // otherwise two posters could not be told apart
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void movieAndCastNamesOnTheDetail()
@@ -279,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiNames)
-#include "test_gui_names.moc"
+QTEST_MAIN(TestGuiOutsideData)
+#include "test_gui_outside_data.moc"
