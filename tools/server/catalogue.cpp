@@ -119,6 +119,16 @@ Catalogue::Catalogue(int size, unsigned seed)
     }
 }
 
+void Catalogue::setMarkupNames(bool on)
+{
+    if (on == m_markup)
+        return;
+    m_markup = on;
+    for (auto* list : {&m_live, &m_vod})
+        for (Category& c : *list)
+            c.name = markupPrefix(kBasePlaceholder) + c.name;
+}
+
 Catalogue::Channel Catalogue::channel(size_t i) const
 {
     const uint64_t h = hash(1, i);
@@ -129,7 +139,7 @@ Catalogue::Channel Catalogue::channel(size_t i) const
     if (i == 0) {
         c.name = "===== NEWS =====";  // panels use such rows as separators
     } else {
-        std::string topic = cat;
+        std::string topic = m_markup ? cat.substr(markupPrefix(kBasePlaceholder).size()) : cat;
         if (const auto sp = topic.find(' '); sp != std::string::npos && c.category >= std::size(kDemoLive))
             topic = topic.substr(0, sp);
         if (topic == "Movies")
@@ -147,6 +157,8 @@ Catalogue::Channel Catalogue::channel(size_t i) const
     c.iconKind = (i % 10 == 7) ? 1 : (i % 10 == 9 ? 2 : 0);
     c.added = 1700000000 - int64_t((h >> 32) % 31536000);
     c.offAir = m_offAir && i == *m_offAir;
+    if (m_markup && i != 0)
+        c.name = markupPrefix(kBasePlaceholder) + c.name;
     return c;
 }
 
@@ -170,6 +182,8 @@ Catalogue::Movie Catalogue::movie(size_t i) const
     m.trailer = (h >> 44) % 3 == 0 ? "nvTrailer" + std::to_string(i % 100) : "";
     m.added = 1700000000 - int64_t((h >> 20) % 31536000);
     m.minutes = 80 + int((h >> 48) % 70);
+    if (m_markup)
+        m.name = markupPrefix(kBasePlaceholder) + m.name;
     return m;
 }
 

@@ -101,6 +101,11 @@ public:
 
     uint64_t hash(uint64_t a, uint64_t b = 0) const;
 
+    // Tests of how clients show outside text: every channel (but the
+    // separator row), movie and live or movie category name then starts with
+    // markupPrefix(kBasePlaceholder). Call before the first list is built.
+    void setMarkupNames(bool on);
+
 private:
     std::string buildList(List list) const;
 
@@ -110,6 +115,7 @@ private:
     size_t m_channels, m_movies, m_series;
     int64_t m_span;  // id spaces: live [1, span), movies [span, 2 span), episodes [2 span, ...)
     std::vector<Category> m_live, m_vod, m_seriesCats;
+    bool m_markup = false;
 
     mutable std::mutex m_mutex;
     // List -> JSON with "@@BASE@@", built once; concurrent first callers wait for it.
@@ -120,5 +126,13 @@ private:
 
 // The placeholder that list templates carry where this server's address goes.
 inline constexpr const char* kBasePlaceholder = "@@BASE@@";
+
+// Bold tags, a picture that points back at `base` (/images/swatch/markup-probe.png)
+// and an entity, followed by a space: text that a client showing names as
+// rich text would draw differently and fetch from.
+inline std::string markupPrefix(const std::string& base)
+{
+    return "<b>B</b><img src='" + base + "/images/swatch/markup-probe.png'>&lt;i&gt; ";
+}
 
 }  // namespace nvs

@@ -60,6 +60,8 @@ std::string Catalogue::vodInfoJson(int64_t vodId, const std::string& base) const
     Movie m;
     if (!findMovie(vodId, &m))
         return R"({"info":[]})";
+    if (const auto at = m.name.find(kBasePlaceholder); at != std::string::npos)
+        m.name.replace(at, std::string_view(kBasePlaceholder).size(), base);
     const uint64_t h = hash(6, uint64_t(vodId));
     const std::string plot = "When a " + std::string(m.name.substr(0, m.name.find(" ("))) + " falls silent, "
         + pick(kPeople, h) + " has one night to find out why.";

@@ -32,7 +32,9 @@ void usage()
         "  --read-timeout MS     longest silence while a request is read (default 5000)\n"
         "  --request-read-limit MS  longest time to read one request, head and body (default 15000)\n"
         "  --verbose             log every request to stderr (credentials redacted)\n"
-        "  --exit-with-parent    stop when the process that started the server ends\n");
+        "  --exit-with-parent    stop when the process that started the server ends\n"
+        "  --swatch-pictures     serve every catalogue picture as a solid colour chosen by its name\n"
+        "  --markup-names        channel, category, movie and cast names carry HTML markup (tests)\n");
 }
 
 bool toInt(const char* s, long lo, long hi, long& out)
@@ -87,6 +89,10 @@ bool parseOptions(int argc, char** argv, Options& o)
             if (!value(v))
                 return usage(), false;
             o.fixturesDir = v;
+        } else if (a == "--swatch-pictures") {
+            o.swatchPictures = true;
+        } else if (a == "--markup-names") {
+            o.markupNames = true;
         } else if (a == "--catalogue-size") {
             if (!value(v) || !toInt(v, 0, 5000000, n))
                 return usage(), false;

@@ -30,6 +30,8 @@ struct Options {
     int maxClientConnections = 32;
     int readTimeoutMs = 5000;      // silence within a request
     int requestReadMs = 15000;     // reading one request, however it trickles
+    bool swatchPictures = false;   // catalogue pictures as solid colours, one per name (/images/swatch)
+    bool markupNames = false;      // names that carry HTML markup and an <img> back to this server
 };
 
 // Parses argv; on an error prints usage to stderr and returns false.

@@ -7,6 +7,7 @@
 #include "media.h"
 #include "portal.h"
 #include "provider_api.h"
+#include "swatch.h"
 #include "tmdb_api.h"
 #include "xmltv.h"
 
@@ -81,6 +82,8 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
     });
     server.Get(R"(/images/(logo|poster|backdrop|episode|face)/([^/]+))",
         [&ctx](const httplib::Request& req, httplib::Response& res) {
+            if (ctx.options.swatchPictures)
+                return sendSwatch(req, res, req.matches[2]);
             ctx.media->serveFile(req, res, MediaLibrary::pictureFor(req.matches[1], req.matches[2]));
         });
 }
@@ -91,6 +94,7 @@ bool prepareContext(Context& ctx, std::string* error)
 {
     (void)error;
     ctx.catalogue = std::make_unique<Catalogue>(ctx.options.catalogueSize, ctx.options.seed);
+    ctx.catalogue->setMarkupNames(ctx.options.markupNames);
     ctx.fixtures = std::make_unique<Fixtures>();
     ctx.fixtures->load(ctx.options.fixturesDir);
     ctx.media = std::make_unique<MediaLibrary>(ctx.options.mediaDir);
@@ -108,6 +112,7 @@ void registerServerRoutes(httplib::Server& server, Context& ctx)
     registerPortalRoutes(server, ctx);
     registerEndlessRoutes(server);
     registerXmltvRoutes(server, ctx);
+    registerSwatchRoutes(server);
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
         sendText(res, "Nuvarro local server\n");
     });

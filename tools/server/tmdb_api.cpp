@@ -4,6 +4,7 @@
 #include "http_util.h"
 #include "json_writer.h"
 #include "media.h"
+#include "swatch.h"
 
 namespace nvs {
 
@@ -52,7 +53,8 @@ void notFound(httplib::Response& res)
         404);
 }
 
-std::string movieCredits(int64_t movieId)
+// `prefix` goes before every cast name (empty but in markup tests).
+std::string movieCredits(int64_t movieId, const std::string& prefix)
 {
     JsonWriter w;
     w.beginObject().member("id", movieId).key("cast").beginArray();
@@ -60,7 +62,7 @@ std::string movieCredits(int64_t movieId)
     for (int i = 0; i < count; ++i) {
         const uint64_t h = mix(uint64_t(movieId) * 31 + uint64_t(i));
         const int64_t person = 50000 + int64_t(h % 400000);
-        const std::string name = std::string(kFirst[h % std::size(kFirst)]) + " " + kLast[(h >> 8) % std::size(kLast)];
+        const std::string name = prefix + kFirst[h % std::size(kFirst)] + " " + kLast[(h >> 8) % std::size(kLast)];
         w.beginObject()
             .member("adult", false)
             .member("gender", int(1 + (h >> 16) % 2))
@@ -131,7 +133,7 @@ void registerTmdbRoutes(httplib::Server& server, Context& ctx)
             return notFound(res);
         if (const std::string* f = ctx.fixtures->tmdbMovieCredits(id))
             return sendJson(res, *f);
-        sendJson(res, movieCredits(std::stoll(id)));
+        sendJson(res, movieCredits(std::stoll(id), ctx.options.markupNames ? markupPrefix(baseUrl(req)) : ""));
     });
     server.Get(R"(/tmdb/+3/+person/+([^/]*)/+movie_credits)",
         [&ctx](const httplib::Request& req, httplib::Response& res) {
@@ -153,6 +155,8 @@ void registerTmdbRoutes(httplib::Server& server, Context& ctx)
             kind = "face";
         else if (size == "w1280" || size == "w780")
             kind = "backdrop";
+        if (ctx.options.swatchPictures)
+            return sendSwatch(req, res, name);
         ctx.media->serveFile(req, res, MediaLibrary::pictureFor(kind, name));
     });
 }

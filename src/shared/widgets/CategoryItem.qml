@@ -67,6 +67,7 @@ Item {
 
     Text {
         id: countText
+        textFormat: Text.PlainText
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

@@ -65,6 +65,7 @@ FocusScope {
             }
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.title !== ""
                 text: root.title

@@ -26,6 +26,7 @@ Column {
 
     Text {
         objectName: "listFailureText"
+        textFormat: Text.PlainText
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -35,6 +35,7 @@ Item {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             x: root.overflowing ? root.offset
                : root.shownAlignment === Text.AlignHCenter ? (root.width - implicitWidth) / 2
@@ -47,6 +48,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: root.scrolling
             x: label.x + label.implicitWidth + root.gap

@@ -19,6 +19,7 @@ Column {
     spacing: 8
 
     Text {
+        textFormat: Text.PlainText
         text: root.label
         visible: root.label !== ""
         font: AppFonts.bodyMedium

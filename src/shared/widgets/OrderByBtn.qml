@@ -65,6 +65,7 @@ FocusScope {
         }
         Text {
             objectName: "orderByText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.currentText
             font: AppFonts.bodyLarge
@@ -139,6 +140,7 @@ FocusScope {
                         visible: entry.index === menu.highlightedIndex
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.leftMargin: 14

@@ -1,13 +1,36 @@
 #include "image_network_factory.h"
 #include "shared/extensions/http_override.h"
 #include <QDir>
-#include <QNetworkDiskCache>
-#include <QStandardPaths>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 namespace nv {
 
-ImageNetworkFactory::ImageNetworkFactory(QString cacheDirectory, qint64 maxBytes)
-    : m_dir(std::move(cacheDirectory)), m_maxBytes(maxBytes)
+namespace {
+
+class ImageNetworkManager : public MyHttpOverrides {
+public:
+    ImageNetworkManager(ImageLimits limits, QObject* parent) : MyHttpOverrides(parent), m_limits(limits) {}
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
+    {
+        QNetworkRequest plain(request);
+        plain.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
+        QNetworkReply* reply = MyHttpOverrides::createRequest(op, plain, outgoingData);
+        if (op == GetOperation && reply)
+            new ImageDownloadLimits(reply, m_limits);
+        return reply;
+    }
+
+private:
+    ImageLimits m_limits;
+};
+
+}  // namespace
+
+ImageNetworkFactory::ImageNetworkFactory(QString cacheDirectory, qint64 maxBytes, ImageLimits limits)
+    : m_dir(std::move(cacheDirectory)), m_limits(limits), m_cache(m_dir, maxBytes)
 {
 }
 
@@ -21,13 +44,9 @@ QString ImageNetworkFactory::defaultDirectory()
 
 QNetworkAccessManager* ImageNetworkFactory::create(QObject* parent)
 {
-    // Called on the engine's loader threads; each manager gets its own cache
-    // object over the same folder, which QNetworkDiskCache tolerates.
-    auto* nam = new MyHttpOverrides(parent);
-    auto* cache = new QNetworkDiskCache(nam);
-    cache->setCacheDirectory(m_dir);
-    cache->setMaximumCacheSize(m_maxBytes);
-    nam->setCache(cache);
+    auto* nam = new ImageNetworkManager(m_limits, parent);
+    // The view belongs to the manager; setCache() takes it over.
+    nam->setCache(m_cache.view(nam));
     return nam;
 }
 

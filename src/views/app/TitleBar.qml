@@ -38,6 +38,7 @@ Rectangle {
                 mipmap: true
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Nuvarro IPTV Player"
                 font.family: AppFonts.family

@@ -57,6 +57,7 @@ FocusScope {
             }
             Text {
                 objectName: "castName"
+                textFormat: Text.PlainText
                 anchors.left: back.right
                 anchors.leftMargin: 24
                 anchors.verticalCenter: back.verticalCenter
@@ -94,6 +95,7 @@ FocusScope {
                     spacing: 12
                     Text {
                         objectName: "castMovieTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: controller.selectedTitle
                         color: "white"
@@ -103,6 +105,7 @@ FocusScope {
                     Row {
                         spacing: 12
                         Text {
+                            textFormat: Text.PlainText
                             text: controller.selectedReleaseDate
                             color: AppColors.textDim
                             font: AppFonts.bodyLarge
@@ -116,6 +119,7 @@ FocusScope {
                             border.color: AppColors.textDim
                             Text {
                                 id: ratingText
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: controller.selectedRating
                                 color: "white"
@@ -124,6 +128,7 @@ FocusScope {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: controller.selectedOverview
                         color: AppColors.text
@@ -188,6 +193,7 @@ FocusScope {
                             height: root.large ? 50 : 45
                             color: Qt.rgba(0, 0, 0, 0.7)
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.fill: parent
                                 anchors.margins: 4
                                 text: tile.title

@@ -67,6 +67,7 @@ Item {
             // The scrolling title only where it may scroll (a search rebuilds every row).
             Text {
                 objectName: "categoryTitle"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 visible: !marquee.active
@@ -94,6 +95,7 @@ Item {
         Text {
             id: count
             objectName: "categoryCount"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -62,6 +62,7 @@ FocusScope {
     Text {
         id: numberText
         objectName: "channelNumber"
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: 14
         // Wider only for numbers past three digits, which would run into the logo.
@@ -118,6 +119,7 @@ FocusScope {
         // A plain label for most rows; the scrolling one where it may scroll.
         Text {
             objectName: "channelName"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             visible: !scroller.active

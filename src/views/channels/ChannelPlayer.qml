@@ -74,6 +74,7 @@ FocusScope {
             Text {
                 id: subtitle
                 objectName: "subtitleText"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, root.width - 48)
                 text: parent.line

@@ -129,6 +129,7 @@ FocusScope {
 
                 Text {
                     id: liveTitle
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Live"
@@ -378,6 +379,7 @@ FocusScope {
 
                     Text {
                         objectName: "previewName"
+                        textFormat: Text.PlainText
                         width: Math.min(implicitWidth, parent.width - 30)
                         text: controller.channelName
                         color: "white"

@@ -25,6 +25,7 @@ Item {
         Text {
             id: times
             objectName: "programTimes"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.startText + " - " + root.endText
             color: root.textColor
@@ -32,6 +33,7 @@ Item {
         }
         Text {
             objectName: "programTitle"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - times.width - parent.spacing
             text: root.title

@@ -34,6 +34,8 @@ Item {
             errorName: "ic_person.svg"
         }
         Text {
+            objectName: "castName"
+            textFormat: Text.PlainText
             width: parent.width
             height: (parent.height - 4) / 11
             text: root.name

@@ -61,6 +61,7 @@ FocusScope {
                 onClicked: controller.close()
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: back.right
                 anchors.leftMargin: 24
                 anchors.verticalCenter: back.verticalCenter
@@ -108,6 +109,7 @@ FocusScope {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         visible: controller.cast.count > 0
                         text: qsTrId("cast")
                         color: "white"

@@ -34,6 +34,7 @@ Item {
             spacing: 12
             Text {
                 objectName: "detailTitle"
+                textFormat: Text.PlainText
                 width: Math.min(implicitWidth, parent.width - 50)
                 text: root.controller.title
                 color: "white"
@@ -59,6 +60,7 @@ Item {
         }
         Text {
             objectName: "detailPlot"
+            textFormat: Text.PlainText
             width: parent.width
             text: root.controller.plot
             color: AppColors.text
@@ -78,6 +80,7 @@ Item {
             }
             Text {
                 objectName: "detailGenre"
+                textFormat: Text.PlainText
                 text: root.controller.genre
                 color: AppColors.textDim
                 font: AppFonts.bodyLarge

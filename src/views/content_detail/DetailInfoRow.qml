@@ -33,6 +33,7 @@ Row {
         border.width: 1
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: badge.text
             color: "white"
@@ -42,6 +43,7 @@ Row {
 
     Text {
         objectName: "detailYear"
+        textFormat: Text.PlainText
         visible: root.year !== ""
         text: root.year
         color: "white"
@@ -57,6 +59,7 @@ Row {
     }
     Text {
         objectName: "detailDuration"
+        textFormat: Text.PlainText
         visible: root.duration !== ""
         text: root.duration
         color: "white"
@@ -65,6 +68,7 @@ Row {
     Dot { visible: root.languageCount > 0 }
     Text {
         objectName: "detailLanguages"
+        textFormat: Text.PlainText
         visible: root.languageCount > 0
         text: root.languageCount + " " + qsTrId("language")
         color: "white"

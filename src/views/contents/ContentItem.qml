@@ -38,6 +38,7 @@ Item {
             clip: true
 
             NetImage {
+                objectName: "contentPoster"
                 anchors.fill: parent
                 source: root.icon
                 fillMode: Image.PreserveAspectCrop

@@ -65,6 +65,7 @@ FocusScope {
 
         Text {
             id: areaTitle
+            textFormat: Text.PlainText
             // Named as every page's title, which the window's tests read.
             objectName: "pageTitle"
             readonly property string title: areaTitle.text

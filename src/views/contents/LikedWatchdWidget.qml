@@ -28,6 +28,7 @@ Item {
         color: AppColors.accent
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.ratingText
             color: "white"

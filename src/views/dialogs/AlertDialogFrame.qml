@@ -30,6 +30,7 @@ DialogPopup {
             TextEdit {
                 id: title
                 objectName: "dialogTitle"
+                textFormat: TextEdit.PlainText
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 anchors.leftMargin: 15
                 anchors.rightMargin: 15

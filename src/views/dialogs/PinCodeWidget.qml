@@ -31,6 +31,7 @@ FocusScope {
 
         Text {
             objectName: "wrongPin"
+            textFormat: Text.PlainText
             width: parent.width
             height: 16
             text: controller.wrongPin ? "Please Introduce Correct PIN" : ""

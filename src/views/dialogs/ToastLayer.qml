@@ -69,6 +69,7 @@ Item {
             Text {
                 id: text
                 objectName: "toastText"
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.margins: 15
                 text: layer.message

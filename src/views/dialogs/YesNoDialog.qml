@@ -57,6 +57,7 @@ DialogPopup {
 
                 Text {
                     objectName: "dialogTitle"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: popup.params.title
                     font: AppFonts.withWeight(AppFonts.headlineMedium, 800)
@@ -67,6 +68,7 @@ DialogPopup {
                 Item { width: 1; height: 20 }
                 Text {
                     objectName: "dialogDescription"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: popup.params.description
                     font: AppFonts.withWeight(AppFonts.bodyLarge, 800)

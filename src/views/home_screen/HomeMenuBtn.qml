@@ -60,6 +60,7 @@ FocusScope {
 
     Text {
         objectName: "menuTitle"
+        textFormat: Text.PlainText
         anchors.left: disc.right
         anchors.leftMargin: 18
         anchors.right: parent.right

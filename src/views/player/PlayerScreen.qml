@@ -111,6 +111,7 @@ FocusScope {
                     color: player.subtitleBackground
                     Text {
                         id: subtitle
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, stage.width - 56)
                         text: parent.line

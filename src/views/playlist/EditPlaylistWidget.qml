@@ -51,6 +51,7 @@ FocusScope {
         }
         Text {
             objectName: "editorMessage"
+            textFormat: Text.PlainText
             width: parent.width
             text: controller.message
             color: AppColors.invalid

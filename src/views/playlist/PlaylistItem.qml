@@ -58,6 +58,7 @@ FocusScope {
             spacing: 4
             Text {
                 objectName: "playlistName"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.addTile ? qsTrId("add_playlist") : root.name
                 // Set, so that mirroring turns it: a Latin name in a

@@ -106,12 +106,14 @@ FocusScope {
             anchors.right: copy.left
             anchors.verticalCenter: parent.verticalCenter
             Text {
+                textFormat: Text.PlainText
                 text: card.label
                 font: AppFonts.bodyMedium
                 color: Qt.rgba(1, 1, 1, 0.7)
             }
             Text {
                 objectName: card.copyName + "Value"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: card.value
                 font: AppFonts.titleMedium
@@ -191,6 +193,7 @@ FocusScope {
                 spacing: 6
                 topPadding: 10
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTrId("notification_title")
                     font: AppFonts.titleLarge
@@ -198,6 +201,7 @@ FocusScope {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTrId("notification_body")
                     font: AppFonts.bodyLarge
@@ -234,6 +238,7 @@ FocusScope {
                 onClicked: controller.openPortal()
             }
             Text {
+                textFormat: Text.PlainText
                 width: right.width - 100
                 text: qsTrId("to_add_manage")
                 font: AppFonts.bodyLarge

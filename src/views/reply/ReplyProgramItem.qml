@@ -61,12 +61,14 @@ Item {
                 }
                 Text {
                     objectName: "tileDuration"
+                    textFormat: Text.PlainText
                     text: root.durationText
                     color: "white"
                     font: AppFonts.bodyMedium
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.startText
                 color: "#4CD964"
@@ -74,6 +76,7 @@ Item {
                 font: AppFonts.bodySmall
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.endText
                 color: "#FF5A5F"

@@ -212,6 +212,7 @@ FocusScope {
                         onClicked: controller.goBack()
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("epg")
                         color: "white"
@@ -221,6 +222,7 @@ FocusScope {
 
                 Text {
                     objectName: "replyChannelName"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: controller.channelName
                     color: "white"
@@ -238,6 +240,7 @@ FocusScope {
                     Text {
                         id: detailTitle
                         objectName: "replyDetailTitle"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
                         elide: Text.ElideRight
@@ -249,9 +252,9 @@ FocusScope {
                 Row {
                     visible: controller.hasDetails
                     spacing: 8
-                    Text { text: controller.detailStart; color: "#4CD964"; font: AppFonts.bodyMedium }
-                    Text { text: "-"; color: "white"; font: AppFonts.bodyMedium }
-                    Text { text: controller.detailEnd; color: "#FF5A5F"; font: AppFonts.bodyMedium }
+                    Text { text: controller.detailStart; color: "#4CD964"; font: AppFonts.bodyMedium; textFormat: Text.PlainText }
+                    Text { text: "-"; color: "white"; font: AppFonts.bodyMedium; textFormat: Text.PlainText }
+                    Text { text: controller.detailEnd; color: "#FF5A5F"; font: AppFonts.bodyMedium; textFormat: Text.PlainText }
                     Image {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
@@ -262,6 +265,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "replyDetailDuration"
+                        textFormat: Text.PlainText
                         text: controller.detailDuration
                         color: "white"
                         font: AppFonts.bodyMedium
@@ -269,6 +273,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "replyDetailDescription"
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: controller.hasDetails
                     text: controller.detailDescription
@@ -313,6 +318,7 @@ FocusScope {
                     height: 44
                     Text {
                         id: tabText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: controller.dayLabels[tab.index] ?? tab.modelData
                         color: tab.index === controller.selectedDayIndex ? "white" : AppColors.textDim

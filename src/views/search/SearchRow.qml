@@ -19,6 +19,7 @@ Column {
     spacing: 8
 
     Text {
+        textFormat: Text.PlainText
         // Full width, so that the title starts where the tiles start in
         // either reading direction.
         width: root.width

@@ -55,6 +55,7 @@ Item {
                 color: AppColors.accentDeep
                 Text {
                     id: chip
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.label
                     color: "white"
@@ -62,6 +63,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: "• " + root.minutes + " Min"
                 color: AppColors.textDim
                 font: AppFonts.bodySmall
@@ -69,6 +71,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.title
             color: "white"
@@ -76,6 +79,7 @@ Item {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.overview
             color: AppColors.textDim

@@ -71,6 +71,7 @@ FocusScope {
                 onClicked: controller.closeScreen()
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: back.right
                 anchors.leftMargin: 24
                 anchors.verticalCenter: back.verticalCenter
@@ -140,6 +141,7 @@ FocusScope {
                             height: 48
                             Text {
                                 id: tabText
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: tab.modelData
                                 color: tab.current ? "white" : AppColors.textDim

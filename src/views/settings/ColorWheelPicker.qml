@@ -120,6 +120,7 @@ Popup {
         }
         Text {
             objectName: "colorPickerTitle"
+            textFormat: Text.PlainText
             text: root.title
             color: "black"
             font: AppFonts.titleMedium

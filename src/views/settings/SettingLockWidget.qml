@@ -23,7 +23,7 @@ FocusScope {
         anchors.fill: parent
         spacing: 10
 
-        Text { text: qsTrId("password"); font: AppFonts.bodyMedium; color: Qt.rgba(1, 1, 1, 0.7) }
+        Text { text: qsTrId("password"); font: AppFonts.bodyMedium; color: Qt.rgba(1, 1, 1, 0.7); textFormat: Text.PlainText }
         LockInputWidget {
             id: current
             objectName: "currentPin"
@@ -32,7 +32,7 @@ FocusScope {
             focus: true
             onSubmitted: next.forceActiveFocus()
         }
-        Text { text: qsTrId("net_pass"); font: AppFonts.bodyMedium; color: Qt.rgba(1, 1, 1, 0.7) }
+        Text { text: qsTrId("net_pass"); font: AppFonts.bodyMedium; color: Qt.rgba(1, 1, 1, 0.7); textFormat: Text.PlainText }
         LockInputWidget {
             id: next
             objectName: "newPin"
@@ -40,7 +40,7 @@ FocusScope {
             valid: controller.newValid
             onSubmitted: confirm.forceActiveFocus()
         }
-        Text { text: qsTrId("confirm_password"); font: AppFonts.bodyMedium; color: Qt.rgba(1, 1, 1, 0.7) }
+        Text { text: qsTrId("confirm_password"); font: AppFonts.bodyMedium; color: Qt.rgba(1, 1, 1, 0.7); textFormat: Text.PlainText }
         LockInputWidget {
             id: confirm
             objectName: "confirmPin"

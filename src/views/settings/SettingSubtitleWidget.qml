@@ -182,6 +182,7 @@ FocusScope {
             }
             Text {
                 objectName: "subtitleSizeLabel"
+                textFormat: Text.PlainText
                 width: 52
                 anchors.verticalCenter: parent.verticalCenter
                 text: controller.sizeLabel(controller.size)
@@ -230,6 +231,7 @@ FocusScope {
                 clip: true
                 Text {
                     objectName: "subtitlePreviewText"
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: "Subtitle Test"
                     color: controller.textColor

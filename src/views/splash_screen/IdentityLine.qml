@@ -8,6 +8,7 @@ TextEdit {
     required property string value
 
     text: label + " : " + value
+    textFormat: TextEdit.PlainText
     readOnly: true
     selectByMouse: true
     selectionColor: AppColors.accent

@@ -49,6 +49,7 @@ Rectangle {
 
         Text {
             objectName: "noticeMessage"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, root.width - 200)
             text: root.message

@@ -15,6 +15,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

@@ -34,6 +34,7 @@ Item {
         color: "#E53935"
         Text {
             id: badgeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "Live"
             color: "white"
@@ -83,6 +84,7 @@ Item {
                 }
                 Text {
                     objectName: "channelName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.info.channelName
                     // Set, so that mirroring turns it for Latin names too.
@@ -105,6 +107,7 @@ Item {
                 }
                 Text {
                     objectName: "onAirText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.info.onAirText
                     color: "white"
@@ -113,6 +116,7 @@ Item {
                 }
                 Text {
                     objectName: "nextText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     text: root.info.nextText

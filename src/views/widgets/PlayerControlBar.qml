@@ -112,6 +112,7 @@ FocusScope {
                     spacing: 2
                     Text {
                         objectName: "playerTitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text !== ""
                         text: root.title
@@ -124,6 +125,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "playerSubtitle"
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text !== ""
                         text: root.subtitle

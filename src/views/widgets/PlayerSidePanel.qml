@@ -50,6 +50,7 @@ Rectangle {
             visible: choice.current
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 8
             horizontalAlignment: Text.AlignHCenter
@@ -152,12 +153,14 @@ Rectangle {
         Row {
             width: parent.width
             Text {
+                textFormat: Text.PlainText
                 width: parent.width / 2
                 text: "20"
                 color: AppColors.textDim
                 font: AppFonts.bodySmall
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width / 2
                 horizontalAlignment: Text.AlignRight
                 text: "100"

@@ -25,6 +25,7 @@ Rectangle {
 
         Text {
             objectName: "volumeText"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: Math.round(root.controller.volume) + "%"
             color: AppColors.textDim

@@ -6,6 +6,7 @@ import Nuvarro
 // `text` to a clock that refreshes itself (the overlay's `clockText`).
 Text {
     objectName: "timeCounter"
+    textFormat: Text.PlainText
     font: AppFonts.sized(AppFonts.BodyLarge, 18)
     color: "white"
 }
