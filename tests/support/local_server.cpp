@@ -327,6 +327,20 @@ QJsonValue LocalServer::device(const QString& appDeviceId) const
     return QJsonDocument::fromJson(r.body).object();
 }
 
+bool LocalServer::reattachDevice(const QString& appDeviceId) const
+{
+    const QJsonObject device = this->device(QString::fromLatin1(appDeviceId.toUtf8().toBase64())).toObject();
+    if (!device.value(QStringLiteral("known")).toBool())
+        return true;
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("mac_address"), device.value(QStringLiteral("mac_address")).toString());
+    form.addQueryItem(QStringLiteral("device_key"), device.value(QStringLiteral("device_key")).toString());
+    return post(QStringLiteral("/portal/reattach/"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                "application/x-www-form-urlencoded")
+               .status
+           == 200;
+}
+
 bool LocalServer::pinMatches(const QString& macAddress, const QString& pin) const
 {
     const Reply r = get(QStringLiteral("/_control/pin?mac=%1&pin=%2").arg(encoded(macAddress), encoded(pin)));

@@ -109,6 +109,12 @@ public:
     bool clearRequests();
     // Backend state for a device (base64 id as sent): mac_address, device_key, parent_synced, playlists.
     QJsonValue device(const QString& appDeviceId) const;
+    // A new data folder is a new installation of this machine's device: the
+    // backend lets it in only after the device was re-attached on the portal
+    // with its MAC and key, as a user who reinstalled would do. Does that for
+    // a device the server knows (appDeviceId as the player sends it, before
+    // base64); true when the device is unknown or was re-attached.
+    bool reattachDevice(const QString& appDeviceId) const;
     // Whether the backend holds this PIN for the MAC identity (it stores only a salted hash).
     bool pinMatches(const QString& macAddress, const QString& pin) const;
     // Moves the server's clock forward: the waits after wrong device keys and

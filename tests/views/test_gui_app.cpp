@@ -151,19 +151,7 @@ private:
     // A new data folder is a new installation of this machine's device: the
     // backend lets it in only after the device was re-attached on the portal
     // (its MAC and key), as a user who reinstalled would do.
-    void reattachDevice()
-    {
-        const QString id = QString::fromLatin1(appValues().deviceId.toUtf8().toBase64());
-        const QJsonObject device = m_server->device(id).toObject();
-        if (!device.value(QStringLiteral("known")).toBool())
-            return;
-        QUrlQuery form;
-        form.addQueryItem(QStringLiteral("mac_address"), device.value(QStringLiteral("mac_address")).toString());
-        form.addQueryItem(QStringLiteral("device_key"), device.value(QStringLiteral("device_key")).toString());
-        QCOMPARE(m_server->post(QStringLiteral("/portal/reattach/"), form.toString(QUrl::FullyEncoded).toUtf8(),
-                                "application/x-www-form-urlencoded").status,
-                 200);
-    }
+    void reattachDevice() { QVERIFY(m_server->reattachDevice(appValues().deviceId)); }
 
     void waitForHome()
     {

@@ -4,8 +4,10 @@
 // against the bundled server. Reload downloads again when it can, and no
 // failed, unreadable or interrupted refresh costs the catalogue cached before.
 #include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "support/local_server.h"
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,10 +71,14 @@ class TestReloadCache : public QObject {
 
 private:
     std::unique_ptr<test::LocalServer> m_server;
+    QString m_deviceId;  // this machine's, as the children present it
 
     // A player start in a child process on `storage`, started at once.
     std::unique_ptr<QProcess> startChild(const QString& storage, const QString& playlist, bool reload)
     {
+        // A new data folder is a new installation of this machine's device.
+        if (QDir(storage).isEmpty() && !m_server->reattachDevice(m_deviceId))
+            qWarning() << "the device could not be re-attached";
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -172,6 +178,14 @@ private slots:
         options.media = false;
         m_server = std::make_unique<test::LocalServer>(options);
         QVERIFY2(m_server->isRunning(), m_server->log().constData());
+        // The identity the children compute (the same machine).
+        QTemporaryDir home;
+        appValues().storagePath = home.path();
+        StorageRepository storage;
+        QVERIFY(QCoro::waitFor(storage.initCoreStorage()));
+        UtilRepository util(storage);
+        QVERIFY(QCoro::waitFor(util.getDeviceId()));
+        m_deviceId = appValues().deviceId;
     }
 
     void init() { restartServer(); }
