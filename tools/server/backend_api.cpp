@@ -68,12 +68,15 @@ void writePlaylist(JsonWriter& w, const StoredPlaylist& p, const httplib::Reques
         .endObject();
 }
 
-std::vector<StoredPlaylist> demoPlaylists()
+std::vector<StoredPlaylist> demoPlaylists(const Options& o)
 {
-    return {
+    std::vector<StoredPlaylist> out = {
         {0, "Nuvarro Demo", "{base}/get.php?username={user}&password={pass}&type=m3u_plus&output=ts", 0, true},
         {1, "Demo M3U", "{base}/m3u/demo.m3u", 0, true},
     };
+    for (const auto& [name, url] : o.extraDemoPlaylists)
+        out.push_back({int(out.size()), name, url, 0, true});
+    return out;
 }
 
 // The device named by app_device_id, which must also carry the MAC identity
@@ -99,7 +102,7 @@ void authenticate(Context& ctx, const httplib::Request& req, httplib::Response& 
 
     auto device = ctx.store.findDevice(deviceId);
     if (!device)
-        device = ctx.store.createDevice(deviceId, demoPlaylists());
+        device = ctx.store.createDevice(deviceId, demoPlaylists(ctx.options));
     if (!device)
         return sendJson(res, errorJson("server error"), 500);
 

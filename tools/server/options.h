@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nvs {
@@ -26,6 +27,9 @@ struct Options {
     bool verbose = false;          // one stderr line per request (credentials redacted)
     bool exitWithParent = false;   // stop when the starting process ends (tests)
     int threads = 64;
+    // Further playlists a new device gets after the built-in demo ones
+    // (name, address; "{base}" stands for the server's own address).
+    std::vector<std::pair<std::string, std::string>> extraDemoPlaylists;
 };
 
 // Parses argv; on an error prints usage to stderr and returns false.
