@@ -13,6 +13,7 @@
 #include "shared/config/service_registry.h"
 #include "support/borrowed_services.h"
 #include "support/local_server.h"
+#include "shared/utils/ticker.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -512,6 +513,72 @@ private slots:
         QVERIFY(!player.fourThree());
         player.back();
         QCOMPARE(exited.count(), 1);
+    }
+
+    // Numeric zapping: the number shows while typed and is chosen after
+    // 1.5 s or at once on Enter; Backspace and "0" go back; an adult channel
+    // asks for the PIN; a number nobody has changes nothing.
+    void digitsSwitchChannels()
+    {
+        open();
+        ManualTicker ticker;
+        m_screen->zapper()->setTicker(&ticker);
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
+        QVERIFY(m_screen->zapKey(Qt::Key_3));
+        QCOMPARE(m_screen->typedNumber(), QStringLiteral("3"));
+        QVERIFY(ticker.isActive());
+        QCOMPARE(ticker.interval(), ChannelZapper::kCommitMs);
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));  // nothing before the pause
+        QVERIFY(ticker.fire());
+        QCOMPARE(m_screen->typedNumber(), QString());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("City News"));
+        settle();
+
+        // Two digits and Enter.
+        QVERIFY(m_screen->zapKey(Qt::Key_0));
+        QVERIFY(m_screen->zapKey(Qt::Key_5));
+        QCOMPARE(m_screen->typedNumber(), QStringLiteral("05"));
+        QVERIFY(m_screen->zapKey(Qt::Key_Return));
+        QVERIFY(!ticker.isActive());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        settle();
+        QVERIFY(!m_screen->zapKey(Qt::Key_Return));  // Enter without a number is the list's
+
+        // Back to the channel before, by Backspace and by "0" alone.
+        QVERIFY(m_screen->zapKey(Qt::Key_Backspace));
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("City News"));
+        settle();
+        QVERIFY(m_screen->zapKey(Qt::Key_0));
+        QVERIFY(ticker.fire());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        settle();
+
+        // Backspace while typing takes back a digit.
+        QVERIFY(m_screen->zapKey(Qt::Key_2));
+        QVERIFY(m_screen->zapKey(Qt::Key_Backspace));
+        QCOMPARE(m_screen->typedNumber(), QString());
+        QVERIFY(!ticker.isActive());
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+
+        // No channel 42.
+        m_screen->zapKey(Qt::Key_4);
+        m_screen->zapKey(Qt::Key_2);
+        m_screen->zapKey(Qt::Key_Return);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+
+        // Channel 7 is in the adult category: the PIN first.
+        m_screen->zapKey(Qt::Key_7);
+        QVERIFY(ticker.fire());
+        QCOMPARE(openLockPrompts(), 1);
+        Dialogs::instance()->answerNo(Dialogs::instance()->topmostId());
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        m_screen->zapKey(Qt::Key_7);
+        QVERIFY(ticker.fire());
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Night Show"));
+        m_screen->zapper()->setTicker(nullptr);
     }
 };
 

@@ -56,6 +56,28 @@ FocusScope {
             frameAspect: player.fourThree ? 4 / 3 : 0
         }
 
+        // Which address of a channel with backups plays ("source 2 of 3").
+        Rectangle {
+            objectName: "sourceBadge"
+            visible: player.sourceText !== ""
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: root.isPreview ? 8 : 16
+            width: sourceLabel.implicitWidth + 16
+            height: sourceLabel.implicitHeight + 8
+            radius: 4
+            color: "#B3000000"
+
+            Text {
+                id: sourceLabel
+                objectName: "sourceText"
+                anchors.centerIn: parent
+                text: player.sourceText
+                color: "white"
+                font: AppFonts.sized(AppFonts.BodyMedium, root.isPreview ? 12 : 16)
+            }
+        }
+
         // Subtitles are drawn here rather than by the engine, in the stored style.
         Rectangle {
             objectName: "subtitleBox"
