@@ -464,26 +464,11 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     }
     url = trimmed(url);
 
-    // Headers as attributes of the entry, its player option lines, then
-    // the address's own suffix (a later one of a kind wins).
-    m_headers.clear();
-    sv headerValue;
-    if (attribute(attr, "user-agent=\"", headerValue))
-        m_headers.set("User-Agent", headerValue, false);
-    if (attribute(attr, "http-referrer=\"", headerValue) || attribute(attr, "http-referer=\"", headerValue))
-        m_headers.set("Referer", headerValue, false);
-    for (const char* p = attrEnd; p < e;) {
-        const char* lb = p + 1;
-        const char* le = lineEnd(lb, e);
-        const char* hash = lb;
-        while (hash < le && isSpace(*hash))
-            ++hash;
-        if (hash < le && *hash == '#')
-            m_headers.directive(sv(hash, size_t(le - hash)));
-        p = le;
-    }
+    // Request headers after a "|" are no part of the address that is played
+    // (nor of the one the entry is classified by).
+    sv suffix;
     if (const size_t bar = url.find('|'); bar != sv::npos) {
-        m_headers.setPairs(url.substr(bar + 1));
+        suffix = url.substr(bar + 1);
         url = trimmed(url.substr(0, bar));
     }
 
@@ -505,6 +490,27 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     else if (url.find("/series/") != sv::npos)
         episode(name, logo, group, url, number, id);
     else {
+        // Headers as attributes of the entry, its player option lines, then
+        // the address's own suffix (a later one of a kind wins). Only live
+        // channels keep them.
+        m_headers.clear();
+        sv headerValue;
+        if (attribute(attr, "user-agent=\"", headerValue))
+            m_headers.set("User-Agent", headerValue, false);
+        if (attribute(attr, "http-referrer=\"", headerValue) || attribute(attr, "http-referer=\"", headerValue))
+            m_headers.set("Referer", headerValue, false);
+        for (const char* p = attrEnd; p < e;) {
+            const char* lb = p + 1;
+            const char* le = lineEnd(lb, e);
+            const char* hash = lb;
+            while (hash < le && isSpace(*hash))
+                ++hash;
+            if (hash < le && *hash == '#')
+                m_headers.directive(sv(hash, size_t(le - hash)));
+            p = le;
+        }
+        if (!suffix.empty())
+            m_headers.setPairs(suffix);
         LiveExtras extras;
         attribute(attr, "tvg-id=\"", extras.tvgId);
         extras.tvgId = trimmed(extras.tvgId);
