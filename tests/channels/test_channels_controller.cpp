@@ -14,6 +14,9 @@
 #include "support/borrowed_services.h"
 #include "support/local_server.h"
 #include "shared/utils/ticker.h"
+#include "home_screen/home_controller.h"
+#include "repositories/settings/settings_repository.h"
+#include "views/app/navigator.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -579,6 +582,33 @@ private slots:
         Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
         QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Night Show"));
         m_screen->zapper()->setTicker(nullptr);
+    }
+
+    // "Start with the last channel": the first home screen opens Live TV on
+    // the most recently watched channel, where the live screen lists it.
+    void startsWithTheLastChannel()
+    {
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("start-last"))));
+        appValues().isM3uPlaylist = true;
+        m_storage->saveStringData(PlayerRepository::watchedKey(ContentsType::channel), QStringLiteral("2,0"));
+        SettingsRepository settings(*m_storage);
+        settings.setStartWithLastChannel(true);
+        AppServices services = test::screenServices(*m_storage, *m_util, *m_player, *m_content);
+        services.settings = &settings;
+        AppContext context(services);
+        QCoro::waitFor(context.contentBloc()->loadContents(m_server->m3uUrl(QStringLiteral("live_screen.m3u"))));
+        HomeController home;
+        home.setContext(&context);
+        QTRY_COMPARE(home.page(), int(Navigator::ChannelsScreen));
+        QCOMPARE(home.selectedIndex(), int(HomeMenuModel::LiveTv));
+        ChannelsController screen;
+        screen.setContext(&context);
+        QTRY_COMPARE(screen.channelName(), QStringLiteral("City News"));
+        // Only at start: a later home screen opens as usual.
+        HomeController later;
+        later.setContext(&context);
+        QVERIFY(!later.openLastChannelAtStart());
+        settings.setStartWithLastChannel(false);
     }
 };
 
