@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 
 namespace nvs {
@@ -101,8 +102,20 @@ void authenticate(Context& ctx, const httplib::Request& req, httplib::Response& 
         return sendJson(res, errorJson("unknown device"), 400);
 
     auto device = ctx.store.findDevice(deviceId);
-    if (!device)
+    if (!device) {
         device = ctx.store.createDevice(deviceId, demoPlaylists(ctx.options));
+    } else if (!ctx.options.extraDemoPlaylists.empty()) {
+        // A device from an earlier run gets the further demo playlists too
+        // (looked up by name), with this server's address filled in.
+        const std::vector<StoredPlaylist> stored = ctx.store.playlists(deviceId);
+        for (const auto& [name, url] : ctx.options.extraDemoPlaylists) {
+            const bool present = std::any_of(stored.begin(), stored.end(),
+                [&name = name](const StoredPlaylist& p) { return p.name == name; });
+            if (!present)
+                ctx.store.savePlaylist(deviceId, std::nullopt, name,
+                    fillTemplate(StoredPlaylist{0, name, url, 0, true}, req, ctx.options));
+        }
+    }
     if (!device)
         return sendJson(res, errorJson("server error"), 500);
 
