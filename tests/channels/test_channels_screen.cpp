@@ -838,6 +838,19 @@ private slots:
         // Backspace: back to the channel before.
         QTest::keyClick(m_view.get(), Qt::Key_Backspace);
         QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Backup Channel"));
+
+        // In the full-window player too: the number shows over the picture.
+        m_screen->activateChannel(m_screen->selectedChannelIndex());
+        QTRY_VERIFY(m_screen->fullScreen());
+        QTRY_VERIFY(find("fullScreenPlayer"));
+        QTest::keyClick(m_view.get(), Qt::Key_7);
+        QTRY_VERIFY(find("zapNumber")->isVisible());
+        shoot(QStringLiteral("channels_zap_fullscreen"));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Plain Channel"));
+        QVERIFY(m_screen->fullScreen());
+        QVERIFY(playing(previewAddress()));
+        m_screen->exitFullScreen();
     }
 };
 

@@ -480,8 +480,8 @@ FocusScope {
         visible: controller.typedNumber !== ""
         z: 10
         anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 100
         width: zapText.implicitWidth + 40
         height: zapText.implicitHeight + 16
         radius: 8
