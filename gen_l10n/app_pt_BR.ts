@@ -35,6 +35,10 @@
         <source>Change Playlist</source>
         <translation>Trocar de playlist</translation>
     </message>
+    <message id="choose_file">
+        <source>Choose File</source>
+        <translation>Escolher arquivo</translation>
+    </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
         <translation>Confirmar senha</translation>

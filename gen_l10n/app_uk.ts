@@ -71,6 +71,10 @@
         <source>Change Playlist</source>
         <translation>Змінити плейлист</translation>
     </message>
+    <message id="choose_file">
+        <source>Choose File</source>
+        <translation>Вибрати файл</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -422,6 +426,10 @@
     <message id="sorting">
         <source>Sorting</source>
         <translation>Sorting</translation>
+    </message>
+    <message id="source_of">
+        <source>source %1 of %2</source>
+        <translation>джерело %1 з %2</translation>
     </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>

@@ -81,6 +81,24 @@ void BM_M3uRecords(benchmark::State& state)
 }
 BENCHMARK(BM_M3uRecords)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// As the player loads a playlist: entries of one channel grouped into one
+// channel with backup addresses (the stored setting's default).
+void BM_M3uRecordsGrouped(benchmark::State& state)
+{
+    M3uOptions options;
+    options.groupBackups = true;
+    for (auto _ : state) {
+        QByteArray text = readFile(NV_BENCH_M3U);
+        CatalogueLists lists = parseM3uText(text, {}, options);
+        state.PauseTiming();
+        state.counters["channels"] = double(lists.channels.size());
+        lists = {};
+        text = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_M3uRecordsGrouped)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // iptv-playlist-parser, installed with npm under the build folder; the script
 // times the read and the parse itself, so node's start-up is not counted.
 void BM_M3uNodeIptvPlaylistParser(benchmark::State& state)
@@ -215,6 +233,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios (same run):\n");
     printRatio(reporter, "M3U into records / read+memchr floor", "BM_M3uRecords/min_time:2.000", "BM_M3uFloor/min_time:2.000", "<= 3");
+    printRatio(reporter, "M3U into grouped records / read+memchr floor", "BM_M3uRecordsGrouped/min_time:2.000",
+               "BM_M3uFloor/min_time:2.000", "<= 3");
     printRatio(reporter, "iptv-playlist-parser (node) / M3U into records", "BM_M3uNodeIptvPlaylistParser/iterations:3/manual_time",
                "BM_M3uRecords/min_time:2.000", ">= 15");
     // CPU times: the native runs are single-threaded; node's figure counts all its threads.

@@ -1,6 +1,7 @@
 #include "main/app_main.h"
 #include "main/env_file.h"
 #include "main/services.h"
+#include "repositories/playlist/playlist_repository.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
@@ -50,6 +51,15 @@ QCoro::Task<int> startApplication(WindowShell& shell)
 
     // 4.
     appValues().appType = QStringLiteral("Windows");
+    // "NuvarroIPTVPlayer FILE.m3u" or "NuvarroIPTVPlayer URL" (a file manager's "open with").
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        appValues().launchPlaylist = PlaylistRepository::launchAddress(argument);
+        if (appValues().launchPlaylist.isEmpty())
+            qCWarning(lcApp).noquote() << "not a playlist file or address:" << argument;
+        break;
+    }
 
     // 5. Storage directory.
     appValues().storagePath = platform::userDataDirectory() + QStringLiteral("/localData");

@@ -1,4 +1,5 @@
 #pragma once
+#include "models/channel_streams.h"
 #include "models/program_model.h"
 #include "models/record_arena.h"
 #include "models/text.h"
@@ -58,6 +59,21 @@ public:
         return std::isnan(m_f.tvgShiftHours) ? std::nullopt : std::optional<double>(m_f.tvgShiftHours);
     }
 
+    // M3U channels: the playlist's channel number (0: none) and the channel's
+    // addresses with their request headers, the own address first.
+    uint32_t channelNumber() const { return m_streams ? m_streams->number : 0; }
+    int sourceCount() const { return m_streams && m_streams->count > 0 ? int(m_streams->count) : 1; }
+    // Source i (0 <= i < sourceCount()); 0 is m3uUrl() with its headers.
+    StreamSource source(int i) const
+    {
+        if (m_streams && i >= 0 && uint32_t(i) < m_streams->count)
+            return m_streams->sources[i];
+        return {m_f.m3uUrl, {}};
+    }
+    // Set once by the builder, before the record is handed out; the streams
+    // live in the record's arena.
+    void setStreams(const ChannelStreams* streams) { m_streams = streams; }
+
     bool liked() const { return m_f.liked; }
     void setLiked(bool v) { m_f.liked = v; }
     bool watched() const { return m_f.watched; }
@@ -71,6 +87,7 @@ public:
 
 private:
     Fields m_f;
+    const ChannelStreams* m_streams = nullptr;
     QList<ProgramPtr> m_programs;
     ProgramPtr m_currentProgram;
 };

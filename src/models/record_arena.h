@@ -42,6 +42,18 @@ public:
     // Room for n text bytes; fill it, then wrap it with Text(ptr, n).
     char* allocateText(size_t n) { return static_cast<char*>(allocate(n, 1)); }
 
+    // Room for n default-built values of a type without a destructor; they
+    // live as long as the arena.
+    template <class T>
+    T* allocateArray(size_t n)
+    {
+        static_assert(std::is_trivially_destructible_v<T>);
+        T* p = static_cast<T*>(allocate(sizeof(T) * n, alignof(T)));
+        for (size_t i = 0; i < n; ++i)
+            new (p + i) T();
+        return p;
+    }
+
     template <class T, class... A>
     std::shared_ptr<T> make(A&&... args)
     {

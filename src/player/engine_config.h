@@ -21,6 +21,8 @@ struct EngineConfig {
 
     qint64 demuxerBytes = kDefaultDemuxerBytes;
     VideoOutput videoOutput = VideoOutput::Render;
+    // false: audio is decoded and dropped (ao=null), as by headless checks.
+    bool audioOutput = true;
 
     static EngineConfig liveScreen()
     {

@@ -168,7 +168,7 @@ void PlayerEngine::applyOptions()
         {"input-vo-keyboard", QStringLiteral("no")},
         {"audio-client-name", AppConstants::USER_AGENT_DEFAULT},
         {"vo", render ? QStringLiteral("libmpv") : QStringLiteral("null")},
-        {"ao", hasAudioOutput() ? QString() : QStringLiteral("null")},
+        {"ao", m_config.audioOutput && hasAudioOutput() ? QString() : QStringLiteral("null")},
         // the player's fixed configuration
         {"demuxer-max-bytes", buffer},
         {"demuxer-max-back-bytes", buffer},
@@ -240,7 +240,12 @@ void PlayerEngine::open(const MediaItem& item)
 
 void PlayerEngine::openStream(const QString& url)
 {
-    open(MediaItem::stream(url));
+    openStream(MediaItem::stream(url));
+}
+
+void PlayerEngine::openStream(const MediaItem& item)
+{
+    open(item);
     selectSubtitleTrack(QStringLiteral("auto"));
 }
 
@@ -263,9 +268,10 @@ void PlayerEngine::startLoad(const MediaItem& item)
     headers.u.list = &list;
     mpv_set_property_async(handle, 0, "http-header-fields", MPV_FORMAT_NODE, &headers);
 
-    // Providers that check the agent must see the playlist's one, not the
-    // engine's default.
-    setPropertyString("user-agent", AppConstants::USER_AGENT);
+    // Providers that check the agent must see the playlist's one (or the one
+    // the channel's entry names), not the engine's default.
+    setPropertyString("user-agent", item.userAgent.isEmpty() ? AppConstants::USER_AGENT : item.userAgent);
+    setPropertyString("referrer", item.referrer);
     setPropertyString("demuxer-lavf-o", lavfOptions(isLocalAddress(item.url)));
     setPropertyString("pause", QStringLiteral("no"));
 

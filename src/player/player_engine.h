@@ -65,6 +65,8 @@ public:
     void open(const MediaItem& item);
     // How every player opens a stream: MediaItem::stream, then subtitle "auto".
     Q_INVOKABLE void openStream(const QString& url);
+    // The same for an item that carries its own request headers.
+    void openStream(const MediaItem& item);
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();

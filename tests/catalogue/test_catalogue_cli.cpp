@@ -109,7 +109,10 @@ TEST_F(CatalogueCli, M3uPlaylistCountsAsTheCatalogueStateShowsIt)
 {
     QFile file(QStringLiteral(NV_TEST_DATA "/m3u/real-small.m3u"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    CatalogueLists expected = parseM3uText(file.readAll());
+    // The player's default: entries of one channel are one channel with backups.
+    M3uOptions grouped;
+    grouped.groupBackups = true;
+    CatalogueLists expected = parseM3uText(file.readAll(), {}, grouped);
     ContentBloc::dropEmptyCategories(expected);
 
     const CliRun run = catalogue({QStringLiteral("--again"), s_server->m3uUrl(QStringLiteral("real-small.m3u"))});

@@ -1,6 +1,8 @@
 // ContentRepository against the bundled server: the six lists in their order,
 // the cache and its freshness, failures per list, personal lists, M3U playlists.
 #include "repositories/content/content_repository.h"
+#include "repositories/content/m3u_parser.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "support/local_server.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <cstdio>
@@ -508,7 +511,7 @@ TEST_F(ContentRepositoryTest, EndlessDownloadsStopWithBoundedMemory)
     // A real playlist passes both checks.
     const CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("real-small.m3u"))));
     EXPECT_FALSE(l.failures.any());
-    EXPECT_EQ(l.channels.size(), 630);
+    EXPECT_EQ(l.channels.size(), 603);  // 630 entries, 27 of them backup addresses
 }
 
 // The time-out is one of inactivity: a download that keeps moving is never
@@ -615,6 +618,50 @@ TEST_F(ContentRepositoryTest, M3uIsDownloadedOnceAndParsed)
     EXPECT_TRUE(second.channels[0]->liked());
 }
 
+// A playlist file of this device is read at every load and never stored;
+// the backup grouping follows its setting.
+TEST_F(ContentRepositoryTest, M3uFileIsReadAtEveryLoad)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mine.m3u"));
+    auto write = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write("#EXTM3U\n#EXTINF:-1 group-title=\"G\",A\nhttp://a/1\n#EXTINF:-1 group-title=\"G\",A\nhttp://a/2\n");
+    for (const QString& address : {path, QUrl::fromLocalFile(path).toString()}) {
+        const CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(address));
+        ASSERT_EQ(l.channels.size(), 1) << address.toStdString();
+        EXPECT_EQ(l.channels[0]->sourceCount(), 2);
+        EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).isEmpty()) << "a file is not kept as text";
+    }
+    write("#EXTM3U\n#EXTINF:-1,B\nhttp://b/1\n#EXTINF:-1,C\nhttp://c/1\n#EXTINF:-1,D\nhttp://d/1\n");
+    EXPECT_EQ(QCoro::waitFor(m_repo.parseM3U(path)).channels.size(), 3) << "the edited file is read again";
+    write("#EXTM3U\n#EXTINF:-1 group-title=\"G\",A\nhttp://a/1\n#EXTINF:-1 group-title=\"G\",A\nhttp://a/2\n");
+    SettingsRepository(m_storage).setGroupBackupSources(false);
+    EXPECT_EQ(QCoro::waitFor(m_repo.parseM3U(path)).channels.size(), 2);
+    SettingsRepository(m_storage).setGroupBackupSources(true);
+    // Missing and binary files say why.
+    CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(dir.filePath(QStringLiteral("missing.m3u"))));
+    EXPECT_TRUE(l.channels.isEmpty());
+    EXPECT_EQ(l.failures.channels, ListFailure::Unreachable);
+    write(QByteArray("\x00\x01binary", 8));
+    l = QCoro::waitFor(m_repo.parseM3U(path));
+    EXPECT_EQ(l.failures.channels, ListFailure::NotPlaylist);
+}
+
+TEST(M3uAddresses, LocalFilesAreToldFromWebAddresses)
+{
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("/home/u/tv.m3u")), QStringLiteral("/home/u/tv.m3u"));
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("file:///home/u/a%20b.m3u")), QStringLiteral("/home/u/a b.m3u"));
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("/home/u/../v/tv.m3u")), QStringLiteral("/home/v/tv.m3u"));
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("http://h/tv.m3u")), QString());
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("tv.m3u")), QString());
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("//host/share/tv.m3u")), QString());
+    EXPECT_EQ(localPlaylistFile(QStringLiteral("file://remote/tv.m3u")), QString());
+}
+
 TEST_F(ContentRepositoryTest, M3uFailures)
 {
     CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("missing.m3u"))));
@@ -622,12 +669,15 @@ TEST_F(ContentRepositoryTest, M3uFailures)
     EXPECT_EQ(l.failures.channels, ListFailure::ServerError);
     EXPECT_TRUE(stored(QStringLiteral("saved-m3u-data")).isEmpty());
     l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("cases/ipytv__space_before_comma.m3u"))));
-    EXPECT_TRUE(l.channels.isEmpty()) << "no tvg- attribute: nothing is read";
+    EXPECT_EQ(l.channels.size(), 4) << "no tvg- attribute: the names follow the commas";
+    m_repo.clearLocalContentsData();
+    l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("cases/iptv-org-tests__hls_master_not_iptv.m3u8"))));
+    EXPECT_TRUE(l.channels.isEmpty()) << "an HLS playlist has no channels";
     EXPECT_FALSE(l.failures.any()) << "an empty playlist is no failure";
     EXPECT_FALSE(stored(QStringLiteral("saved-m3u-data")).isEmpty()) << "but the text is kept";
     m_repo.clearLocalContentsData();
     l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl(QStringLiteral("real-small-crlf.m3u"))));
-    EXPECT_EQ(l.channels.size(), 630);
+    EXPECT_EQ(l.channels.size(), 603);  // 630 entries, 27 of them backup addresses
 }
 
 // A panel that serves its JSON as text/html: every list, channels included, is read.

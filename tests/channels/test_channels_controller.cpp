@@ -14,6 +14,10 @@
 #include "shared/config/service_registry.h"
 #include "support/screen_repositories.h"
 #include "support/local_server.h"
+#include "shared/utils/ticker.h"
+#include "home_screen/home_controller.h"
+#include "repositories/settings/settings_repository.h"
+#include "views/app/navigator.h"
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -509,6 +513,99 @@ private slots:
         QVERIFY(!player.fourThree());
         player.back();
         QCOMPARE(exited.count(), 1);
+    }
+
+    // Numeric zapping: the number shows while typed and is chosen after
+    // 1.5 s or at once on Enter; Backspace and "0" go back; an adult channel
+    // asks for the PIN; a number nobody has changes nothing.
+    void digitsSwitchChannels()
+    {
+        open();
+        ManualTicker ticker;
+        m_screen->zapper()->setTicker(&ticker);
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));
+        QVERIFY(m_screen->zapKey(Qt::Key_3));
+        QCOMPARE(m_screen->typedNumber(), QStringLiteral("3"));
+        QVERIFY(ticker.isActive());
+        QCOMPARE(ticker.interval(), ChannelZapper::kCommitMs);
+        QCOMPARE(m_screen->channelName(), QStringLiteral("Euro Goals"));  // nothing before the pause
+        QVERIFY(ticker.fire());
+        QCOMPARE(m_screen->typedNumber(), QString());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("City News"));
+        settle();
+
+        // Two digits and Enter.
+        QVERIFY(m_screen->zapKey(Qt::Key_0));
+        QVERIFY(m_screen->zapKey(Qt::Key_5));
+        QCOMPARE(m_screen->typedNumber(), QStringLiteral("05"));
+        QVERIFY(m_screen->zapKey(Qt::Key_Return));
+        QVERIFY(!ticker.isActive());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        settle();
+        QVERIFY(!m_screen->zapKey(Qt::Key_Return));  // Enter without a number is the list's
+
+        // Back to the channel before, by Backspace and by "0" alone.
+        QVERIFY(m_screen->zapKey(Qt::Key_Backspace));
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("City News"));
+        settle();
+        QVERIFY(m_screen->zapKey(Qt::Key_0));
+        QVERIFY(ticker.fire());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        settle();
+
+        // Backspace while typing takes back a digit.
+        QVERIFY(m_screen->zapKey(Qt::Key_2));
+        QVERIFY(m_screen->zapKey(Qt::Key_Backspace));
+        QCOMPARE(m_screen->typedNumber(), QString());
+        QVERIFY(!ticker.isActive());
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+
+        // No channel 42.
+        m_screen->zapKey(Qt::Key_4);
+        m_screen->zapKey(Qt::Key_2);
+        m_screen->zapKey(Qt::Key_Return);
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+
+        // Channel 7 is in the adult category: the PIN first.
+        m_screen->zapKey(Qt::Key_7);
+        QVERIFY(ticker.fire());
+        QCOMPARE(openLockPrompts(), 1);
+        Dialogs::instance()->answerNo(Dialogs::instance()->topmostId());
+        settle();
+        QCOMPARE(m_screen->channelName(), QStringLiteral("bravo sport"));
+        m_screen->zapKey(Qt::Key_7);
+        QVERIFY(ticker.fire());
+        Dialogs::instance()->unlock(Dialogs::instance()->topmostId());
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Night Show"));
+        m_screen->zapper()->setTicker(nullptr);
+    }
+
+    // "Start with the last channel": the first home screen opens Live TV on
+    // the most recently watched channel, where the live screen lists it.
+    void startsWithTheLastChannel()
+    {
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("start-last"))));
+        appValues().isM3uPlaylist = true;
+        m_storage->saveStringData(PlayerRepository::watchedKey(ContentsType::channel), QStringLiteral("2,0"));
+        SettingsRepository settings(*m_storage);
+        settings.setStartWithLastChannel(true);
+        AppServices services = test::screenServices(*m_storage, *m_util, *m_player, *m_content);
+        services.settings = &settings;
+        AppContext context(services);
+        QCoro::waitFor(context.contentBloc()->loadContents(m_server->m3uUrl(QStringLiteral("live_screen.m3u"))));
+        HomeController home;
+        home.setContext(&context);
+        QTRY_COMPARE(home.page(), int(Navigator::ChannelsScreen));
+        QCOMPARE(home.selectedIndex(), int(HomeMenuModel::LiveTv));
+        ChannelsController screen;
+        screen.setContext(&context);
+        QTRY_COMPARE(screen.channelName(), QStringLiteral("City News"));
+        // Only at start: a later home screen opens as usual.
+        HomeController later;
+        later.setContext(&context);
+        QVERIFY(!later.openLastChannelAtStart());
+        settings.setStartWithLastChannel(false);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "views/widgets/player_qml_types.h"
 #include "views/app/app_context.h"
 #include <QDir>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QWheelEvent>
 #include <QJsonObject>
@@ -789,6 +790,67 @@ private slots:
                          m_screen->channelLiked() ? qtTrId("remove_favorites") : qtTrId("favorite"));
             QVERIFY2(!label->property("overflowing").toBool(), qPrintable(label->property("text").toString()));
         }
+    }
+
+    // The backup demo playlist (last: it replaces the catalogue). A channel
+    // whose first address is dead plays from its backup and says so; typed
+    // digits go to the channel with that number, which needs request headers.
+    void backupAddressAndNumbersOnTheBackupDemo()
+    {
+        if (m_screen->fullScreen())
+            m_screen->exitFullScreen();
+        m_content->clearLocalContentsData();
+        QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl(QStringLiteral("backup-demo.m3u"))));
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(m_bloc->state().channels.size(), 6);  // 9 entries, 3 of them backups
+        m_screen->refresh();
+        m_screen->selectCategory(1);  // All
+        QTRY_COMPARE(m_screen->channels()->count(), 6);
+        QCOMPARE(m_screen->channels()->data(m_screen->channels()->index(0), ChannelListModel::NumberRole).toInt(), 101);
+        const int backup = int(m_screen->channels()->channels().indexOf(
+            *std::find_if(m_screen->channels()->channels().begin(), m_screen->channels()->channels().end(),
+                          [](const ChannelPtr& c) { return c->name() == "Backup Channel"; })));
+        QVERIFY(backup >= 0);
+        m_screen->activateChannel(backup);
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Backup Channel"));
+        const QString second = m_screen->channel()->source(1).url.toString();
+        QVERIFY(second.endsWith(QLatin1String("/media/live/live-a.ts")));
+        // The watchdog gives up on the dead address within a few seconds.
+        QVERIFY(playing(second, 40000));
+        QQuickItem* badge = find("sourceText");
+        QVERIFY(badge);
+        QTRY_COMPARE(badge->property("text").toString(), QStringLiteral("source 2 of 2"));
+        QTRY_VERIFY(find("sourceBadge")->isVisible());
+        shoot(QStringLiteral("channels_backup_source"));
+
+        // 1, 0, 2 and Enter: channel 102, which plays only with its own agent and referrer.
+        find("channelList")->forceActiveFocus();
+        QTest::keyClick(m_view.get(), Qt::Key_1);
+        QTest::keyClick(m_view.get(), Qt::Key_0);
+        QTRY_COMPARE(find("zapNumberText")->property("text").toString(), QStringLiteral("10"));
+        QVERIFY(find("zapNumber")->isVisible());
+        QTest::keyClick(m_view.get(), Qt::Key_2);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Guarded Channel"));
+        QVERIFY(!find("zapNumber")->isVisible());
+        QVERIFY(playing(previewAddress()));
+        QTRY_VERIFY(!find("sourceBadge")->isVisible());
+        // Backspace: back to the channel before.
+        QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Backup Channel"));
+
+        // In the full-window player too: the number shows over the picture.
+        m_screen->activateChannel(m_screen->selectedChannelIndex());
+        QTRY_VERIFY(m_screen->fullScreen());
+        QTRY_VERIFY(find("fullScreenPlayer"));
+        QTest::keyClick(m_view.get(), Qt::Key_7);
+        QTRY_VERIFY(find("zapNumber")->isVisible());
+        shoot(QStringLiteral("channels_zap_fullscreen"));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_screen->channelName(), QStringLiteral("Plain Channel"));
+        QVERIFY(m_screen->fullScreen());
+        QVERIFY(playing(previewAddress()));
+        m_screen->exitFullScreen();
     }
 };
 

@@ -52,7 +52,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");  // empty: present and not empty
         QTest::newRow("type") << "Type" << "Application";
-        QTest::newRow("exec") << "Exec" << "NuvarroIPTVPlayer";
+        // A file manager passes the playlist file (or an address) it opens with the player.
+        QTest::newRow("exec") << "Exec" << "NuvarroIPTVPlayer %U";
+        QTest::newRow("playlist types") << "MimeType" << "audio/x-mpegurl;application/vnd.apple.mpegurl;";
         // The X11 class of the main window is the application name the program sets.
         QTest::newRow("window class") << "StartupWMClass" << "NuvarroIPTVPlayer";
         QTest::newRow("icon") << "Icon" << QStringLiteral(NV_APP_ID);

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -222,6 +223,47 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
             QFAIL("xwininfo is missing (package x11-utils; scripts/setup.sh installs it)");
         QTRY_COMPARE_WITH_TIMEOUT(x11ClassOf(QStringLiteral("NuvarroIPTVPlayer")), wmClass.captured(1), 30000);
+    }
+
+    // "NuvarroIPTVPlayer FILE.m3u", as a file manager starts it through the
+    // launcher entry: the file becomes a playlist of this device and is the
+    // one the start selects.
+    void playlistFileOnTheCommandLineIsOpened()
+    {
+        const QProcessEnvironment env = privateEnvironment(QStringLiteral("home-file"));
+        Running server(QProcess::SeparateChannels);
+        server.process.start(installed(QStringLiteral("bin/nuvarro-server")),
+                             {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
+                              m_root.filePath(QStringLiteral("server-data-file")), QStringLiteral("--exit-with-parent")});
+        QVERIFY(server.process.waitForStarted(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(server.out.contains('\n'), 60000);
+        const auto listening = QRegularExpression(QStringLiteral("listening 127\\.0\\.0\\.1:(\\d+)"))
+                                   .match(QString::fromUtf8(server.out));
+        QVERIFY2(listening.hasMatch(), server.out.constData());
+        const QString port = listening.captured(1);
+        const QString configDir = env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/NuvarroIPTVPlayer");
+        QVERIFY(QDir().mkpath(configDir));
+        QFile defaults(installed(QStringLiteral("share/nuvarro-iptv-player/.env")));
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        QFile own(configDir + QStringLiteral("/.env"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write(defaults.readAll().replace("127.0.0.1:18733", "127.0.0.1:" + port.toLatin1()));
+        own.close();
+        const QString playlist = m_root.filePath(QStringLiteral("my channels.m3u"));
+        QFile file(playlist);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n#EXTINF:-1,Mine\nhttp://127.0.0.1:" + port.toLatin1() + "/media/live/live-a.ts\n");
+        file.close();
+
+        Running app;
+        app.process.setProcessEnvironment(env);
+        app.process.start(installed(QStringLiteral("bin/NuvarroIPTVPlayer")), {QUrl::fromLocalFile(playlist).toString()});
+        QVERIFY(app.process.waitForStarted(30000));
+        QTRY_VERIFY2_WITH_TIMEOUT(app.out.contains("root page HomeScreen") || app.process.state() == QProcess::NotRunning,
+                                  app.out.constData(), 180000);
+        // The new device had the two demo playlists: the file is the third, and selected.
+        QVERIFY2(app.out.contains("playlist 2 is an M3U playlist"), app.out.constData());
+        QVERIFY2(!app.out.contains("playlist 0 is"), app.out.constData());
     }
 };
 

@@ -4,6 +4,11 @@
 #include "session_harness.h"
 #include <QSignalSpy>
 #include "repositories/storage/kv_store.h"
+#include "repositories/playlist/playlist_repository.h"
+#include "shared/config/app_values.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -563,4 +568,61 @@ TEST_F(Session, OnlyTheInstallationHoldingTheSecretGetsTheDevice)
         EXPECT_NE(issued, secret);
     }
     EXPECT_FALSE(LogCapture::text().contains(secret));
+}
+
+// "NuvarroIPTVPlayer FILE.m3u": the file becomes a playlist of this device
+// (added once) and is the one selected; a second start finds it again.
+TEST_F(Session, PlaylistGivenAtStartIsAddedAndSelected)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kitchen.m3u"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#EXTM3U\n#EXTINF:-1,A\nhttp://127.0.0.1:9/a.ts\n");
+    }
+    const QString address = PlaylistRepository::launchAddress(path);
+    EXPECT_EQ(address, QUrl::fromLocalFile(path).toString());
+    QString deviceId;
+    {
+        Installation app(backend().apiUrl());
+        appValues().launchPlaylist = address;
+        app.start();
+        ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+        deviceId = appValues().deviceId;
+        ASSERT_EQ(app.playlists.currentPlaylists().size(), 3);
+        const PlayListModel added = app.playlists.currentPlaylists().last();
+        EXPECT_EQ(added.url, address);
+        EXPECT_EQ(added.name, QStringLiteral("kitchen"));
+        EXPECT_EQ(app.storage.getCoreData(PlaylistRepository::RECENT_PLAYLIST_KEY), added.id);
+        EXPECT_TRUE(appValues().isM3uPlaylist);
+        EXPECT_TRUE(appValues().launchPlaylist.isEmpty());
+    }
+    {
+        // The same file again on the same device: found, not added twice.
+        Installation app(backend().apiUrl(), deviceId);
+        appValues().launchPlaylist = address;
+        app.start();
+        ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
+        EXPECT_EQ(app.playlists.currentPlaylists().size(), 3);
+    }
+}
+
+TEST(LaunchAddress, WhatTheCommandLineMayName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a b.m3u"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#EXTM3U\n");
+    }
+    EXPECT_EQ(PlaylistRepository::launchAddress(QStringLiteral("http://h/tv.m3u")), QStringLiteral("http://h/tv.m3u"));
+    EXPECT_EQ(PlaylistRepository::launchAddress(QStringLiteral("https://h/get.php?u=1")), QStringLiteral("https://h/get.php?u=1"));
+    EXPECT_EQ(PlaylistRepository::launchAddress(path), QUrl::fromLocalFile(path).toString());
+    EXPECT_EQ(PlaylistRepository::launchAddress(QUrl::fromLocalFile(path).toString()), QUrl::fromLocalFile(path).toString());
+    EXPECT_EQ(PlaylistRepository::launchAddress(dir.filePath(QStringLiteral("missing.m3u"))), QString());
+    EXPECT_EQ(PlaylistRepository::launchAddress(dir.path()), QString()) << "a folder";
+    EXPECT_EQ(PlaylistRepository::launchAddress(QStringLiteral("ftp://h/tv.m3u")), QString());
+    EXPECT_EQ(PlaylistRepository::launchAddress(QStringLiteral("http://")), QString());
 }

@@ -240,3 +240,33 @@ TEST(Backend, DataFolderAndDatabaseAreOwnerOnly)
         }
     }
 }
+
+// --demo-playlist (scripts/run.sh adds the backup demo): new devices get it
+// after the built-in ones, devices of an earlier run get it at their next
+// authentication, and its address is this server's.
+TEST(Backend, FurtherDemoPlaylistsForNewAndKnownDevices)
+{
+    LocalServer::Options o;
+    o.media = false;
+    LocalServer plain(o);
+    ASSERT_TRUE(plain.isRunning());
+    const Session known = authenticate(plain, deviceIdOf("known-before"));
+    EXPECT_EQ(urlNames(known.answer), (QStringList{"Nuvarro Demo", "Demo M3U"}));
+    const QString data = plain.dataDir();
+
+    LocalServer::Options extra;
+    extra.media = false;
+    extra.dataDir = data;
+    extra.args = {QStringLiteral("--demo-playlist"), QStringLiteral("Backup Demo={base}/m3u/backup-demo.m3u")};
+    plain.stop();
+    LocalServer server(extra);
+    ASSERT_TRUE(server.isRunning());
+    for (const QString& id : {deviceIdOf("new-device"), known.deviceId}) {
+        const Session s = authenticate(server, id);
+        EXPECT_EQ(urlNames(s.answer), (QStringList{"Nuvarro Demo", "Demo M3U", "Backup Demo"}));
+        EXPECT_EQ(s.answer.value("urls").toArray().at(2).toObject().value("url").toString(),
+                  server.m3uUrl(QStringLiteral("backup-demo.m3u")));
+        // Once only.
+        EXPECT_EQ(authenticate(server, id).answer.value("urls").toArray().size(), 3);
+    }
+}

@@ -165,3 +165,27 @@ TEST(Security, ForeignHostNamesAreRefused)
     EXPECT_EQ(server.get(playerApi(), {{"Host", "attacker.example"}}).status, 403);
     EXPECT_EQ(server.get(playerApi(), {{"Host", "localhost:1234"}}).status, 200);
 }
+
+// The streams that need request headers answer only with them; the dead
+// address never does; the backup demo playlist points at them.
+TEST(Media, GuardedStreamsNeedTheirHeaders)
+{
+    LocalServer server;
+    ASSERT_TRUE(server.isRunning());
+    EXPECT_EQ(server.get("/guarded/live.ts").status, 403);
+    EXPECT_EQ(server.get("/guarded/live.ts", {{"User-Agent", "NuvarroGuard/1.0 (demo)"}}).status, 403);
+    const auto guarded = server.probeStream("/guarded/live.ts", 1.0,
+                                            {{"User-Agent", "NuvarroGuard/1.0 (demo)"}, {"Referer", "http://127.0.0.1/guard/"}});
+    EXPECT_EQ(guarded.status, 200);
+    EXPECT_EQ(guarded.head.at(0), 0x47);
+    EXPECT_EQ(server.get("/guarded/token/live.ts", {{"X-Nuvarro-Token", "guard-token-1"}}).status, 403);
+    const auto token = server.probeStream("/guarded/token/live.ts", 1.0,
+                                          {{"X-Nuvarro-Token", "guard-token-1"}, {"Origin", "http://127.0.0.1"}});
+    EXPECT_EQ(token.status, 200);
+    EXPECT_EQ(server.get("/dead/live.ts").status, 404);
+    const auto playlist = server.get("/m3u/backup-demo.m3u");
+    ASSERT_EQ(playlist.status, 200);
+    EXPECT_TRUE(playlist.body.startsWith("#EXTM3U"));
+    EXPECT_TRUE(playlist.body.contains(server.baseUrl().toUtf8() + "/dead/live.ts"));
+    EXPECT_TRUE(playlist.body.contains("#EXTVLCOPT:http-user-agent=NuvarroGuard/1.0 (demo)"));
+}

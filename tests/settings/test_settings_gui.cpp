@@ -441,7 +441,11 @@ private slots:
         QTest::newRow("no address") << "Mine" << "" << true << false << qtTrId("m3u_is_required");
         QTest::newRow("bare host") << "Mine" << "example.org" << true << false << "Invalid URL";
         QTest::newRow("ftp") << "Mine" << "ftp://example.org/a.m3u" << true << false << "Invalid URL";
-        QTest::newRow("file") << "Mine" << "file:///etc/passwd" << true << false << "Invalid URL";
+        QTest::newRow("file that is no playlist") << "Mine" << "file:///etc/passwd" << true << false << "Invalid URL";
+        const QString playlist = QStringLiteral(NV_TEST_DATA "/m3u/live_screen.m3u");
+        QTest::newRow("playlist file by path") << "Mine" << playlist << true << true << "";
+        QTest::newRow("playlist file by address") << "Mine" << QUrl::fromLocalFile(playlist).toString() << true << true << "";
+        QTest::newRow("missing file") << "Mine" << "/nonexistent/tv.m3u" << true << false << "Invalid URL";
         QTest::newRow("no host") << "Mine" << "http://" << true << false << "Invalid URL";
         QTest::newRow("https") << "Mine" << "https://example.org/a.m3u" << true << true << "";
     }

@@ -59,6 +59,8 @@ const Row kRows[] = {
      QColor::fromRgba(0x80112233), "2148606515"},
     {Setting::SubtitleEnabled, "subtitle-enabled", true, false, "0"},
     {Setting::DownloadLimitMb, "download-limit-mb", 256, 64, "64"},
+    {Setting::GroupBackupSources, "group-backup-sources", true, false, "0"},
+    {Setting::StartWithLastChannel, "start-with-last-channel", false, true, "1"},
 };
 
 }  // namespace

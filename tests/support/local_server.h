@@ -39,11 +39,13 @@ namespace nv::test {
 //                "expired"/"expired", and the captured panels "eternal", "hellraiser", "iris",
 //                "tnt" (user = password = panel name); a wrong password gives {"user_info":{"auth":0}}.
 //   M3U          /m3u/demo.m3u (generated, credential-free stream paths /stream/live|movie|series/ID.EXT),
-//                /m3u/<file> for every file of tests/data/m3u (e.g. "real-small.m3u", "cases/x.m3u")
+//                /m3u/<file> for every file of tests/data/m3u (e.g. "real-small.m3u", "cases/x.m3u"),
+//                /m3u/backup-demo.m3u (backup addresses and channels that need headers)
 //   TMDB         /tmdb/3/movie/ID/credits, /tmdb/3/person/ID/movie_credits (api_key = kTmdbKey),
 //                /tmdb/t/p/SIZE/FILE pictures
 //   media        /media/movie.mkv|movie.mp4|episode.mkv|live-a.ts|live-b.ts (files, byte ranges),
-//                /media/live/live-a.ts (endless paced live), /hls/live.m3u8, /images/KIND/NAME
+//                /media/live/live-a.ts (endless paced live), /hls/live.m3u8, /images/KIND/NAME,
+//                /guarded/live.ts and /guarded/token/live.ts (403 without their headers), /dead/live.ts (404)
 // Generated catalogue ids (demo size): channels 1..30 (odd/even use two looks; 2 has catch-up, 4 has none),
 // movies 10000..10039 (10000 has TMDB id 550), series 1..12, episodes from 20000.
 class LocalServer {

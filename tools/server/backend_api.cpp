@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 
 namespace nvs {
@@ -69,12 +70,15 @@ void writePlaylist(JsonWriter& w, const StoredPlaylist& p, const httplib::Reques
         .endObject();
 }
 
-std::vector<StoredPlaylist> demoPlaylists()
+std::vector<StoredPlaylist> demoPlaylists(const Options& o)
 {
-    return {
+    std::vector<StoredPlaylist> out = {
         {0, "Nuvarro Demo", "{base}/get.php?username={user}&password={pass}&type=m3u_plus&output=ts", 0, true},
         {1, "Demo M3U", "{base}/m3u/demo.m3u", 0, true},
     };
+    for (const auto& [name, url] : o.extraDemoPlaylists)
+        out.push_back({int(out.size()), name, url, 0, true});
+    return out;
 }
 
 // Sends the refusal of a request whose proof failed; false when it did not fail.
@@ -132,7 +136,7 @@ void authenticate(Context& ctx, const httplib::Request& req, httplib::Response& 
     auto device = ctx.store.findDevice(deviceId);
     if (!device) {
         issued = newDeviceSecret();
-        device = ctx.store.createDevice(deviceId, demoPlaylists(), deviceSecretHash(issued));
+        device = ctx.store.createDevice(deviceId, demoPlaylists(ctx.options), deviceSecretHash(issued));
         if (!device)
             return sendJson(res, errorJson("server error"), 500);
     } else {
@@ -146,6 +150,18 @@ void authenticate(Context& ctx, const httplib::Request& req, httplib::Response& 
             issued = newDeviceSecret();
             if (!ctx.store.setSecret(deviceId, deviceSecretHash(issued)))
                 return sendJson(res, errorJson("server error"), 500);
+        }
+        if (!ctx.options.extraDemoPlaylists.empty()) {
+            // A device from an earlier run gets the further demo playlists too
+            // (looked up by name), with this server's address filled in.
+            const std::vector<StoredPlaylist> stored = ctx.store.playlists(deviceId);
+            for (const auto& [name, url] : ctx.options.extraDemoPlaylists) {
+                const bool present = std::any_of(stored.begin(), stored.end(),
+                    [&name = name](const StoredPlaylist& p) { return p.name == name; });
+                if (!present)
+                    ctx.store.savePlaylist(deviceId, std::nullopt, name,
+                        fillTemplate(StoredPlaylist{0, name, url, 0, true}, req, ctx.options));
+            }
         }
     }
 

@@ -34,7 +34,8 @@ void usage()
         "  --verbose             log every request to stderr (credentials redacted)\n"
         "  --exit-with-parent    stop when the process that started the server ends\n"
         "  --swatch-pictures     serve every catalogue picture as a solid colour chosen by its name\n"
-        "  --markup-names        channel, category, movie and cast names carry HTML markup (tests)\n");
+        "  --markup-names        channel, category, movie and cast names carry HTML markup (tests)\n"
+        "  --demo-playlist N=URL one more playlist for new devices ({base}: this server)\n");
 }
 
 bool toInt(const char* s, long lo, long hi, long& out)
@@ -123,6 +124,14 @@ bool parseOptions(int argc, char** argv, Options& o)
             o.tmdbKey = v;
         } else if (a == "--send-tmdb-key") {
             o.sendTmdbKey = true;
+        } else if (a == "--demo-playlist") {
+            if (!value(v))
+                return usage(), false;
+            const std::string_view s = v;
+            const size_t eq = s.find('=');
+            if (eq == std::string_view::npos || eq == 0 || eq + 1 == s.size())
+                return usage(), false;
+            o.extraDemoPlaylists.emplace_back(std::string(s.substr(0, eq)), std::string(s.substr(eq + 1)));
         } else if (a == "--account") {
             if (!value(v))
                 return usage(), false;

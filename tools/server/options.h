@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nvs {
@@ -32,6 +33,9 @@ struct Options {
     int requestReadMs = 15000;     // reading one request, however it trickles
     bool swatchPictures = false;   // catalogue pictures as solid colours, one per name (/images/swatch)
     bool markupNames = false;      // names that carry HTML markup and an <img> back to this server
+    // Further playlists a new device gets after the built-in demo ones
+    // (name, address; "{base}" stands for the server's own address).
+    std::vector<std::pair<std::string, std::string>> extraDemoPlaylists;
 };
 
 // Parses argv; on an error prints usage to stderr and returns false.

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "http_util.h"
 #include "media.h"
+#include "media_guarded.h"
 #include "portal.h"
 #include "provider_api.h"
 #include "swatch.h"
@@ -107,6 +108,7 @@ bool prepareContext(Context& ctx, std::string* error)
 void registerServerRoutes(httplib::Server& server, Context& ctx)
 {
     registerProviderRoutes(server, ctx);
+    registerGuardedMediaRoutes(server, ctx);
     registerMediaRoutes(server, ctx);
     registerTmdbRoutes(server, ctx);
     registerPortalRoutes(server, ctx);

@@ -9,6 +9,7 @@
 #include "shared/utils/logging.h"
 #include <QCoroFuture>
 #include <QDateTime>
+#include <QFile>
 #include <QtConcurrent>
 
 namespace nv {
@@ -233,13 +234,13 @@ struct ParsedM3u {
     QByteArray toStore;
 };
 
-QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists)
+QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists, M3uOptions options)
 {
-    return QtConcurrent::run([source = std::move(source), lists = std::move(lists)]() mutable {
+    return QtConcurrent::run([source = std::move(source), lists = std::move(lists), options]() mutable {
         ParsedM3u out;
         const bool fromNetwork = source.fromNetwork;
         const QByteArray text = source.take();
-        out.lists = parseM3uText(text, lists);
+        out.lists = parseM3uText(text, lists, options);
         if (fromNetwork && !text.isEmpty())
             out.toStore = text;  // shared, not copied: the records point into it too
         return out;
@@ -341,6 +342,38 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
     const bool refresh = takeRefreshRequest();
     QByteArray kept = m_storage.getStringDataUtf8(kM3uKey);
     Source source;
+    M3uOptions options;
+    options.groupBackups = SettingsRepository(m_storage).groupBackupSources();
+    const QString localFile = localPlaylistFile(address);
+    if (!localFile.isEmpty()) {
+        // A file of this device is read again at every load (the user edits
+        // it), never kept as text in the store.
+        const qint64 limit = SettingsRepository::downloadLimitBytes(m_storage);
+        QFuture<ParsedM3u> reading = QtConcurrent::run([localFile, lists = PersonalLists::read(m_storage), options,
+                                                        limit] {
+            ParsedM3u out;
+            QFile file(localFile);
+            if (!file.open(QIODevice::ReadOnly) || file.size() > limit) {
+                out.lists.failures.setAll(ListFailure::Unreachable);
+                return out;
+            }
+            const QByteArray text = file.readAll();
+            if (!looksLikeM3u(text)) {
+                out.lists.failures.setAll(ListFailure::NotPlaylist);
+                return out;
+            }
+            out.lists = parseM3uText(text, lists, options);
+            return out;
+        });
+        ParsedM3u parsed = co_await reading;
+        if (storeReplaced(store, QStringLiteral("playlist file")))
+            co_return CatalogueLists();
+        if (parsed.lists.failures.channels != ListFailure::None) {
+            qCWarning(lcContent).noquote() << "playlist file cannot be read:" << localFile;
+            m_failures = parsed.lists.failures;
+        }
+        co_return parsed.lists;
+    }
     bool servedFromCache = false;
     if (!refresh)
         source.body = std::move(kept);
@@ -371,7 +404,7 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
         }
     }
     kept = QByteArray();  // a large text: not held through the parse
-    QFuture<ParsedM3u> future = parseM3uOnWorker(std::move(source), PersonalLists::read(m_storage));
+    QFuture<ParsedM3u> future = parseM3uOnWorker(std::move(source), PersonalLists::read(m_storage), options);
     ParsedM3u parsed = co_await future;
     if (storeReplaced(store, QStringLiteral("playlist")))
         co_return CatalogueLists();

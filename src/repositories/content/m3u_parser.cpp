@@ -1,12 +1,17 @@
 #include "repositories/content/m3u_parser.h"
 #include "models/json_value.h"
 #include "repositories/content/provider_lists.h"
+#include <QDir>
+#include <QUrl>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace nv {
 
@@ -196,6 +201,206 @@ bool headerAttribute(sv line, sv name, sv& value)
     return false;
 }
 
+bool equalsNoCase(sv a, sv b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = char(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool startsWithNoCase(sv s, sv prefix) { return s.size() >= prefix.size() && equalsNoCase(s.substr(0, prefix.size()), prefix); }
+
+sv unquoted(sv s)
+{
+    s = trimmed(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
+        s = s.substr(1, s.size() - 2);
+    return s;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// %XX escapes decoded; a line break decoded from one is dropped, since it
+// would end the header line and start another.
+void percentDecode(sv s, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
+            c = char(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
+            i += 2;
+        }
+        if (c != '\r' && c != '\n')
+            out += c;
+    }
+}
+
+// A header name as HTTP allows it (a token): anything else could not be
+// sent and might split the header line.
+bool isHeaderName(sv name)
+{
+    if (name.empty())
+        return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// Collects the headers of one entry; texts point into the playlist where
+// they can and are copied into the arena only when decoded.
+class HeaderReader {
+public:
+    explicit HeaderReader(RecordArena& arena) : m_arena(arena) {}
+
+    void clear()
+    {
+        m_headers = {};
+        m_extra.clear();
+    }
+    bool isEmpty() const { return m_headers.isEmpty() && m_extra.empty(); }
+
+    // One header by name; a later one of the same kind replaces the earlier.
+    void set(sv name, sv value, bool encoded)
+    {
+        name = trimmed(name);
+        value = unquoted(value);
+        if (encoded && (value.find('%') != sv::npos || name.find('%') != sv::npos)) {
+            percentDecode(name, m_scratchName);
+            percentDecode(value, m_scratch);
+            name = trimmed(m_scratchName);
+            value = trimmed(m_scratch);
+            if (value.empty() || !isHeaderName(name))
+                return;
+            set(name, m_arena.copy(value).view());
+            return;
+        }
+        if (value.find_first_of("\r\n") != sv::npos || value.empty() || !isHeaderName(name))
+            return;
+        set(name, value);
+    }
+
+    // "Name=Value" pairs joined by '&' or '|' (address suffixes, Kodi's stream headers).
+    void setPairs(sv pairs)
+    {
+        while (!pairs.empty()) {
+            const size_t cut = pairs.find_first_of("&|");
+            const sv pair = pairs.substr(0, cut);
+            pairs = cut == sv::npos ? sv() : pairs.substr(cut + 1);
+            const size_t eq = pair.find('=');
+            if (eq != sv::npos)
+                set(pair.substr(0, eq), pair.substr(eq + 1), true);
+        }
+    }
+
+    // The option lines players understand: #EXTVLCOPT:http-user-agent= /
+    // http-referrer= / http-referer= / http-origin=, and Kodi's stream headers.
+    void directive(sv line)
+    {
+        line = trimmed(line);
+        constexpr sv vlc = "#EXTVLCOPT:";
+        constexpr sv kodi = "#KODIPROP:inputstream.adaptive.stream_headers=";
+        if (startsWithNoCase(line, kodi)) {
+            setPairs(line.substr(kodi.size()));
+            return;
+        }
+        if (!startsWithNoCase(line, vlc))
+            return;
+        const sv option = line.substr(vlc.size());
+        const size_t eq = option.find('=');
+        if (eq == sv::npos)
+            return;
+        const sv key = trimmed(option.substr(0, eq));
+        const sv value = option.substr(eq + 1);
+        if (equalsNoCase(key, "http-user-agent"))
+            set("User-Agent", value, false);
+        else if (equalsNoCase(key, "http-referrer") || equalsNoCase(key, "http-referer"))
+            set("Referer", value, false);
+        else if (equalsNoCase(key, "http-origin"))
+            set("Origin", value, false);
+    }
+
+    StreamHeaders take()
+    {
+        StreamHeaders h = m_headers;
+        if (!m_extra.empty())
+            h.extra = m_arena.copy(m_extra);
+        return h;
+    }
+
+private:
+    void set(sv name, sv value)
+    {
+        const Text text = m_arena.intern(value);
+        if (equalsNoCase(name, "user-agent"))
+            m_headers.userAgent = text;
+        else if (equalsNoCase(name, "referer") || equalsNoCase(name, "referrer"))
+            m_headers.referrer = text;
+        else if (equalsNoCase(name, "origin"))
+            m_headers.origin = text;
+        else {
+            if (!m_extra.empty())
+                m_extra += '\n';
+            m_extra.append(name);
+            m_extra += ": ";
+            m_extra.append(value);
+        }
+    }
+
+    RecordArena& m_arena;
+    StreamHeaders m_headers;
+    std::string m_extra, m_scratch, m_scratchName;
+};
+
+// A whole number of up to nine digits (the channel number), else 0.
+uint32_t channelNumber(sv text)
+{
+    text = trimmed(text);
+    uint32_t n = 0;
+    if (text.empty() || text.size() > 9)
+        return 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + uint32_t(c - '0');
+    }
+    return n;
+}
+
+// HLS playlists are made of segments or variants, not channels.
+bool isHlsPlaylist(sv text)
+{
+    constexpr sv tag = "#EXT-X-";
+    for (size_t at = 0; (at = text.find(tag, at)) != sv::npos; at += tag.size()) {
+        const sv rest = text.substr(at + tag.size());
+        if (rest.starts_with("TARGETDURATION") || rest.starts_with("STREAM-INF") || rest.starts_with("MEDIA-SEQUENCE"))
+            return true;
+    }
+    return false;
+}
+
 // Guide addresses and the default shift named by the "#EXTM3U" line, which
 // lies before the first entry.
 void readHeader(sv beforeFirstEntry, CatalogueLists& out)
@@ -230,6 +435,17 @@ void readHeader(sv beforeFirstEntry, CatalogueLists& out)
         out.guideShiftHours = parseHours(shift);
 }
 
+struct NameKey {
+    sv name, group;
+    bool operator==(const NameKey&) const = default;
+};
+struct NameKeyHash {
+    size_t operator()(const NameKey& k) const
+    {
+        return std::hash<sv>{}(k.name) * 1000003u ^ std::hash<sv>{}(k.group);
+    }
+};
+
 bool isMovieAddress(sv url)
 {
     // "/movies" and "==movie==" are covered by "/movie" and "=movie".
@@ -247,8 +463,9 @@ size_t seasonMark(sv name)
 
 class Builder {
 public:
-    Builder(const QByteArray& text, const PersonalLists& lists)
-        : m_lists(lists), m_arena(RecordArena::create()), m_children(RecordArena::create())
+    Builder(const QByteArray& text, const PersonalLists& lists, const M3uOptions& options)
+        : m_lists(lists), m_options(options), m_arena(RecordArena::create()), m_children(RecordArena::create()),
+          m_headers(*m_arena)
     {
         m_arena->adopt(text);
         m_children->adopt(text);
@@ -259,12 +476,20 @@ public:
     CatalogueLists finish();
 
 private:
-    void channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id);
+    struct LiveExtras {
+        sv tvgId;
+        uint32_t channelNumber = 0;
+        StreamHeaders headers;
+    };
+    void channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id, const LiveExtras& extras);
+    // Whether the entry is another address of a channel read before.
+    bool addBackup(sv name, sv group, sv url, const LiveExtras& extras);
     void movie(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void episode(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id);
 
     const PersonalLists& m_lists;
+    const M3uOptions m_options;
     std::shared_ptr<RecordArena> m_arena;
     // Seasons and episodes live in an arena of their own: a series record
     // holds them, and records keep their arena alive, so children in the
@@ -276,6 +501,17 @@ private:
     JsonFields m_map;
     std::string m_seriesId, m_episodeKey;
     ContentPtr m_lastSeries;
+
+    HeaderReader m_headers;
+    // Channels by tvg-id and by name and group, for backup addresses.
+    struct Known {
+        uint32_t channel;
+        sv tvgId;
+    };
+    std::unordered_map<sv, uint32_t> m_byTvgId;
+    std::unordered_map<NameKey, Known, NameKeyHash> m_byName;
+    // The addresses of channels that have backups or headers, by channel index.
+    std::unordered_map<uint32_t, std::vector<StreamSource>> m_sources;
 };
 
 void Builder::entry(const char* b, const char* e, int64_t number)
@@ -303,6 +539,14 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     }
     url = trimmed(url);
 
+    // Request headers after a "|" are no part of the address that is played
+    // (nor of the one the entry is classified by).
+    sv suffix;
+    if (const size_t bar = url.find('|'); bar != sv::npos) {
+        suffix = url.substr(bar + 1);
+        url = trimmed(url.substr(0, bar));
+    }
+
     sv name;
     if (!attribute(attr, "tvg-name=\"", name) || name.empty()) {
         if (!textAfterGroup(attr, name))
@@ -320,8 +564,37 @@ void Builder::entry(const char* b, const char* e, int64_t number)
         movie(name, logo, group, url, number, id);
     else if (url.find("/series/") != sv::npos)
         episode(name, logo, group, url, number, id);
-    else
-        channel(attr, name, logo, group, url, number, id);
+    else {
+        // Headers as attributes of the entry, its player option lines, then
+        // the address's own suffix (a later one of a kind wins). Only live
+        // channels keep them.
+        m_headers.clear();
+        sv headerValue;
+        if (attribute(attr, "user-agent=\"", headerValue))
+            m_headers.set("User-Agent", headerValue, false);
+        if (attribute(attr, "http-referrer=\"", headerValue) || attribute(attr, "http-referer=\"", headerValue))
+            m_headers.set("Referer", headerValue, false);
+        for (const char* p = attrEnd; p < e;) {
+            const char* lb = p + 1;
+            const char* le = lineEnd(lb, e);
+            const char* hash = lb;
+            while (hash < le && isSpace(*hash))
+                ++hash;
+            if (hash < le && *hash == '#')
+                m_headers.directive(sv(hash, size_t(le - hash)));
+            p = le;
+        }
+        if (!suffix.empty())
+            m_headers.setPairs(suffix);
+        LiveExtras extras;
+        attribute(attr, "tvg-id=\"", extras.tvgId);
+        extras.tvgId = trimmed(extras.tvgId);
+        sv chno;
+        if (attribute(attr, "tvg-chno=\"", chno))
+            extras.channelNumber = channelNumber(chno);
+        extras.headers = m_headers.take();
+        channel(attr, name, logo, group, url, number, id, extras);
+    }
 }
 
 void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id)
@@ -335,9 +608,35 @@ void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv i
         list.append(std::move(c));
 }
 
-void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id)
+bool Builder::addBackup(sv name, sv group, sv url, const LiveExtras& extras)
+{
+    uint32_t index = 0;
+    if (const auto it = extras.tvgId.empty() ? m_byTvgId.end() : m_byTvgId.find(extras.tvgId); it != m_byTvgId.end()) {
+        index = it->second;
+    } else {
+        // The same name in the same group, unless the two entries name
+        // different guide channels.
+        const auto named = name.empty() ? m_byName.end() : m_byName.find(NameKey{name, group});
+        if (named == m_byName.end() || (!named->second.tvgId.empty() && !extras.tvgId.empty()))
+            return false;
+        index = named->second.channel;
+    }
+    std::vector<StreamSource>& sources = m_sources[index];
+    if (sources.empty())
+        sources.push_back({m_out.channels[index]->m3uUrl(), {}});
+    // The same address listed twice is one source (the first entry's headers).
+    for (const StreamSource& s : sources)
+        if (s.url == url)
+            return true;
+    sources.push_back({m_arena->intern(url), extras.headers});
+    return true;
+}
+
+void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id, const LiveExtras& extras)
 {
     group = cutGroup(group, *m_arena);
+    if (m_options.groupBackups && addBackup(name, group, url, extras))
+        return;
     addCategory(m_out.channelCategories, m_channelCats, group);
     m_map.clear();
     m_map.set("stream_id", JsonValue::number(number));
@@ -357,8 +656,24 @@ void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t numbe
     }
     m_map.set("liked", JsonValue::flag(m_lists.favoriteChannels.contains(id)));
     m_map.set("watched", JsonValue::flag(m_lists.watchedChannels.contains(id)));
-    if (auto c = ChannelModel::fromJson(m_map, *m_arena))
-        m_out.channels.append(std::move(c));
+    auto c = ChannelModel::fromJson(m_map, *m_arena);
+    if (!c)
+        return;
+    const auto index = uint32_t(m_out.channels.size());
+    if (extras.channelNumber != 0 || !extras.headers.isEmpty()) {
+        ChannelStreams* streams = m_arena->allocateArray<ChannelStreams>(1);
+        streams->number = extras.channelNumber;
+        c->setStreams(streams);
+        if (!extras.headers.isEmpty())
+            m_sources[index].push_back({c->m3uUrl(), extras.headers});
+    }
+    if (m_options.groupBackups) {
+        if (!extras.tvgId.empty())
+            m_byTvgId.emplace(extras.tvgId, index);
+        if (!name.empty())
+            m_byName.emplace(NameKey{name, group}, Known{index, extras.tvgId});
+    }
+    m_out.channels.append(std::move(c));
 }
 
 void Builder::movie(sv name, sv logo, sv group, sv url, int64_t number, sv id)
@@ -450,6 +765,16 @@ void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
 
 CatalogueLists Builder::finish()
 {
+    for (const auto& [index, sources] : m_sources) {
+        ChannelModel& c = *m_out.channels[qsizetype(index)];
+        auto* streams = m_arena->allocateArray<ChannelStreams>(1);
+        auto* array = m_arena->allocateArray<StreamSource>(sources.size());
+        std::copy(sources.begin(), sources.end(), array);
+        streams->number = c.channelNumber();
+        streams->count = uint32_t(sources.size());
+        streams->sources = array;
+        c.setStreams(streams);
+    }
     if (!m_out.movieCategories.isEmpty())
         provider::prependSpecialCategories(m_out.movieCategories, ContentsType::movie, *m_arena);
     if (!m_out.seriesCategories.isEmpty())
@@ -461,13 +786,13 @@ CatalogueLists Builder::finish()
 
 }  // namespace
 
-CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists)
+CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists, const M3uOptions& options)
 {
     const char* begin = text.constData();
     const char* end = begin + text.size();
-    if (sv(begin, size_t(text.size())).find("tvg-") == sv::npos)
+    if (isHlsPlaylist(sv(begin, size_t(text.size()))))
         return {};
-    Builder builder(text, lists);
+    Builder builder(text, lists, options);
     const char* marker = findMarker(begin, end);
     builder.header(sv(begin, size_t((marker ? marker : end) - begin)));
     int64_t number = 0;
@@ -486,6 +811,21 @@ bool looksLikeM3u(QByteArrayView head)
     if (text.find('\0') != std::string_view::npos)
         return false;
     return text.find("#EXTM3U") != std::string_view::npos || text.find("#EXTINF:") != std::string_view::npos;
+}
+
+QString localPlaylistFile(const QString& address)
+{
+    const QString a = address.trimmed();
+    if (a.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(a);
+        // A host other than this one would be a network share.
+        if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost")))
+            return {};
+        return QDir::cleanPath(url.toLocalFile());
+    }
+    if (QDir::isAbsolutePath(a) && !a.startsWith(QLatin1String("//")))
+        return QDir::cleanPath(a);
+    return {};
 }
 
 }  // namespace nv

@@ -7,6 +7,9 @@
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
 #include <QCoroTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -213,10 +216,66 @@ QCoro::Task<> PlaylistRepository::loadData(QPointer<SessionContext> context, boo
     context->setNoPlaylist(playlists->isEmpty());
     context->playlists()->updatePlayLists(*playlists);
 
+    // A playlist the program was started with is the one to open.
+    QString launchId;
+    const QString launch = appValues().launchPlaylist;
+    appValues().launchPlaylist.clear();
+    if (!launch.isEmpty()) {
+        launchId = co_await ensurePlaylist(context, launch);
+        if (!context)
+            co_return;
+    }
+
     co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     if (!context)
         co_return;
-    select(context, QString(), true);  // not waited for
+    select(context, launchId, true);  // not waited for
+}
+
+QString PlaylistRepository::launchAddress(const QString& argument)
+{
+    const QString a = argument.trimmed();
+    const QUrl url(a, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return a;
+    QString file;
+    if (scheme == QLatin1String("file"))
+        file = url.toLocalFile();
+    else if (scheme.size() <= 1)  // no scheme, or a drive letter
+        file = a;
+    if (file.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return {};
+    return QUrl::fromLocalFile(QDir::cleanPath(info.absoluteFilePath())).toString();
+}
+
+QCoro::Task<QString> PlaylistRepository::ensurePlaylist(QPointer<SessionContext> context, QString address)
+{
+    if (!context || !context->playlists())
+        co_return QString();
+    for (const PlayListModel& p : context->playlists()->currentPlaylists()) {
+        if (p.url == address)
+            co_return p.id;
+    }
+    const QUrl url(address);
+    QString name = url.host();
+    if (url.isLocalFile())
+        name = QFileInfo(url.toLocalFile()).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Playlist");
+    const bool added = co_await editPlaylist(context, QString(), name, address);
+    if (!added || !context || !context->playlists()) {
+        qCWarning(lcPlaylist).noquote() << "the playlist given at start could not be added:" << redactUrl(address);
+        co_return QString();
+    }
+    for (const PlayListModel& p : context->playlists()->currentPlaylists()) {
+        if (p.url == address)
+            co_return p.id;
+    }
+    co_return QString();
 }
 
 QCoro::Task<> PlaylistRepository::loadLocalContents(QPointer<SessionContext> context)

@@ -59,6 +59,13 @@ public:
     void showNoConnectAlert(SessionContext* context, std::function<void()> retry);
     QCoro::Task<bool> updatePin(QString pin);
     QCoro::Task<bool> editPlaylist(QPointer<SessionContext> context, QString id, QString name, QString url);
+    // The playlist address a command-line argument names: an http(s)
+    // address as given, a file (a path, also relative, or a "file:" address)
+    // as a "file:" address; "" when it is neither.
+    static QString launchAddress(const QString& argument);
+    // The id of the playlist with this address, added as a playlist of this
+    // device when there is none; "" when it cannot be added.
+    QCoro::Task<QString> ensurePlaylist(QPointer<SessionContext> context, QString address);
     QCoro::Task<bool> deletePlaylist(QPointer<SessionContext> context, QString id);
     std::optional<PlayListModel> getCurrentPlaylst(SessionContext* context) const;
 

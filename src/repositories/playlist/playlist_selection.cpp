@@ -1,6 +1,7 @@
 // PlaylistRepository: choosing the active playlist and telling a provider
 // account from a plain M3U address.
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/content/m3u_parser.h"
 #include "repositories/content/program_guide.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
@@ -177,6 +178,9 @@ QString PlaylistRepository::playerApiUrlFor(const ProviderAccount& account)
 QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QPointer<SessionContext> context, QString address)
 {
     m_loginUnreachable = false;
+    // A playlist file of this device is never a provider account.
+    if (!localPlaylistFile(address).isEmpty())
+        co_return false;
     const auto account = splitProviderAddress(address);
     if (!account) {
         // Not an address at all: no provider can answer it, and the previous

@@ -31,6 +31,10 @@ const SettingsRepository::Entry kTable[] = {
     // stream given as a playlist) is cut here. The largest real playlists
     // (200,000 entries) are about 50 MB.
     {S::DownloadLimitMb, Src::CoreStore, "download-limit-mb", T::Whole, 256, 1, 4096},
+    // Playlists list a channel once per address; merged, the player falls
+    // back to the next address when one fails.
+    {S::GroupBackupSources, Src::CoreStore, "group-backup-sources", T::Flag, true},
+    {S::StartWithLastChannel, Src::CoreStore, "start-with-last-channel", T::Flag, false},
     {S::YoutubeWatchUrl, Src::Installation, "YOUTUBE_WATCH_URL", T::Text, QStringLiteral("https://www.youtube.com/watch")},
     {S::PortalUrl, Src::Installation, "PORTAL_URL", T::Text, QStringLiteral("https://portal.nuvarro.tv/")},
     {S::StoreUrl, Src::Installation, "STORE_URL", T::Text, QStringLiteral("appstream://nuvarro-iptv-player.desktop")},
@@ -194,6 +198,8 @@ void SettingsRepository::announce(Setting setting)
     case Setting::SubtitleBackgroundColor: emit subtitleBackgroundColorChanged(); break;
     case Setting::SubtitleEnabled: emit subtitleEnabledChanged(); break;
     case Setting::DownloadLimitMb: emit downloadLimitMbChanged(); break;
+    case Setting::GroupBackupSources: emit groupBackupSourcesChanged(); break;
+    case Setting::StartWithLastChannel: emit startWithLastChannelChanged(); break;
     default: break;
     }
 }

@@ -37,6 +37,10 @@ class SettingsRepository : public QObject {
                    NOTIFY subtitleBackgroundColorChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled WRITE setSubtitleEnabled NOTIFY subtitleEnabledChanged)
     Q_PROPERTY(int downloadLimitMb READ downloadLimitMb WRITE setDownloadLimitMb NOTIFY downloadLimitMbChanged)
+    Q_PROPERTY(bool groupBackupSources READ groupBackupSources WRITE setGroupBackupSources
+                   NOTIFY groupBackupSourcesChanged)
+    Q_PROPERTY(bool startWithLastChannel READ startWithLastChannel WRITE setStartWithLastChannel
+                   NOTIFY startWithLastChannelChanged)
     Q_PROPERTY(QString youtubeWatchUrl READ youtubeWatchUrl CONSTANT)
     Q_PROPERTY(QString portalUrl READ portalUrl CONSTANT)
     Q_PROPERTY(QString storeUrl READ storeUrl CONSTANT)
@@ -60,6 +64,8 @@ public:
         StoreUrl,
         DefaultLockCode,
         DownloadLimitMb,
+        GroupBackupSources,
+        StartWithLastChannel,
     };
     Q_ENUM(Setting)
 
@@ -137,6 +143,12 @@ public:
     void setDownloadLimitMb(int mb) { setValue(Setting::DownloadLimitMb, mb); }
     // The same limit in bytes, for code that holds only the store.
     static qint64 downloadLimitBytes(StorageRepository& storage);
+    // M3U entries of the same channel become one channel with backup addresses.
+    bool groupBackupSources() const { return value(Setting::GroupBackupSources).toBool(); }
+    void setGroupBackupSources(bool on) { setValue(Setting::GroupBackupSources, on); }
+    // Live TV opens on the last watched channel when the application starts.
+    bool startWithLastChannel() const { return value(Setting::StartWithLastChannel).toBool(); }
+    void setStartWithLastChannel(bool on) { setValue(Setting::StartWithLastChannel, on); }
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }
@@ -158,6 +170,8 @@ signals:
     void subtitleBackgroundColorChanged();
     void subtitleEnabledChanged();
     void downloadLimitMbChanged();
+    void groupBackupSourcesChanged();
+    void startWithLastChannelChanged();
 
 private:
     void announce(Setting setting);

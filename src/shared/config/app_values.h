@@ -21,6 +21,9 @@ struct AppValues {
     QString playerApiUrl;      // playlist selection
     qint64 providerTimeOffset = 0;  // seconds, playlist selection
     bool isM3uPlaylist = false;
+    // start-up: a playlist file or address given on the command line, opened
+    // as a playlist of this device (added when new) once the list is loaded.
+    QString launchPlaylist;
     // TMDB hosts are settings so that tests can point them at the bundled server.
     QString tmdbApiUrl = QStringLiteral("https://api.themoviedb.org/3/");
     QString tmdbImageUrl = QStringLiteral("https://image.tmdb.org/t/p/");

@@ -141,6 +141,32 @@ FocusScope {
                 size: root.isPreview ? 50 : 80
             }
 
+            // Which address of a channel with backups plays ("source 2 of 3").
+            Rectangle {
+                objectName: "sourceBadge"
+                z: 2  // over the full-window player's bars
+                visible: player.sourceText !== ""
+                // The preview's corner; the full-window player's top bar has its
+                // back button and clock in the corners.
+                anchors.right: root.isPreview ? parent.right : undefined
+                anchors.horizontalCenter: root.isPreview ? undefined : parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.margins: root.isPreview ? 8 : 20
+                width: sourceLabel.implicitWidth + 16
+                height: sourceLabel.implicitHeight + 8
+                radius: 4
+                color: "#B3000000"
+
+                Text {
+                    id: sourceLabel
+                    objectName: "sourceText"
+                    anchors.centerIn: parent
+                    text: player.sourceText
+                    color: "white"
+                    font: AppFonts.sized(AppFonts.BodyMedium, root.isPreview ? 12 : 16)
+                }
+            }
+
             // The full-window player's bars, side panel and keys.
             Loader {
                 id: barsSlot

@@ -16,6 +16,13 @@ FocusScope {
 
     focus: true
 
+    // Numeric zapping: digits (and Backspace, and Enter while a number is
+    // typed) that no list, search box or player took.
+    Keys.onPressed: (event) => {
+        if (!event.isAutoRepeat && controller.zapKey(event.key))
+            event.accepted = true
+    }
+
     ChannelsController {
         id: controller
         objectName: "channelsController"
@@ -196,7 +203,8 @@ FocusScope {
                         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
                         if (key === Keyboard.Enter) {
                             event.accepted = true
-                            controller.activateCategory(currentIndex)
+                            if (!controller.zapKey(Qt.Key_Return))
+                                controller.activateCategory(currentIndex)
                         } else if (key === Keyboard.ArrowUp && currentIndex <= 0) {
                             event.accepted = true
                             searchBox.forceActiveFocus()
@@ -303,7 +311,8 @@ FocusScope {
                         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
                         if (key === Keyboard.Enter) {
                             event.accepted = true
-                            controller.activateChannel(currentIndex)
+                            if (!controller.zapKey(Qt.Key_Return))
+                                controller.activateChannel(currentIndex)
                         }
                     }
 
@@ -465,6 +474,29 @@ FocusScope {
             onSkipRequested: (next) => controller.skip(next)
         }
         onLoaded: item.forceActiveFocus()
+    }
+
+    // The channel number being typed, over the lists and the full-window player.
+    Rectangle {
+        objectName: "zapNumber"
+        visible: controller.typedNumber !== ""
+        z: 10
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 100
+        width: zapText.implicitWidth + 40
+        height: zapText.implicitHeight + 16
+        radius: 8
+        color: "#CC000000"
+
+        Text {
+            id: zapText
+            objectName: "zapNumberText"
+            anchors.centerIn: parent
+            text: controller.typedNumber
+            color: "white"
+            font: AppFonts.sized(AppFonts.HeadlineLarge, 48)
+        }
     }
 
     AfterLayout {

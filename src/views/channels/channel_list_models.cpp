@@ -85,7 +85,7 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const
     const ChannelModel& c = *m_channels[index.row()];
     switch (role) {
     case NumberRole:
-        return index.row() + 1;
+        return numberOf(c, index.row());
     case IdRole:
         return c.id().toString();
     case Qt::DisplayRole:

@@ -51,6 +51,12 @@ public:
     void setChannels(const ChannelList& channels);
     const ChannelList& channels() const { return m_channels; }
     int count() const { return int(m_channels.size()); }
+    // The number a row shows: the playlist's channel number (tvg-chno)
+    // where it gives one, else the row's position from 1.
+    static int numberOf(const ChannelModel& channel, int row)
+    {
+        return channel.channelNumber() > 0 ? int(channel.channelNumber()) : row + 1;
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

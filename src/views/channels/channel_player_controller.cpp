@@ -1,6 +1,7 @@
 #include "channels/channel_player_controller.h"
 #include "blocs/content/content_bloc.h"
 #include "shared/widgets/dialogs.h"
+#include "player/channel_sources.h"
 #include "player/media_item.h"
 #include "player/player_engine.h"
 #include "repositories/player/player_repository.h"
@@ -152,13 +153,30 @@ void ChannelPlayerController::setWindow(QWindow* window)
 
 // --- the open step ------------------------------------------------------------------
 
+QList<MediaItem> ChannelPlayerController::streamItems() const
+{
+    const ChannelPtr& c = m_channel.channel();
+    if (!c || !m_context || !m_context->player())
+        return {};
+    if (m_context->values().isM3uPlaylist) {
+        // An M3U channel has no catch-up: its live addresses, with the
+        // headers its entries ask for.
+        return channelMediaItems(*c);
+    }
+    const QString address = streamAddress();
+    return address.isEmpty() ? QList<MediaItem>() : QList<MediaItem>{MediaItem::stream(address)};
+}
+
 QString ChannelPlayerController::streamAddress() const
 {
     const ChannelPtr& c = m_channel.channel();
     if (!c || !m_context || !m_context->player())
         return {};
-    if (m_context->values().isM3uPlaylist)
+    if (m_context->values().isM3uPlaylist) {
+        if (m_failover && m_failover->count() > 0 && m_engine && m_failover->parent() == m_engine.data())
+            return m_failover->currentItem().url;
         return c->m3uUrl().toString();  // an M3U channel has no catch-up: its live address
+    }
     const PlayerRepository& player = *m_context->player();
     if (m_program) {
         if (!m_bloc)
@@ -192,8 +210,34 @@ void ChannelPlayerController::redraw()
     applyPlayState();
 }
 
+void ChannelPlayerController::followFailover()
+{
+    StreamFailover* failover = StreamFailover::of(m_engine);
+    if (failover == m_failover)
+        return;
+    if (m_failover)
+        disconnect(m_failover, nullptr, this, nullptr);
+    m_failover = failover;
+    if (m_failover) {
+        connect(m_failover, &StreamFailover::sourceChanged, this, [this] {
+            const QString now = streamAddress();
+            if (now != m_address) {
+                m_address = now;
+                emit addressChanged();
+            }
+            emit sourceChanged();
+        });
+    }
+    emit sourceChanged();
+}
+
 void ChannelPlayerController::openStep()
 {
+    const QList<MediaItem> items = streamItems();
+    if (m_engine)
+        followFailover();
+    if (m_failover)
+        m_failover->setSources(items);
     const QString next = streamAddress();
     if (next != m_address) {
         m_address = next;
@@ -204,10 +248,30 @@ void ChannelPlayerController::openStep()
     if (next.isEmpty() || !m_enabled || !m_active || m_background->isHeld())
         return;
     PlayerEngine* engine = ensureEngine();
+    followFailover();
+    m_failover->setSources(items);
+    const MediaItem item = m_failover->count() > 0 ? m_failover->currentItem() : MediaItem::stream(next);
     // Re-open only when needed: a redraw while the same stream plays changes nothing.
-    if (engine->isPlaying() && engine->currentUrl() == next)
+    if (engine->isPlaying() && engine->currentUrl() == item.url)
         return;
-    engine->openStream(next);
+    engine->openStream(item);
+}
+
+QString ChannelPlayerController::sourceText() const
+{
+    if (sourceCount() < 2)
+        return {};
+    return qtTrId("source_of").arg(sourceNumber()).arg(sourceCount());
+}
+
+int ChannelPlayerController::sourceNumber() const
+{
+    return m_failover && m_failover->count() > 0 ? m_failover->currentNumber() : (m_channel.channel() ? 1 : 0);
+}
+
+int ChannelPlayerController::sourceCount() const
+{
+    return m_failover && m_failover->count() > 0 ? m_failover->count() : (m_channel.channel() ? 1 : 0);
 }
 
 void ChannelPlayerController::applyPlayState()
@@ -250,6 +314,9 @@ void ChannelPlayerController::skip(bool next)
 
 void ChannelPlayerController::reload()
 {
+    // The user asks again after every source failed: a new round.
+    if (m_failover && m_failover->isExhausted())
+        m_failover->newRound();
     emit reloadRequested();
     redraw();
 }

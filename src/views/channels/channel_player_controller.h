@@ -1,6 +1,7 @@
 #pragma once
 #include "channels/channel_ref.h"
 #include "player/player_engine.h"
+#include "player/stream_failover.h"
 #include "views/widgets/background_pause.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
@@ -57,6 +58,10 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool canProgramPrevious READ canProgramPrevious NOTIFY programStepChanged)
     Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
     Q_PROPERTY(QString address READ address NOTIFY addressChanged)
+    // "source 2 of 3" while a channel with backup addresses plays; "" otherwise.
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY sourceChanged)
+    Q_PROPERTY(int sourceNumber READ sourceNumber NOTIFY sourceChanged)
+    Q_PROPERTY(int sourceCount READ sourceCount NOTIFY sourceChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleSizeChanged)
     Q_PROPERTY(qreal subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleSizeChanged)
@@ -98,6 +103,9 @@ public:
     bool canProgramPrevious() const;
     bool fourThree() const { return m_fourThree; }
     QString address() const { return m_address; }
+    QString sourceText() const;
+    int sourceNumber() const;
+    int sourceCount() const;
     bool subtitleEnabled() const { return m_subtitleEnabled; }
     qreal subtitleSize() const { return m_subtitleSize; }
     QColor subtitleColor() const { return m_subtitleColor; }
@@ -105,6 +113,10 @@ public:
 
     // The address the open step plays now ("" when there is nothing to play).
     QString streamAddress() const;
+    // The channel's addresses with their request headers, as the open step
+    // plays them: an M3U channel's sources in file order, or the provider's
+    // one address (live or catch-up).
+    QList<MediaItem> streamItems() const;
 
     // The open step and play or pause, as a redraw of the player does.
     Q_INVOKABLE void redraw();
@@ -136,6 +148,7 @@ signals:
     void programStepChanged();
     void fourThreeChanged();
     void addressChanged();
+    void sourceChanged();
     void subtitleSizeChanged();
     // What the owner is told: the user left (at most once per player), next
     // or previous channel, the watchdog asks to re-open, picture-in-picture.
@@ -150,8 +163,10 @@ private:
     void openStep();
     void applyPlayState();
     PlayerEngine* ensureEngine();
+    void followFailover();
 
     QPointer<PlayerEngine> m_engine;
+    QPointer<StreamFailover> m_failover;
     PlayerEngine* m_ownEngine = nullptr;  // created here when the owner gave none
     QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;

@@ -40,6 +40,13 @@ ChannelsController::ChannelsController(QObject* parent)
     for (auto changed : {&ChannelsController::selectionChanged, &ChannelsController::channelChanged,
                          &ChannelsController::listsRebuilt})
         connect(this, changed, this, &ChannelsController::canSkipChanged);
+    connect(&m_zapper, &ChannelZapper::typedChanged, this, &ChannelsController::typedNumberChanged);
+    connect(&m_zapper, &ChannelZapper::numberChosen, this, [this](int number) {
+        const int row = rowOfNumber(number);
+        if (row >= 0 && m_channelModel.channels()[row] != m_channel)
+            activateChannel(row);  // through the parental gate
+    });
+    connect(&m_zapper, &ChannelZapper::previousRequested, this, &ChannelsController::previousChannel);
 }
 
 ChannelsController::~ChannelsController()
@@ -216,6 +223,8 @@ void ChannelsController::setActive(bool on)
 
 void ChannelsController::setChannel(const ChannelPtr& channel)
 {
+    if (m_channel && channel != m_channel)
+        m_previousChannel = m_channel;
     m_channel = channel;
     m_shownPrograms.clear();
     m_currentProgram.reset();
@@ -353,6 +362,29 @@ void ChannelsController::selectChannel(int index)
         emit selectionChanged();
     }
     QTimer::singleShot(50, this, [this, index] { emit focusChannel(index); });
+}
+
+bool ChannelsController::zapKey(int qtKey)
+{
+    return m_zapper.key(qtKey);
+}
+
+int ChannelsController::rowOfNumber(int number) const
+{
+    const ChannelList& list = m_channelModel.channels();
+    for (int row = 0; row < list.size(); ++row)
+        if (ChannelListModel::numberOf(*list[row], row) == number)
+            return row;
+    return -1;
+}
+
+void ChannelsController::previousChannel()
+{
+    if (!m_previousChannel)
+        return;
+    const int row = int(m_channelModel.channels().indexOf(m_previousChannel));
+    if (row >= 0)
+        activateChannel(row);
 }
 
 void ChannelsController::search(const QString& text)

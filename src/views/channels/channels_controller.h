@@ -2,6 +2,7 @@
 #include "channels/channel_list_builder.h"
 #include "channels/channel_list_models.h"
 #include "channels/channel_ref.h"
+#include "channels/channel_zapper.h"
 #include "player/player_engine.h"
 #include "views/dialogs/parental_gate.h"
 #include <QCoroTask>
@@ -56,6 +57,8 @@ class ChannelsController : public QObject {
     // Whether skip(true) / skip(false) has a neighbouring row to go to.
     Q_PROPERTY(bool canSkipNext READ canSkipNext NOTIFY canSkipChanged)
     Q_PROPERTY(bool canSkipPrevious READ canSkipPrevious NOTIFY canSkipChanged)
+    // The channel number being typed for numeric zapping ("" when none).
+    Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
 
 public:
     // Rows of the preview's programme list.
@@ -143,6 +146,17 @@ public:
     Q_INVOKABLE void moveCategory(int from, int to);
     // Rebuild the lists from the content state now.
     Q_INVOKABLE void refresh();
+    // Numeric zapping, on the list and in the full-window player: digits,
+    // Enter and Backspace while a number is typed, Backspace or "0" for the
+    // previous channel. True when the key was taken.
+    Q_INVOKABLE bool zapKey(int qtKey);
+    QString typedNumber() const { return m_zapper.typed(); }
+    ChannelZapper* zapper() { return &m_zapper; }
+    // The row whose shown number is `number` (the playlist's channel number
+    // where it gives one, else the row's position from 1); -1 when none.
+    int rowOfNumber(int number) const;
+    // Back to the channel watched before this one, when it is listed.
+    void previousChannel();
 
     // Without the PIN prompt: what the rows do once the PIN was given.
     void selectCategory(int index);
@@ -176,6 +190,7 @@ signals:
     // A rebuild of the lists finished (tests and benchmarks wait for it).
     void listsRebuilt();
     void canSkipChanged();
+    void typedNumberChanged();
 
 private:
     void onState(const ContentState& state);
@@ -210,6 +225,8 @@ private:
     int m_selectedCategoryIndex = -1;
     CategoryPtr m_selectedCategory;
     ChannelPtr m_channel;  // in the preview; null until one is chosen
+    ChannelPtr m_previousChannel;  // the one before it, for "last channel"
+    ChannelZapper m_zapper;
     ProgramList m_shownPrograms;
     ProgramPtr m_currentProgram;
     QString m_searchText;

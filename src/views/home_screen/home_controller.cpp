@@ -1,8 +1,14 @@
 #include "home_controller.h"
+#include "blocs/content/content_bloc.h"
+#include "channels/channels_controller.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/settings/settings_repository.h"
+#include "repositories/storage/storage_repository.h"
 #include "shared/utils/enums.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/app/navigator.h"
+#include <QTimer>
 
 namespace nv {
 
@@ -79,6 +85,43 @@ void HomeController::setContext(AppContext* context)
         return;
     m_context = context;
     emit contextChanged();
+    // After the page's own bindings: the first home screen of the process
+    // may open on the last channel.
+    QTimer::singleShot(0, this, [this] { openLastChannelAtStart(); });
+}
+
+bool HomeController::openLastChannelAtStart()
+{
+    static bool tried = false;
+    if (tried || !m_context || !m_context->settings() || !m_context->storage() || !m_context->contentBloc())
+        return false;
+    tried = true;
+    if (!m_context->settings()->startWithLastChannel())
+        return false;
+    ContentBloc* bloc = m_context->contentBloc();
+    // The recently watched list holds the last channel first (adult ones never enter it).
+    const QStringList watched =
+        m_context->storage()->getStringData(PlayerRepository::watchedKey(ContentsType::channel)).split(QLatin1Char(','));
+    const QString last = watched.value(0);
+    if (last.isEmpty())
+        return false;
+    ChannelPtr channel;
+    for (const ChannelPtr& c : bloc->state().channels) {
+        if (c->id() == last) {
+            channel = c;
+            break;
+        }
+    }
+    if (!channel)
+        return false;
+    const ChannelsController::Place place = ChannelsController::placeOf(bloc->state(), *m_context->storage(), channel);
+    if (place.category < 0 || place.channel < 0)
+        return false;
+    bloc->selectChannel(true, place.category);
+    bloc->selectChannel(false, place.channel);
+    setSelected(HomeMenuModel::LiveTv);
+    replacePage(Navigator::ChannelsScreen, HomeMenuModel::arguments(HomeMenuModel::LiveTv), false);
+    return true;
 }
 
 QVariantMap HomeController::pageArguments() const

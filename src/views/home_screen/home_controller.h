@@ -83,6 +83,9 @@ public:
     Q_INVOKABLE static QString titleId(int entry) { return HomeMenuModel::titleId(entry); }
     // The exit confirmation (Escape and the window's close request).
     Q_INVOKABLE void requestExit();
+    // With the "start with the last channel" setting, the first home screen
+    // of the process opens Live TV on the last watched channel; true when it did.
+    bool openLastChannelAtStart();
 
 signals:
     void contextChanged();

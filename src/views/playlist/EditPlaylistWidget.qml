@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Dialogs
 import Nuvarro
 
 // The playlist editor: name and address, OK / Cancel. Shown in the framed
@@ -44,6 +45,25 @@ FocusScope {
             fieldHeight: 100
             valid: controller.urlValid
             text: root.playlist.url ?? ""
+        }
+        // A playlist file of this computer instead of an address.
+        NormalBtn {
+            objectName: "editorChooseFile"
+            text: qsTrId("choose_file")
+            buttonWidth: 180
+            buttonHeight: 36
+            color: AppColors.pinButton
+            onClicked: fileDialog.open()
+        }
+        FileDialog {
+            id: fileDialog
+            objectName: "playlistFileDialog"
+            nameFilters: ["Playlists (*.m3u *.m3u8)", "All files (*)"]
+            onAccepted: {
+                const address = controller.addressOfFile(selectedFile)
+                if (address !== "")
+                    urlInput.text = address
+            }
         }
         Connections {
             target: urlInput.field

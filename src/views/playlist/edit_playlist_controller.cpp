@@ -4,6 +4,10 @@
 #include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include "repositories/content/m3u_parser.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace nv {
@@ -28,8 +32,24 @@ void EditPlaylistController::setPlaylistId(const QString& id)
 
 bool EditPlaylistController::isAcceptedAddress(const QString& typed)
 {
+    if (const QString file = localPlaylistFile(typed); !file.isEmpty()) {
+        // A file of this computer only when it is a playlist: its start tells.
+        QFile f(file);
+        return QFileInfo(file).isFile() && f.open(QIODevice::ReadOnly) && looksLikeM3u(f.read(kM3uCheckBytes));
+    }
     const QUrl url(typed, QUrl::StrictMode);
     return url.isValid() && DesktopLinks::isWebAddress(url);
+}
+
+QString EditPlaylistController::storedAddress(const QString& typed)
+{
+    const QString file = localPlaylistFile(typed);
+    return file.isEmpty() ? typed.trimmed() : QUrl::fromLocalFile(file).toString();
+}
+
+QString EditPlaylistController::addressOfFile(const QUrl& chosen)
+{
+    return chosen.isLocalFile() ? QUrl::fromLocalFile(QDir::cleanPath(chosen.toLocalFile())).toString() : QString();
 }
 
 bool EditPlaylistController::validate(const QString& typedName, const QString& typedUrl)
@@ -62,7 +82,7 @@ void EditPlaylistController::submit(const QString& name, const QString& url)
 {
     if (m_sending || !validate(name, url))
         return;
-    send(name.trimmed(), url.trimmed());
+    send(name.trimmed(), storedAddress(url));
 }
 
 QCoro::Task<> EditPlaylistController::send(QString name, QString url)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace nv {
@@ -13,10 +14,11 @@ class AppContext;
 // to the backend behind the progress indicator and reports the outcome.
 // Adding when `playlistId` is empty, else editing that playlist.
 //
-// Only http and https addresses with a host are taken: the address is
-// fetched by the player and passed on to the engine, and any other scheme
-// (file, ftp, a bare host name) would either fail later without a word or
-// reach something on this computer. UI thread only.
+// Taken are http and https addresses with a host, and playlist files of this
+// device (an absolute path or a "file:" address of a readable file that
+// starts like an M3U playlist, kept as a "file:" address): the address is fetched by the player and passed on to
+// the engine, and any other scheme (ftp, a bare host name) would fail later
+// without a word. UI thread only.
 class EditPlaylistController : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("views/app/app_context.h")
@@ -42,8 +44,14 @@ public:
     QString message() const { return m_message; }
     bool sending() const { return m_sending; }
 
-    // The address rule of the editor: http or https, with a host.
+    // The address rule of the editor: http or https with a host, or a
+    // readable local playlist file.
     static bool isAcceptedAddress(const QString& typed);
+    // The form an accepted address is saved in: a local file as a "file:"
+    // address, anything else as typed (trimmed).
+    static QString storedAddress(const QString& typed);
+    // The address of a file picked in the file chooser ("" for a non-local one).
+    Q_INVOKABLE static QString addressOfFile(const QUrl& chosen);
 
     // Checks the inputs (as typed); true when they may be sent. A failed
     // check sets the flags and the message and shows the message.
