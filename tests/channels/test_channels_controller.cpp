@@ -585,12 +585,12 @@ private slots:
     // the most recently watched channel, where the live screen lists it.
     void startsWithTheLastChannel()
     {
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("start-last"))));
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("start-last"))));
         appValues().isM3uPlaylist = true;
-        m_storage->saveStringData(PlayerRepository::watchedKey(ContentsType::channel), QStringLiteral("2,0"));
-        SettingsRepository settings(*m_storage);
+        m_repos->storage.saveStringData(PlayerRepository::watchedKey(ContentsType::channel), QStringLiteral("2,0"));
+        SettingsRepository settings(m_repos->storage);
         settings.setStartWithLastChannel(true);
-        AppServices services = test::screenServices(*m_storage, *m_util, *m_player, *m_content);
+        AppServices services = m_repos->services();
         services.settings = &settings;
         AppContext context(services);
         QCoro::waitFor(context.contentBloc()->loadContents(m_server->m3uUrl(QStringLiteral("live_screen.m3u"))));
