@@ -162,6 +162,7 @@ FocusScope {
                     objectName: "sourceText"
                     anchors.centerIn: parent
                     text: player.sourceText
+                    textFormat: Text.PlainText
                     color: "white"
                     font: AppFonts.sized(AppFonts.BodyMedium, root.isPreview ? 12 : 16)
                 }

@@ -494,6 +494,7 @@ FocusScope {
             objectName: "zapNumberText"
             anchors.centerIn: parent
             text: controller.typedNumber
+            textFormat: Text.PlainText
             color: "white"
             font: AppFonts.sized(AppFonts.HeadlineLarge, 48)
         }
