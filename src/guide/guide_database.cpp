@@ -24,18 +24,11 @@ CREATE TABLE IF NOT EXISTS guide_channels(
   id INTEGER PRIMARY KEY, generation INTEGER NOT NULL, source_id INTEGER NOT NULL,
   xmltv_id TEXT NOT NULL, names TEXT NOT NULL DEFAULT '', icon TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS guide_channels_by_generation ON guide_channels(generation, source_id);
-CREATE TABLE IF NOT EXISTS programmes(
-  id INTEGER PRIMARY KEY, guide_channel INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER NOT NULL,
-  title TEXT NOT NULL DEFAULT '', sub_title TEXT NOT NULL DEFAULT '', description TEXT NOT NULL DEFAULT '',
-  category TEXT NOT NULL DEFAULT '', icon TEXT NOT NULL DEFAULT '', episode TEXT NOT NULL DEFAULT '');
-CREATE INDEX IF NOT EXISTS programmes_by_channel ON programmes(guide_channel, start, stop);
 CREATE TABLE IF NOT EXISTS mappings(
   generation INTEGER NOT NULL, channel_id TEXT NOT NULL, guide_channel INTEGER NOT NULL,
   shift INTEGER NOT NULL DEFAULT 0, pass INTEGER NOT NULL, PRIMARY KEY(generation, channel_id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS manual_mappings(
   channel_id TEXT PRIMARY KEY, source_url TEXT NOT NULL, xmltv_id TEXT NOT NULL) WITHOUT ROWID;
-CREATE VIRTUAL TABLE IF NOT EXISTS programme_titles USING fts5(
-  title, tokenize = 'unicode61 remove_diacritics 2', prefix = '2 3');
 )sql";
 
 const char* const kColumns = "id, start, stop, title, sub_title, description, category, icon, episode";
@@ -74,6 +67,53 @@ QString ftsQuery(const QString& text)
 }
 
 }  // namespace
+
+QByteArray GuideDatabase::programmesTable(qint64 generation)
+{
+    return "programmes_" + QByteArray::number(generation);
+}
+
+QByteArray GuideDatabase::titlesTable(qint64 generation) { return "titles_" + QByteArray::number(generation); }
+
+QByteArray GuideDatabase::createGenerationSql(qint64 generation)
+{
+    const QByteArray p = programmesTable(generation);
+    // Titles are indexed without a copy of their own (contentless): a search
+    // finds row ids and reads the titles from the programmes.
+    return "CREATE TABLE " + p + "(id INTEGER PRIMARY KEY, guide_channel INTEGER NOT NULL, start INTEGER NOT NULL, "
+           "stop INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', sub_title TEXT NOT NULL DEFAULT '', "
+           "description TEXT NOT NULL DEFAULT '', category TEXT NOT NULL DEFAULT '', icon TEXT NOT NULL DEFAULT '', "
+           "episode TEXT NOT NULL DEFAULT '');"
+           "CREATE VIRTUAL TABLE " + titlesTable(generation) + " USING fts5(title, content = '', "
+           "tokenize = 'unicode61 remove_diacritics 2', detail = none, columnsize = 0);";
+}
+
+QByteArray GuideDatabase::indexGenerationSql(qint64 generation)
+{
+    const QByteArray p = programmesTable(generation);
+    return "CREATE INDEX " + p + "_by_channel ON " + p + "(guide_channel, start, stop)";
+}
+
+bool GuideDatabase::dropGenerationsExcept(SqliteDb& db, qint64 keep)
+{
+    QList<qint64> found;
+    {
+        Statement s = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name GLOB 'programmes_[0-9]*'");
+        while (s.step() == SQLITE_ROW) {
+            bool ok = false;
+            const qint64 g = s.bytes(0).mid(11).toLongLong(&ok);
+            if (ok && g != keep)
+                found << g;
+        }
+    }
+    bool ok = true;
+    for (qint64 g : found)
+        ok &= db.exec(("DROP TABLE IF EXISTS " + titlesTable(g) + "; DROP TABLE IF EXISTS " + programmesTable(g))
+                          .constData());
+    Statement chans = db.prepare("DELETE FROM guide_channels WHERE generation <> ?");
+    Statement maps = db.prepare("DELETE FROM mappings WHERE generation <> ?");
+    return ok && chans.bind(1, keep).run() && maps.bind(1, keep).run();
+}
 
 QString GuideDatabase::pathFor(const QString& directory, const QString& playlistId)
 {
@@ -138,15 +178,6 @@ bool GuideDatabase::open(const QString& path)
     if (!openOrRebuild(m_db, path))
         return false;
     m_generation = m_db.prepare("SELECT value FROM meta WHERE key = 'generation'");
-    m_onAir = m_db.prepare(
-        "SELECT id, start, stop, title, sub_title, description, category, icon, episode FROM programmes "
-        "WHERE guide_channel = ? AND start < ? ORDER BY start DESC LIMIT 1");
-    m_next = m_db.prepare(
-        "SELECT id, start, stop, title, sub_title, description, category, icon, episode FROM programmes "
-        "WHERE guide_channel = ? AND start >= ? ORDER BY start LIMIT 1");
-    m_range = m_db.prepare(
-        "SELECT id, start, stop, title, sub_title, description, category, icon, episode FROM programmes "
-        "WHERE guide_channel = ? AND start < ? AND stop > ? ORDER BY start");
     return true;
 }
 
@@ -186,6 +217,15 @@ void GuideDatabase::loadMappings()
         m_channelsOfGuide[s.integer(1)].append(id);
     }
     m_loadedGeneration = g;
+    m_onAir = Statement();
+    m_next = Statement();
+    m_range = Statement();
+    if (g <= 0)
+        return;
+    const QByteArray select = QByteArray("SELECT ") + kColumns + " FROM " + programmesTable(g);
+    m_onAir = m_db.prepare((select + " WHERE guide_channel = ? AND start < ? ORDER BY start DESC LIMIT 1").constData());
+    m_next = m_db.prepare((select + " WHERE guide_channel = ? AND start >= ? ORDER BY start LIMIT 1").constData());
+    m_range = m_db.prepare((select + " WHERE guide_channel = ? AND start < ? AND stop > ? ORDER BY start").constData());
 }
 
 GuideProgramme GuideDatabase::row(Statement& s, const QString& channelId, qint64 shift) const
@@ -282,12 +322,15 @@ QList<GuideProgramme> GuideDatabase::searchTitles(const QString& text, qint64 fr
     if (!isOpen() || query.isEmpty() || limit <= 0)
         return out;
     loadMappings();
+    if (m_loadedGeneration <= 0)
+        return out;
     // Shifts are per channel: select with a margin wide enough for any
     // shift (±1 day), then test each programme with its own.
+    const QByteArray t = titlesTable(m_loadedGeneration);
     Statement s = m_db.prepare(
-        "SELECT p.id, p.start, p.stop, p.title, p.sub_title, p.description, p.category, p.icon, p.episode, "
-        "p.guide_channel FROM programme_titles f JOIN programmes p ON p.id = f.rowid "
-        "WHERE programme_titles MATCH ? AND p.start < ? AND p.stop > ? ORDER BY p.start");
+        ("SELECT p.id, p.start, p.stop, p.title, p.sub_title, p.description, p.category, p.icon, p.episode, "
+         "p.guide_channel FROM " + t + " f JOIN " + programmesTable(m_loadedGeneration) + " p ON p.id = f.rowid "
+         "WHERE " + t + " MATCH ? AND p.start < ? AND p.stop > ? ORDER BY p.start").constData());
     s.bind(1, query).bind(2, to - offsetSeconds + 86400).bind(3, from - offsetSeconds - 86400);
     while (s.step() == SQLITE_ROW && out.size() < limit) {
         for (const QString& id : m_channelsOfGuide.value(s.integer(9))) {

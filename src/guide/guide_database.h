@@ -14,8 +14,9 @@ namespace nv::guide {
 // player never fails to start because of it.
 //
 // Layout. Every import writes a new generation of guide channels (one row per
-// channel of every source) and of mappings (playlist channel -> guide
-// channel); programmes hang off guide channels. meta.generation names the
+// channel of every source), of mappings (playlist channel -> guide channel)
+// and of programmes (tables of the generation's own, with a full-text index
+// of their titles); programmes hang off guide channels. meta.generation names the
 // generation in use: an import becomes visible in the one transaction that
 // moves it, and an interrupted import (kill -9) leaves rows of an unused
 // generation behind, which the next import removes. WAL lets the player read
@@ -28,7 +29,7 @@ namespace nv::guide {
 // One object is one connection: use it from one thread at a time.
 class GuideDatabase {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     GuideDatabase() = default;
     // Opens the file at `path`, creating or rebuilding it when needed; false
@@ -44,6 +45,15 @@ public:
     static bool openOrRebuild(SqliteDb& db, const QString& path, QString* why = nullptr);
     // Moves a file (with its WAL and shared-memory files) out of the way.
     static void setAside(const QString& path);
+    // Each generation keeps its programmes and their title index in tables
+    // of its own, so that an old guide goes with two DROP TABLEs instead of
+    // deleting row by row. Names are built from the generation number only.
+    static QByteArray programmesTable(qint64 generation);
+    static QByteArray titlesTable(qint64 generation);
+    static QByteArray createGenerationSql(qint64 generation);
+    static QByteArray indexGenerationSql(qint64 generation);
+    // Removes every generation but `keep` (and rows of unfinished imports).
+    static bool dropGenerationsExcept(SqliteDb& db, qint64 keep);
 
     // The generation in use, 0 when no import has succeeded yet.
     qint64 generation();

@@ -79,6 +79,10 @@ bool GuideImporter::begin()
     QString why;
     if (!GuideDatabase::openOrRebuild(m_db, m_path, &why))
         return fail(why);
+    // The import writes in big batches: a page cache of its own holds the
+    // index pages it keeps returning to, and checkpoints come seldom, so
+    // that pages are not written to the WAL and the file again and again.
+    m_db.exec("PRAGMA cache_size=-16384; PRAGMA wal_autocheckpoint=8192");
     {
         Statement g = m_db.prepare("SELECT value FROM meta WHERE key = 'generation'");
         m_previous = g.step() == SQLITE_ROW ? g.integer(0) : 0;
@@ -93,12 +97,19 @@ bool GuideImporter::begin()
     m_insChannel = m_db.prepare(
         "INSERT INTO guide_channels(generation, source_id, xmltv_id, names, icon) VALUES (?, ?, ?, ?, ?)");
     m_updChannel = m_db.prepare("UPDATE guide_channels SET names = ?, icon = ? WHERE id = ?");
-    m_insProgramme = m_db.prepare(
-        "INSERT INTO programmes(guide_channel, start, stop, title, sub_title, description, category, icon, episode) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    if (!m_insChannel.valid() || !m_insProgramme.valid() || !m_db.exec("BEGIN"))
+    if (!m_db.exec("BEGIN"))
         return fail(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
     m_inTransaction = true;
+    // The generation's tables come with the first batch; the index on them
+    // is built once at the end, which is faster than keeping it up per row.
+    if (!m_db.exec(GuideDatabase::createGenerationSql(m_generation).constData()))
+        return fail(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
+    m_insProgramme = m_db.prepare(
+        ("INSERT INTO " + GuideDatabase::programmesTable(m_generation)
+         + "(guide_channel, start, stop, title, sub_title, description, category, icon, episode) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").constData());
+    if (!m_insChannel.valid() || !m_insProgramme.valid())
+        return fail(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
     ChannelMatcher::Manual manual;
     {
         Statement s = m_db.prepare("SELECT channel_id, source_url, xmltv_id FROM manual_mappings");
@@ -302,14 +313,15 @@ void GuideImporter::importFile(const QString& url, const QString& path, const QS
 qint64 GuideImporter::fixChannel(qint64 key)
 {
     // Programmes in start order; each ends at the latest when the next begins.
-    Statement s = m_db.prepare("SELECT id, start, stop FROM programmes WHERE guide_channel = ? ORDER BY start, id");
+    const QByteArray table = GuideDatabase::programmesTable(m_generation);
+    Statement s = m_db.prepare(("SELECT id, start, stop FROM " + table + " WHERE guide_channel = ? ORDER BY start, id").constData());
     struct Row { qint64 id, start, stop; };
     QList<Row> rows;
     s.bind(1, key);
     while (s.step() == SQLITE_ROW)
         rows.append(Row{s.integer(0), s.integer(1), s.integer(2)});
-    Statement cut = m_db.prepare("UPDATE programmes SET stop = ? WHERE id = ?");
-    Statement drop = m_db.prepare("DELETE FROM programmes WHERE id = ?");
+    Statement cut = m_db.prepare(("UPDATE " + table + " SET stop = ? WHERE id = ?").constData());
+    Statement drop = m_db.prepare(("DELETE FROM " + table + " WHERE id = ?").constData());
     qint64 dropped = 0;
     for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
         const qint64 next = rows[i + 1].start;
@@ -340,23 +352,8 @@ void GuideImporter::dropGeneration()
 
 void GuideImporter::cleanupOld(qint64 keep)
 {
-    Statement any = m_db.prepare("SELECT 1 FROM guide_channels WHERE generation <> ? LIMIT 1");
-    const bool some = any.bind(1, keep).step() == SQLITE_ROW;
-    any.reset();
-    Statement maps = m_db.prepare("DELETE FROM mappings WHERE generation <> ?");
-    if (!some) {
-        maps.bind(1, keep).run();
-        return;
-    }
     m_db.exec("BEGIN");
-    Statement fts = m_db.prepare(
-        "DELETE FROM programme_titles WHERE rowid IN (SELECT p.id FROM guide_channels g JOIN programmes p "
-        "ON p.guide_channel = g.id WHERE g.generation <> ?)");
-    Statement progs = m_db.prepare(
-        "DELETE FROM programmes WHERE guide_channel IN (SELECT id FROM guide_channels WHERE generation <> ?)");
-    Statement chans = m_db.prepare("DELETE FROM guide_channels WHERE generation <> ?");
-    const bool ok = fts.bind(1, keep).run() && progs.bind(1, keep).run() && chans.bind(1, keep).run()
-                    && maps.bind(1, keep).run();
+    const bool ok = GuideDatabase::dropGenerationsExcept(m_db, keep);
     m_db.exec(ok ? "COMMIT" : "ROLLBACK");
     if (!ok)
         qCWarning(lcStore) << "guide database: cannot remove an old guide:" << m_db.lastError();
@@ -410,8 +407,11 @@ ImportResult GuideImporter::finish()
         }
     if (kept.isEmpty())
         return failed(QStringLiteral("no channel of the playlist matched the guide"));
+    if (!m_db.exec(GuideDatabase::indexGenerationSql(m_generation).constData()))
+        return failed(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
+    const QByteArray table = GuideDatabase::programmesTable(m_generation);
     // Guide channels that lost their playlist channel to a better match.
-    Statement dropAll = m_db.prepare("DELETE FROM programmes WHERE guide_channel = ?");
+    Statement dropAll = m_db.prepare(("DELETE FROM " + table + " WHERE guide_channel = ?").constData());
     for (auto it = m_taken.cbegin(); it != m_taken.cend(); ++it) {
         if (kept.contains(it.key()))
             continue;
@@ -437,10 +437,9 @@ ImportResult GuideImporter::finish()
         return failed(QStringLiteral("the guide has no programmes within %1 days of now for the playlist's channels")
                           .arg(std::max(m_window.daysBack, m_window.daysAhead)));
 
-    Statement fts = m_db.prepare(
-        "INSERT INTO programme_titles(rowid, title) SELECT p.id, p.title FROM guide_channels g "
-        "JOIN programmes p ON p.guide_channel = g.id WHERE g.generation = ?");
-    if (!fts.bind(1, m_generation).run())
+    Statement fts = m_db.prepare(("INSERT INTO " + GuideDatabase::titlesTable(m_generation) + "(rowid, title) SELECT id, title FROM "
+                                  + table).constData());
+    if (!fts.run())
         return failed(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
     Statement map = m_db.prepare(
         "INSERT INTO mappings(generation, channel_id, guide_channel, shift, pass) VALUES (?, ?, ?, ?, ?)");

@@ -23,6 +23,25 @@ struct CliRun {
     QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
+// Programme rows in the file, of every generation, finished or not.
+qint64 programmeRows(const QString& db)
+{
+    SqliteDb peek;
+    if (!peek.open(db, false))
+        return -1;
+    QList<QByteArray> tables;
+    Statement t = peek.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name GLOB 'programmes_[0-9]*'");
+    while (t.step() == SQLITE_ROW)
+        tables << t.bytes(0);
+    qint64 rows = 0;
+    for (const QByteArray& name : tables) {
+        Statement c = peek.prepare(("SELECT count(*) FROM " + name).constData());
+        if (c.step() == SQLITE_ROW)
+            rows += c.integer(0);
+    }
+    return rows;
+}
+
 CliRun cli(const QStringList& args)
 {
     QProcess p;
@@ -136,14 +155,8 @@ TEST_F(GuideCliTest, KillDuringImportKeepsTheOldGuide)
         ASSERT_GT(n, 0);
         at += n;
     }
-    {
-        // Rows of the unfinished import are on disk already...
-        SqliteDb peek;
-        ASSERT_TRUE(peek.open(db, false));
-        Statement s = peek.prepare("SELECT count(*) FROM programmes");
-        ASSERT_EQ(s.step(), SQLITE_ROW);
-        EXPECT_GT(s.integer(0), 4);
-    }
+    // Rows of the unfinished import are on disk already...
+    EXPECT_GT(programmeRows(db), 4);
     child.kill();  // SIGKILL
     ASSERT_TRUE(child.waitForFinished());
     ::close(fd);
@@ -159,9 +172,5 @@ TEST_F(GuideCliTest, KillDuringImportKeepsTheOldGuide)
     const CliRun again = cli({QStringLiteral("--playlist"), list, QStringLiteral("--source"), guide("Again"),
                            QStringLiteral("--db"), db, QStringLiteral("at"), QString::number(kNow + 60)});
     ASSERT_EQ(again.status, 0) << again.err.toStdString();
-    SqliteDb peek;
-    ASSERT_TRUE(peek.open(db, false));
-    Statement s = peek.prepare("SELECT count(*) FROM programmes");
-    ASSERT_EQ(s.step(), SQLITE_ROW);
-    EXPECT_EQ(s.integer(0), 4);
+    EXPECT_EQ(programmeRows(db), 4);
 }
