@@ -2,6 +2,7 @@
 #include "models/field_reader.h"
 #include "models/qt_json_build.h"
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -26,6 +27,11 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonFields& json, Rec
     f.tvArchived = archive.isNumber() && archive.toReal() == 1.0;
     f.categoryId = r.textFormOr("category_id", {});
     f.m3uUrl = r.text("m3u_url", {});
+    // Panels send null, "" or now and then a number here; any of them is the id as text.
+    f.epgChannelId = r.textFormOr("epg_channel_id", {});
+    f.tvgName = r.text("tvg_name", {});
+    if (const JsonValue& shift = r.raw("tvg_shift"); shift.isNumber() && std::isfinite(shift.toReal()))
+        f.tvgShiftHours = float(shift.toReal());
     f.liked = r.flag("liked");
     f.watched = r.flag("watched");
     r.requireTextOrAbsent("stream_type");
@@ -38,8 +44,20 @@ std::shared_ptr<ChannelModel> ChannelModel::create(const Values& v)
 {
     auto arena = RecordArena::create();
     auto t = [&](const QString& s) { return arena->copy(s.toStdString()); };
-    Fields f{t(v.id), t(v.name), t(v.icon), t(v.extension), t(v.categoryId), t(v.m3uUrl), v.tvArchived, v.liked,
-             v.watched};
+    Fields f;
+    f.id = t(v.id);
+    f.name = t(v.name);
+    f.icon = t(v.icon);
+    f.extension = t(v.extension);
+    f.categoryId = t(v.categoryId);
+    f.m3uUrl = t(v.m3uUrl);
+    f.epgChannelId = t(v.epgChannelId);
+    f.tvgName = t(v.tvgName);
+    if (v.tvgShiftHours && std::isfinite(*v.tvgShiftHours))
+        f.tvgShiftHours = float(*v.tvgShiftHours);
+    f.tvArchived = v.tvArchived;
+    f.liked = v.liked;
+    f.watched = v.watched;
     return arena->make<ChannelModel>(f);
 }
 

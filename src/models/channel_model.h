@@ -3,7 +3,9 @@
 #include "models/record_arena.h"
 #include "models/text.h"
 #include <QList>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 class QJsonObject;
 
@@ -13,10 +15,16 @@ class JsonFields;
 
 // One live channel. Texts never change; liked, watched, programs and
 // currentProgram are changed in place on the UI thread.
+//
+// The guide keys: epgChannelId is the provider's "epg_channel_id" or an M3U
+// entry's tvg-id, tvgName an M3U entry's tvg-name, tvgShift its tvg-shift in
+// hours. Catalogues hold hundreds of thousands of channels, so the shift is a
+// float beside the flags (NaN when the entry has none) rather than a text.
 class ChannelModel {
 public:
     struct Fields {
-        Text id, name, icon, extension, categoryId, m3uUrl;
+        Text id, name, icon, extension, categoryId, m3uUrl, epgChannelId, tvgName;
+        float tvgShiftHours = NAN;
         bool tvArchived = false;
         bool liked = false;
         bool watched = false;
@@ -27,7 +35,8 @@ public:
     static std::shared_ptr<ChannelModel> fromJson(const JsonFields& json, RecordArena& arena);
     static std::shared_ptr<ChannelModel> fromJson(const QJsonObject& json);
     struct Values {
-        QString id, name, icon, extension = QStringLiteral("ts"), categoryId, m3uUrl;
+        QString id, name, icon, extension = QStringLiteral("ts"), categoryId, m3uUrl, epgChannelId, tvgName;
+        std::optional<double> tvgShiftHours;
         bool tvArchived = false;
         bool liked = false;
         bool watched = false;
@@ -41,6 +50,13 @@ public:
     Text categoryId() const { return m_f.categoryId; }
     Text m3uUrl() const { return m_f.m3uUrl; }
     bool tvArchived() const { return m_f.tvArchived; }
+    Text epgChannelId() const { return m_f.epgChannelId; }
+    Text tvgName() const { return m_f.tvgName; }
+    // Hours to move this channel's guide times by; none when the entry names no shift.
+    std::optional<double> tvgShiftHours() const
+    {
+        return std::isnan(m_f.tvgShiftHours) ? std::nullopt : std::optional<double>(m_f.tvgShiftHours);
+    }
 
     bool liked() const { return m_f.liked; }
     void setLiked(bool v) { m_f.liked = v; }

@@ -265,6 +265,72 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"m3u-parser-generator__complex.m3u", 3, "2|Test tv 3 [EN]|Test3|http://iptv.test3.com/playlist.m3u8", 2},
         FileCase{"freetv__long_header.m3u", 1, "0|Kanali 7|Albania|https://fe.tring.al/delta/105/out/u/1200_1.m3u8"}));
 
+// The guide keys a channel keeps: tvg-id, tvg-name and tvg-shift, shown as
+// "tvg-id|tvg-name|shift" ("-" for no shift).
+std::string guideKeys(const CatalogueLists& l)
+{
+    std::vector<std::string> v;
+    for (const auto& c : l.channels) {
+        const auto shift = c->tvgShiftHours();
+        v.push_back(std::string(c->epgChannelId().view()) + "|" + std::string(c->tvgName().view()) + "|"
+                    + (shift ? QByteArray::number(*shift).toStdString() : std::string("-")));
+    }
+    return join(v);
+}
+
+struct GuideCase {
+    const char* what;
+    const char* playlist;
+    const char* keys;         // guideKeys of the channels
+    const char* sources = ""; // header's guide addresses, joined with " "
+    const char* headerShift = "-";
+};
+
+class M3uGuideKeys : public ::testing::TestWithParam<GuideCase> {};
+
+TEST_P(M3uGuideKeys, Table)
+{
+    const GuideCase& c = GetParam();
+    const CatalogueLists l = parseM3uText(QByteArray(c.playlist));
+    EXPECT_EQ(guideKeys(l), c.keys) << c.what;
+    EXPECT_EQ(l.guideSources.join(QLatin1Char(' ')).toStdString(), c.sources) << c.what;
+    EXPECT_EQ(l.guideShiftHours ? QByteArray::number(*l.guideShiftHours).toStdString() : std::string("-"), c.headerShift)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guide, M3uGuideKeys,
+    ::testing::Values(
+        GuideCase{"tvg-id, tvg-name and a whole shift",
+                  "#EXTINF:-1 tvg-id=\"bbc1.uk\" tvg-name=\"BBC One\" tvg-shift=\"2\",x\nhttp://a/1\n", "bbc1.uk|BBC One|2"},
+        GuideCase{"decimal and signed shifts", "#EXTINF:-1 tvg-name=\"A\" tvg-shift=\"-1.5\"\nhttp://a/1\n"
+                  "#EXTINF:-1 tvg-name=\"B\" tvg-shift=\"+0.5\"\nhttp://a/2\n",
+                  "|A|-1.5 ; |B|0.5"},
+        GuideCase{"a shift that is no number is none", "#EXTINF:-1 tvg-name=\"A\" tvg-shift=\"two\"\nhttp://a/1\n"
+                  "#EXTINF:-1 tvg-name=\"B\" tvg-shift=\"\"\nhttp://a/2\n#EXTINF:-1 tvg-name=\"C\" tvg-shift=\"1h\"\nhttp://a/3\n",
+                  "|A|- ; |B|- ; |C|-"},
+        GuideCase{"no guide keys: the name still comes from the title", "#EXTINF:-1 group-title=\"G\" tvg-logo=\"\",Plain\nhttp://a/1\n",
+                  "||-"},
+        GuideCase{"tvg-name keeps its equals signs; the channel name drops them",
+                  "#EXTINF:-1 tvg-id=\"A&B\" tvg-name=\"==A=B==\"\nhttp://a/1\n", "A&B|==A=B==|-"},
+        GuideCase{"movies and episodes keep no guide keys",
+                  "#EXTINF:-1 tvg-id=\"m\" tvg-name=\"M\"\nhttp://a/movie/1\n#EXTINF:-1 tvg-id=\"c\" tvg-name=\"C\"\nhttp://a/live/2\n",
+                  "c|C|-"},
+        GuideCase{"header sources from all three names, lists split at commas and blanks, repeats dropped",
+                  "#EXTM3U x-tvg-url=\"http://g/1.xml.gz,http://g/2.xml\" url-tvg=\"http://g/3.xml  http://g/1.xml.gz\" "
+                  "tvg-url=\"http://g/4.xml\"\n#EXTINF:-1 tvg-name=\"A\"\nhttp://a/1\n",
+                  "|A|-", "http://g/1.xml.gz http://g/2.xml http://g/3.xml http://g/4.xml"},
+        GuideCase{"tvg-url alone is not taken from inside x-tvg-url; unquoted values end at a blank",
+                  "#EXTM3U x-tvg-url=http://g/1.xml tvg-shift=-2.5 refresh=\"3600\"\n#EXTINF:-1 tvg-name=\"A\"\nhttp://a/1\n",
+                  "|A|-", "http://g/1.xml", "-2.5"},
+        GuideCase{"header shift quoted; CRLF header", "#EXTM3U tvg-shift=\"1\" url-tvg=\"http://g/a.xml\"\r\n"
+                  "#EXTINF:-1 tvg-name=\"A\"\r\nhttp://a/1\r\n",
+                  "|A|-", "http://g/a.xml", "1"},
+        GuideCase{"guide attributes on an entry are not the header's",
+                  "#EXTM3U\n#EXTINF:-1 x-tvg-url=\"http://g/x.xml\" tvg-name=\"A\"\nhttp://a/1\n", "|A|-"},
+        GuideCase{"an unterminated header value is none", "#EXTM3U x-tvg-url=\"http://g/x.xml\n#EXTINF:-1 tvg-name=\"A\"\nhttp://a/1\n",
+                  "|A|-"}));
+
 }  // namespace
 
 // A series holds its seasons and episodes; once nobody holds the lists, every

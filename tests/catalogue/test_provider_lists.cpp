@@ -128,6 +128,10 @@ TEST(ProviderLists, ChannelsKeepTheirMembers)
     EXPECT_TRUE(c.liked());
     EXPECT_TRUE(c.watched());
     EXPECT_FALSE(channels->at(1)->liked());
+    // The guide key: null gives none, a text is kept as the guide's channel id.
+    EXPECT_TRUE(c.epgChannelId().isEmpty());
+    EXPECT_EQ(channels->at(4)->epgChannelId().view(), "BTSport1.uk");
+    EXPECT_FALSE(channels->at(4)->tvgShiftHours());
 }
 
 struct FailCase {

@@ -1,6 +1,8 @@
 // Detail answers and the M3U form of the generated catalogue.
 #include "catalogue.h"
+#include "guide.h"
 #include "json_writer.h"
+#include <cstdio>
 
 namespace nvs {
 
@@ -194,15 +196,32 @@ std::string Catalogue::m3u(const std::string& base, const std::string& user, con
             return base + "/stream/" + kind + "/" + std::to_string(id) + "." + ext;
         return base + "/" + kind + "/" + user + "/" + password + "/" + std::to_string(id) + "." + ext;
     };
-    std::string out = "#EXTM3U\n";
+    // The plain playlist names its guide, as M3U lists do; its channels name
+    // themselves for the guide in each of the ways lists do (demoGuideKey).
+    std::string out = user.empty() ? "#EXTM3U x-tvg-url=\"" + base + "/xmltv/demo.xml.gz\"\n" : "#EXTM3U\n";
     auto entry = [&](const std::string& attrs, const std::string& name, const std::string& url) {
         out += "#EXTINF:-1 " + attrs + "," + name + "\n" + url + "\n";
     };
     for (size_t i = 0; i < m_channels; ++i) {
         const Channel c = channel(i);
         const std::string logo = c.iconKind == 0 ? base + "/images/logo/" + std::to_string(c.streamId) + ".png" : "";
-        entry("tvg-id=\"" + c.epgId + "\" tvg-name=\"" + c.name + "\" tvg-logo=\"" + logo + "\" group-title=\""
-                + m_live[c.category].name + "\"" + (c.archive ? " catchup=\"default\"" : ""),
+        std::string keys = "tvg-id=\"" + c.epgId + "\" tvg-name=\"" + c.name + "\" ";
+        if (user.empty()) {
+            const DemoGuideKey key = demoGuideKey(i);
+            if (key.pass == DemoGuideKey::Pass::ByTvgName)
+                keys = "tvg-name=\"" + c.name + "\" ";
+            else if (key.pass == DemoGuideKey::Pass::ByName)
+                keys.clear();
+            else if (key.otherCase)
+                keys = "tvg-id=\"" + upperAscii(c.epgId) + "\" tvg-name=\"" + c.name + "\" ";
+            if (key.shiftHours != 0) {
+                char shift[16];
+                std::snprintf(shift, sizeof shift, "%g", key.shiftHours);
+                keys += "tvg-shift=\"" + std::string(shift) + "\" ";
+            }
+        }
+        entry(keys + "tvg-logo=\"" + logo + "\" group-title=\"" + m_live[c.category].name + "\""
+                + (c.archive ? " catchup=\"default\"" : ""),
             c.name, streamUrl("live", c.streamId, "ts"));
     }
     if (user.empty()) {

@@ -88,7 +88,48 @@ void forEachShowcaseProgramme(const Catalogue& cat, int64_t streamId, int64_t fr
     });
 }
 
+std::string titleOf(const Programme& p, const char* const (&shows)[6])
+{
+    return p.title ? p.title : shows[p.key % 6];
+}
+
+std::string descriptionOf(const Programme& p, const std::string& title, const Catalogue::Channel& channel)
+{
+    return title + ": episode " + std::to_string(1 + (p.key >> 8) % 200) + " on " + channel.name + ".";
+}
+
 }  // namespace
+
+void forEachGuideProgramme(const Catalogue& cat, int64_t streamId, int64_t from, int64_t to, const std::string& zone,
+                           int64_t now, const std::function<void(const GuideProgramme&)>& fn)
+{
+    Catalogue::Channel channel;
+    if (!cat.findChannel(streamId, &channel))
+        return;
+    const auto& shows = kShows[channel.category % std::size(kShows)];
+    const auto one = [&](const Programme& p) {
+        std::string title = titleOf(p, shows);
+        std::string description = descriptionOf(p, title, channel);
+        fn(GuideProgramme{p.start, p.stop, std::move(title), std::move(description)});
+    };
+    if (cat.isDemo() && streamId == kShowcaseStream && channel.archive)
+        forEachShowcaseProgramme(cat, streamId, from, to, now, zoneOf(zone), one);
+    else
+        forEachProgramme(cat, streamId, from, to, one);
+}
+
+DemoGuideKey demoGuideKey(size_t i)
+{
+    DemoGuideKey key;
+    if (i % 6 == 4)
+        key.pass = DemoGuideKey::Pass::ByTvgName;
+    else if (i % 6 == 5)
+        key.pass = DemoGuideKey::Pass::ByName;
+    key.otherCase = i == 2;
+    if (i == 3)
+        key.shiftHours = -1.5;
+    return key;
+}
 
 std::string providerTime(int64_t epochSeconds, const std::string& zone)
 {
@@ -127,9 +168,8 @@ std::string guideJson(const Catalogue& cat, int64_t streamId, const std::string&
     const auto writeOne = [&](const Programme& p) {
         if (shortForm && written >= limit)
             return;
-        const std::string title = p.title ? p.title : shows[p.key % 6];
-        const std::string description = title + ": episode " + std::to_string(1 + (p.key >> 8) % 200)
-            + " on " + channel.name + ".";
+        const std::string title = titleOf(p, shows);
+        const std::string description = descriptionOf(p, title, channel);
         const bool archived = p.archive >= 0
             ? channel.archive && p.archive == 1
             : channel.archive && p.stop <= now && p.start >= now - int64_t(channel.archiveDays) * 86400;

@@ -8,6 +8,7 @@
 #include "portal.h"
 #include "provider_api.h"
 #include "tmdb_api.h"
+#include "xmltv.h"
 
 namespace nvs {
 
@@ -106,6 +107,7 @@ void registerServerRoutes(httplib::Server& server, Context& ctx)
     registerTmdbRoutes(server, ctx);
     registerPortalRoutes(server, ctx);
     registerEndlessRoutes(server);
+    registerXmltvRoutes(server, ctx);
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {
         sendText(res, "Nuvarro local server\n");
     });

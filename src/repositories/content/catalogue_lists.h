@@ -2,6 +2,8 @@
 #include "models/category_model.h"
 #include "models/channel_model.h"
 #include "models/content_model.h"
+#include <QStringList>
+#include <optional>
 
 namespace nv {
 
@@ -55,6 +57,12 @@ struct CatalogueLists {
     ContentList series;
     ChannelList channels;
     CatalogueFailures failures;
+    // From an M3U playlist's "#EXTM3U" line: the guide addresses it names
+    // (x-tvg-url, url-tvg and tvg-url, each possibly a list), in order and
+    // without repeats, and its tvg-shift in hours, the default for channels
+    // that name none. Provider accounts leave both empty.
+    QStringList guideSources;
+    std::optional<double> guideShiftHours;
 };
 
 }  // namespace nv

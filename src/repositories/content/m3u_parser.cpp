@@ -2,7 +2,9 @@
 #include "models/json_value.h"
 #include "repositories/content/provider_lists.h"
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -156,6 +158,78 @@ sv cutGroup(sv group, RecordArena& arena)
     return {out, n};
 }
 
+// Hours as written in a tvg-shift value: "2", "+1", "-1.5"; anything else is none.
+std::optional<double> parseHours(sv text)
+{
+    text = trimmed(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double hours = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hours);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(hours))
+        return std::nullopt;
+    return hours;
+}
+
+// The value of name=... on the "#EXTM3U" line: quoted, or up to the next
+// blank when unquoted. The name must begin a word, so that "tvg-url" is not
+// found inside "x-tvg-url".
+bool headerAttribute(sv line, sv name, sv& value)
+{
+    for (size_t at = line.find(name); at != sv::npos; at = line.find(name, at + 1)) {
+        const size_t eq = at + name.size();
+        if ((at > 0 && !isSpace(line[at - 1])) || eq >= line.size() || line[eq] != '=')
+            continue;
+        size_t begin = eq + 1;
+        size_t end = begin;
+        if (begin < line.size() && line[begin] == '"') {
+            end = line.find('"', ++begin);
+            if (end == sv::npos)
+                return false;
+        } else {
+            while (end < line.size() && !isSpace(line[end]))
+                ++end;
+        }
+        value = line.substr(begin, end - begin);
+        return true;
+    }
+    return false;
+}
+
+// Guide addresses and the default shift named by the "#EXTM3U" line, which
+// lies before the first entry.
+void readHeader(sv beforeFirstEntry, CatalogueLists& out)
+{
+    const size_t at = beforeFirstEntry.find("#EXTM3U");
+    if (at == sv::npos)
+        return;
+    sv line = beforeFirstEntry.substr(at + 7);
+    line = line.substr(0, line.find('\n'));
+    for (sv name : {sv("x-tvg-url"), sv("url-tvg"), sv("tvg-url")}) {
+        sv list;
+        if (!headerAttribute(line, name, list))
+            continue;
+        // A comma or blank separated list names several guides.
+        size_t i = 0;
+        while (i < list.size()) {
+            while (i < list.size() && (list[i] == ',' || isSpace(list[i])))
+                ++i;
+            size_t j = i;
+            while (j < list.size() && list[j] != ',' && !isSpace(list[j]))
+                ++j;
+            if (j > i) {
+                const QString source = QString::fromUtf8(list.data() + i, qsizetype(j - i));
+                if (!out.guideSources.contains(source))
+                    out.guideSources.append(source);
+            }
+            i = j;
+        }
+    }
+    sv shift;
+    if (headerAttribute(line, "tvg-shift", shift))
+        out.guideShiftHours = parseHours(shift);
+}
+
 bool isMovieAddress(sv url)
 {
     // "/movies" and "==movie==" are covered by "/movie" and "=movie".
@@ -180,11 +254,12 @@ public:
         m_children->adopt(text);
     }
 
+    void header(sv beforeFirstEntry) { readHeader(beforeFirstEntry, m_out); }
     void entry(const char* b, const char* e, int64_t number);
     CatalogueLists finish();
 
 private:
-    void channel(sv name, sv logo, sv group, sv url, int64_t number, sv id);
+    void channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void movie(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void episode(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id);
@@ -246,7 +321,7 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     else if (url.find("/series/") != sv::npos)
         episode(name, logo, group, url, number, id);
     else
-        channel(name, logo, group, url, number, id);
+        channel(attr, name, logo, group, url, number, id);
 }
 
 void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id)
@@ -260,7 +335,7 @@ void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv i
         list.append(std::move(c));
 }
 
-void Builder::channel(sv name, sv logo, sv group, sv url, int64_t number, sv id)
+void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id)
 {
     group = cutGroup(group, *m_arena);
     addCategory(m_out.channelCategories, m_channelCats, group);
@@ -270,6 +345,16 @@ void Builder::channel(sv name, sv logo, sv group, sv url, int64_t number, sv id)
     m_map.setString("stream_icon", logo);
     m_map.setString("category_id", group);
     m_map.setString("m3u_url", url);
+    // What the guide is matched and shifted by.
+    sv guideKey;
+    if (attribute(attr, "tvg-id=\"", guideKey))
+        m_map.setString("epg_channel_id", guideKey);
+    if (attribute(attr, "tvg-name=\"", guideKey))
+        m_map.setString("tvg_name", guideKey);
+    if (attribute(attr, "tvg-shift=\"", guideKey)) {
+        if (const std::optional<double> hours = parseHours(guideKey))
+            m_map.set("tvg_shift", JsonValue::realNumber(*hours));
+    }
     m_map.set("liked", JsonValue::flag(m_lists.favoriteChannels.contains(id)));
     m_map.set("watched", JsonValue::flag(m_lists.watchedChannels.contains(id)));
     if (auto c = ChannelModel::fromJson(m_map, *m_arena))
@@ -384,6 +469,7 @@ CatalogueLists parseM3uText(const QByteArray& text, const PersonalLists& lists)
         return {};
     Builder builder(text, lists);
     const char* marker = findMarker(begin, end);
+    builder.header(sv(begin, size_t((marker ? marker : end) - begin)));
     int64_t number = 0;
     while (marker) {
         const char* b = marker + kMarker.size();

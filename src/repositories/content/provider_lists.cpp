@@ -119,8 +119,9 @@ std::optional<ChannelList> buildChannels(JsonListReader& reader, QByteArray& jso
                                          qsizetype* elements)
 {
     // The members ChannelModel reads; the element is otherwise passed as it is.
-    static constexpr std::array<std::string_view, 8> keys{"stream_id", "name", "stream_icon", "container_extension",
-                                                          "tv_archive", "category_id", "m3u_url", "stream_type"};
+    static constexpr std::array<std::string_view, 9> keys{"stream_id", "name", "stream_icon", "container_extension",
+                                                          "tv_archive", "category_id", "m3u_url", "stream_type",
+                                                          "epg_channel_id"};
     auto arena = RecordArena::create();
     std::string idBuf;
     JsonFields map;
