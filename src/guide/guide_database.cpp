@@ -17,7 +17,7 @@ const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS sources(
   id INTEGER PRIMARY KEY, url TEXT NOT NULL UNIQUE, origin TEXT NOT NULL DEFAULT 'playlist',
-  enabled INTEGER NOT NULL DEFAULT 1, imported_at INTEGER NOT NULL DEFAULT 0,
+  imported_at INTEGER NOT NULL DEFAULT 0,
   channels INTEGER NOT NULL DEFAULT 0, programmes INTEGER NOT NULL DEFAULT 0,
   matched INTEGER NOT NULL DEFAULT 0, error TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS guide_channels(
@@ -193,6 +193,14 @@ void GuideDatabase::close()
     m_channelsOfGuide.clear();
 }
 
+qint64 GuideDatabase::importedAt()
+{
+    if (!isOpen())
+        return 0;
+    Statement s = m_db.prepare("SELECT value FROM meta WHERE key = 'imported_at'");
+    return s.step() == SQLITE_ROW ? s.integer(0) : 0;
+}
+
 qint64 GuideDatabase::generation()
 {
     if (!m_generation.valid())
@@ -349,17 +357,16 @@ QList<SourceInfo> GuideDatabase::sources()
     if (!isOpen())
         return out;
     Statement s = m_db.prepare(
-        "SELECT url, origin, enabled, imported_at, channels, programmes, matched, error FROM sources ORDER BY id");
+        "SELECT url, origin, imported_at, channels, programmes, matched, error FROM sources ORDER BY id");
     while (s.step() == SQLITE_ROW) {
         SourceInfo i;
         i.url = s.text(0);
         i.origin = s.text(1);
-        i.enabled = s.integer(2) != 0;
-        i.importedAt = s.integer(3);
-        i.channels = s.integer(4);
-        i.programmes = s.integer(5);
-        i.matched = s.integer(6);
-        i.error = s.text(7);
+        i.importedAt = s.integer(2);
+        i.channels = s.integer(3);
+        i.programmes = s.integer(4);
+        i.matched = s.integer(5);
+        i.error = s.text(6);
         out.append(i);
     }
     return out;
@@ -408,27 +415,6 @@ QHash<QString, QPair<QString, QString>> GuideDatabase::manualMappings()
     while (s.step() == SQLITE_ROW)
         out.insert(s.text(0), qMakePair(s.text(1), s.text(2)));
     return out;
-}
-
-bool GuideDatabase::addUserSource(const QString& url)
-{
-    Statement s = m_db.prepare(
-        "INSERT INTO sources(url, origin) VALUES (?, 'user') ON CONFLICT(url) DO UPDATE SET enabled = 1");
-    return s.bind(1, url).run();
-}
-
-bool GuideDatabase::setSourceEnabled(const QString& url, bool enabled)
-{
-    Statement s = m_db.prepare(
-        "INSERT INTO sources(url, origin, enabled) VALUES (?, 'playlist', ?) "
-        "ON CONFLICT(url) DO UPDATE SET enabled = excluded.enabled");
-    return s.bind(1, url).bind(2, qint64(enabled ? 1 : 0)).run();
-}
-
-bool GuideDatabase::removeUserSource(const QString& url)
-{
-    Statement s = m_db.prepare("DELETE FROM sources WHERE url = ? AND origin = 'user'");
-    return s.bind(1, url).run();
 }
 
 }  // namespace nv::guide

@@ -57,6 +57,8 @@ public:
 
     // The generation in use, 0 when no import has succeeded yet.
     qint64 generation();
+    // When the guide in use was imported (the import's clock), 0 for never.
+    qint64 importedAt();
 
     // What is on air at `at` (start < at < stop), and what follows it, for
     // each channel id that has a guide. `offsetSeconds` is the global guide
@@ -72,6 +74,8 @@ public:
     // Whether a channel has a guide at all.
     bool hasGuide(const QString& channelId);
 
+    // How each source fared in its last import (which sources a playlist
+    // has, and whether they are on, is kept with the playlist).
     QList<SourceInfo> sources();
     // The guide channels of the generation in use, for choosing one by hand;
     // `filter` narrows to ids or names containing it (ignoring case).
@@ -82,11 +86,6 @@ public:
     bool setManualMapping(const QString& channelId, const QString& sourceUrl, const QString& xmltvId);
     bool clearManualMapping(const QString& channelId);
     QHash<QString, QPair<QString, QString>> manualMappings();
-
-    // Guide addresses the user added or turned off for this playlist.
-    bool addUserSource(const QString& url);
-    bool setSourceEnabled(const QString& url, bool enabled);
-    bool removeUserSource(const QString& url);
 
 private:
     struct Mapping {

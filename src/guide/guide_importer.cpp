@@ -138,10 +138,12 @@ void GuideImporter::startSource(const QString& url, const QString& origin)
     if (m_failed)
         return;
     Statement s = m_db.prepare(
-        "INSERT INTO sources(url, origin) VALUES (?, ?) ON CONFLICT(url) DO UPDATE SET url = excluded.url "
+        "INSERT INTO sources(url, origin) VALUES (?, ?) ON CONFLICT(url) DO UPDATE SET origin = excluded.origin "
         "RETURNING id");
-    if (s.bind(1, url).bind(2, origin).step() == SQLITE_ROW)
+    if (s.bind(1, url).bind(2, origin).step() == SQLITE_ROW) {
         m_source->sourceId = s.integer(0);
+        m_sourceIds.append(m_source->sourceId);
+    }
     else
         fail(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
     XmltvReader::Handlers h;
@@ -463,9 +465,15 @@ ImportResult GuideImporter::finish()
             .bind(6, r.url);
         src.run();
     }
-    Statement gen = m_db.prepare(
-        "INSERT INTO meta(key, value) VALUES ('generation', ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    if (!gen.bind(1, m_generation).run() || !m_db.exec("COMMIT"))
+    // Sources of earlier imports that the playlist no longer names.
+    QByteArray ids;
+    for (qint64 id : std::as_const(m_sourceIds))
+        ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(id);
+    m_db.exec(("DELETE FROM sources WHERE id NOT IN (" + ids + ")").constData());
+    Statement meta = m_db.prepare(
+        "INSERT INTO meta(key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    meta.bind(1, QByteArrayView("imported_at")).bind(2, m_window.now).run();
+    if (!meta.bind(1, QByteArrayView("generation")).bind(2, m_generation).run() || !m_db.exec("COMMIT"))
         return failed(QStringLiteral("cannot write the guide database: %1").arg(m_db.lastError()));
     m_inTransaction = false;
     out.ok = true;

@@ -80,6 +80,7 @@ private:
     bool m_damage = false;
     QString m_error;
     QList<SourceResult> m_results;
+    QList<qint64> m_sourceIds;
     std::unique_ptr<SourceState> m_source;
     QHash<qint64, int> m_taken;  // guide channels that held a best match at some point -> source index
     QSet<qint64> m_flagged;  // guide channels whose programmes overlap or came out of order

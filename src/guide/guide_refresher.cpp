@@ -31,15 +31,7 @@ bool GuideRefresher::isStale(qint64 at)
     const int days = m_settings ? m_settings->contentUpdatePeriod() : 1;
     if (days <= 0 || m_service.database().generation() == 0)
         return true;
-    qint64 oldest = 0;
-    bool any = false;
-    for (const SourceInfo& s : m_service.database().sources()) {
-        if (!s.enabled || s.importedAt <= 0)
-            continue;
-        oldest = any ? std::min(oldest, s.importedAt) : s.importedAt;
-        any = true;
-    }
-    return !any || at - oldest >= qint64(days) * 86400;
+    return at - m_service.database().importedAt() >= qint64(days) * 86400;
 }
 
 void GuideRefresher::catalogueLoaded(const PlaylistGuideInput& input)

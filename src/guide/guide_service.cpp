@@ -40,24 +40,6 @@ void GuideService::start(const PlaylistGuideInput& input)
     GuideWorker::Job job;
     job.databasePath = m_database.path();
     job.input = input;
-    // The user's own sources join the playlist's; turned-off ones leave.
-    QStringList sources;
-    QStringList origins;
-    const QList<SourceInfo> known = m_database.sources();
-    for (const QString& url : input.sources) {
-        const auto it = std::find_if(known.cbegin(), known.cend(), [&](const SourceInfo& s) { return s.url == url; });
-        if ((it == known.cend() || it->enabled) && !sources.contains(url)) {
-            sources << url;
-            origins << QStringLiteral("playlist");
-        }
-    }
-    for (const SourceInfo& s : known)
-        if (s.origin == QLatin1String("user") && s.enabled && !sources.contains(s.url)) {
-            sources << s.url;
-            origins << QStringLiteral("user");
-        }
-    job.input.sources = sources;
-    job.origins = origins;
     job.window.now = m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch();
     job.window.daysBack = m_daysBack;
     job.window.daysAhead = m_daysAhead;

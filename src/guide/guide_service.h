@@ -43,8 +43,7 @@ public:
     void setWindow(int daysBack, int daysAhead) { m_daysBack = daysBack; m_daysAhead = daysAhead; }
     void setClock(std::function<qint64()> nowSeconds) { m_clock = std::move(nowSeconds); }
 
-    // Imports the input's sources plus the user's enabled ones, minus those
-    // the user turned off.
+    // Imports the input's sources, in order.
     void refresh(const PlaylistGuideInput& input);
     bool isImporting() const { return m_running; }
     const ImportResult& lastResult() const { return m_last; }

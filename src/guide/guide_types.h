@@ -21,6 +21,7 @@ struct PlaylistGuideInput {
     QList<PlaylistChannel> channels;
     std::optional<double> headerShiftHours;  // tvg-shift on the #EXTM3U line
     QStringList sources;                     // guide addresses or local files, in order
+    QStringList origins;                     // per source: "playlist", "provider" or "user" (default "playlist")
 };
 
 // How one source fared in an import.
@@ -66,8 +67,7 @@ struct GuideChannelInfo {
 
 struct SourceInfo {
     QString url;
-    QString origin;  // "playlist" (from the playlist itself) or "user"
-    bool enabled = true;
+    QString origin;  // "playlist" (its M3U header), "provider" (the account's xmltv.php) or "user"
     qint64 importedAt = 0;
     qint64 channels = 0, programmes = 0, matched = 0;
     QString error;

@@ -20,7 +20,7 @@ QCoro::Task<ImportResult> importGuide(HttpClient& http, GuideWorker::Job job, st
             if (cancel && *cancel)
                 break;
             const QString url = job.input.sources[i];
-            const QString origin = i < job.origins.size() ? job.origins[i] : QStringLiteral("playlist");
+            const QString origin = i < job.input.origins.size() ? job.input.origins[i] : QStringLiteral("playlist");
             if (GuideImporter::isLocal(url)) {
                 importer.importFile(url, GuideImporter::localPath(url), origin);
                 continue;

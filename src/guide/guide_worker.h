@@ -20,7 +20,6 @@ public:
     struct Job {
         QString databasePath;
         PlaylistGuideInput input;
-        QStringList origins;  // per source: "playlist" or "user"
         ImportWindow window;
         qint64 limitBytes = 0;
         std::chrono::milliseconds timeout{60000};
