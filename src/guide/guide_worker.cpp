@@ -32,12 +32,24 @@ QCoro::Task<ImportResult> importGuide(HttpClient& http, GuideWorker::Job job, st
                 return !(cancel && *cancel) && importer.push(piece);
             };
             http.setTimeout(job.timeout);
-            const HttpResponse r = co_await http.getBounded(QUrl(url), std::move(limits));
+            // Asking for gzip ourselves keeps Qt from unpacking the answer on
+            // its own, which it does at about half a megabyte per second here;
+            // the importer unpacks it as it comes, and the download limit
+            // counts the bytes that cross the network.
+            QList<QPair<QByteArray, QByteArray>> headers;
+            headers.append(qMakePair(QByteArray("Accept-Encoding"), QByteArray("gzip")));
+            const HttpResponse r = co_await http.getBounded(QUrl(url), std::move(limits), std::move(headers));
             QString error;
             if (r.problem == BodyProblem::Refused) {
                 error.clear();  // the importer knows why it stopped
             } else if (r.problem == BodyProblem::TooLarge) {
-                error = QStringLiteral("the guide is larger than the download limit (%1 MB)").arg(job.limitBytes >> 20);
+                error = job.limitBytes >= (1 << 20)
+                            ? QStringLiteral("the guide is larger than the download limit (%1 MB)").arg(job.limitBytes >> 20)
+                            : QStringLiteral("the guide is larger than the download limit (%1 KB)").arg(job.limitBytes >> 10);
+            } else if (r.error == QNetworkReply::OperationCanceledError) {
+                // Qt ends a transfer that stays silent for the time-out this way.
+                error = QStringLiteral("the download failed: nothing came for %1 s")
+                            .arg(double(job.timeout.count()) / 1000.0);
             } else if (!r.ok()) {
                 error = r.status > 0 && (r.status < 200 || r.status >= 300)
                             ? QStringLiteral("the server answered HTTP %1").arg(r.status)
