@@ -1,7 +1,13 @@
 #include "guide/guide_refresher.h"
 #include "guide/guide_database.h"
 #include "guide/guide_service.h"
+#include "blocs/content/content_bloc.h"
+#include "guide/playlist_input.h"
+#include "repositories/content/guide_sources.h"
+#include "repositories/content/m3u_parser.h"
 #include "repositories/settings/settings_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_values.h"
 #include <QDateTime>
 
 namespace nv::guide {
@@ -19,6 +25,45 @@ GuideRefresher::GuideRefresher(GuideService& service, SettingsRepository* settin
 }
 
 qint64 GuideRefresher::now() const { return m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch(); }
+
+void GuideRefresher::follow(ContentBloc* bloc, StorageRepository* storage)
+{
+    m_storage = storage;
+    if (!bloc || !storage)
+        return;
+    connect(bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onCatalogue(s); });
+}
+
+void GuideRefresher::onCatalogue(const ContentState& state)
+{
+    if (state.status != ContentProcessStatus::LOADED || !m_storage)
+        return;
+    const QString store = m_storage->currentDataStoreName();
+    const QString directory = appValues().storagePath;
+    if (store.isEmpty() || directory.isEmpty())
+        return;
+    if (store != m_storeName) {
+        m_storeName = store;
+        m_input.reset();
+        m_service.openDatabase(directory + QLatin1Char('/') + store.toLower() + QStringLiteral(".guide.sqlite"));
+    }
+    QStringList header;
+    std::optional<double> shift;
+    const bool m3u = appValues().isM3uPlaylist;
+    if (m3u) {
+        // Only the header line matters here: parse what precedes the first entry.
+        const QByteArray text = m_storage->getStringDataUtf8(QStringLiteral("saved-m3u-data"));
+        const qsizetype entry = text.indexOf("#EXTINF:");
+        const CatalogueLists head = parseM3uText(entry < 0 ? text : text.left(entry));
+        header = head.guideSources;
+        shift = head.guideShiftHours;
+    }
+    const QList<GuideSource> sources = guide_sources::activePlaylistGuideSources(*m_storage, header, !m3u);
+    PlaylistGuideInput input = guideInputFor(state.channels, sources, shift);
+    if (input.sources.isEmpty() || input.channels.isEmpty())
+        return;
+    catalogueLoaded(input);
+}
 
 void GuideRefresher::selectPlaylist(const QString& directory, const QString& playlistId)
 {

@@ -6,7 +6,10 @@
 #include <optional>
 
 namespace nv {
+class ContentBloc;
 class SettingsRepository;
+class StorageRepository;
+struct ContentState;
 }
 
 namespace nv::guide {
@@ -24,6 +27,11 @@ public:
     GuideRefresher(GuideService& service, SettingsRepository* settings, QObject* parent = nullptr);
 
     void selectPlaylist(const QString& directory, const QString& playlistId);
+    // Follows the catalogue: each load of the active playlist (its data store
+    // names it) opens that playlist's guide and imports when it is due. The
+    // M3U header's guide sources come from the stored playlist text, the
+    // provider's and the user's from the playlist's settings.
+    void follow(ContentBloc* bloc, StorageRepository* storage);
     // The catalogue of the selected playlist is loaded.
     void catalogueLoaded(const PlaylistGuideInput& input);
     // The next catalogue load imports whatever the age of the guide (Reload).
@@ -35,7 +43,10 @@ public:
     void setClock(std::function<qint64()> now) { m_clock = std::move(now); }
 
 private:
+    void onCatalogue(const ContentState& state);
     qint64 now() const;
+    StorageRepository* m_storage = nullptr;  // lives as long as the process
+    QString m_storeName;
     GuideService& m_service;
     QPointer<SettingsRepository> m_settings;
     std::optional<PlaylistGuideInput> m_input;
