@@ -3,12 +3,12 @@
 # build-fuzz) and runs each one for a short while over a corpus seeded from
 # tests/data. A crash, hang, leak or sanitizer report stops that target, leaves
 # the input in build-fuzz/artifacts/ and makes the script fail.
-# Usage: scripts/fuzz.sh [seconds per target (default 25)] [m3u|provider_json|guide ...]
+# Usage: scripts/fuzz.sh [seconds per target (default 25)] [m3u|provider_json|guide|xmltv ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-25}"; shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(m3u provider_json guide)
+[ ${#targets[@]} -gt 0 ] || targets=(m3u provider_json guide xmltv)
 
 ./scripts/build.sh fuzz "${targets[@]/#/fuzz_}"
 
@@ -27,6 +27,7 @@ seed() {  # seed <target> <files...>: copy seeds into the target's corpus
 seed m3u tests/data/m3u/cases/* tests/data/m3u/real-small.m3u tests/data/m3u/real-small-crlf.m3u
 seed provider_json tests/data/provider/real/*/*.json tests/data/provider/shaped/*.json tests/data/tmdb/*.json
 seed guide tests/data/provider/shaped/get_simple_data_table*.json tests/data/provider/shaped/get_short_epg.json
+seed xmltv tests/data/xmltv/*
 
 status=0
 for t in "${targets[@]}"; do

@@ -142,17 +142,23 @@ bool GuideDatabase::openOrRebuild(SqliteDb& db, const QString& path, QString* wh
                 *why = QStringLiteral("cannot create the guide database");
             return false;
         }
-        bool usable = db.open(path, true) && db.exec(kSchema);
+        bool usable = db.open(path, true);
         if (usable) {
+            // A file of this layout needs no write to be read: readers on the
+            // UI thread never wait for an import's lock here.
             Statement s = db.prepare("SELECT value FROM meta WHERE key = 'schema'");
-            const int rc = s.step();
-            if (rc == SQLITE_ROW) {
-                usable = s.integer(0) == kSchemaVersion;
-            } else if (rc == SQLITE_DONE) {
-                Statement put = db.prepare("INSERT INTO meta(key, value) VALUES ('schema', ?)");
-                usable = put.bind(1, qint64(kSchemaVersion)).run();
-            } else {
+            const int rc = s.valid() ? s.step() : SQLITE_ERROR;
+            const bool current = rc == SQLITE_ROW && s.integer(0) == kSchemaVersion;
+            const bool other = rc == SQLITE_ROW && !current;
+            s = Statement();
+            if (other) {
                 usable = false;
+            } else if (!current) {
+                usable = SqliteDb::isDamage(db.lastCode()) ? false : db.exec(kSchema);
+                if (usable) {
+                    Statement put = db.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES ('schema', ?)");
+                    usable = put.bind(1, qint64(kSchemaVersion)).run();
+                }
             }
         }
         if (usable)
