@@ -183,6 +183,10 @@ bool GuideDatabase::open(const QString& path)
     m_path = path;
     if (!openOrRebuild(m_db, path))
         return false;
+    // Reads jump around the file (one channel here, another there): mapping
+    // it spares a copy of every page read, and the pages stay the kernel's
+    // to drop, unlike a cache of our own.
+    m_db.exec("PRAGMA mmap_size=1073741824");
     m_generation = m_db.prepare("SELECT value FROM meta WHERE key = 'generation'");
     return true;
 }
@@ -238,8 +242,26 @@ void GuideDatabase::loadMappings()
         return;
     const QByteArray select = QByteArray("SELECT ") + kColumns + " FROM " + programmesTable(g);
     m_onAir = m_db.prepare((select + " WHERE guide_channel = ? AND start < ? ORDER BY start DESC LIMIT 1").constData());
-    m_next = m_db.prepare((select + " WHERE guide_channel = ? AND start >= ? ORDER BY start LIMIT 1").constData());
+    // Now and next in one step: from the last programme that started before
+    // the moment (or the moment itself), the first two.
+    const QByteArray p = programmesTable(g);
+    m_next = m_db.prepare(("SELECT id, start, stop, title, sub_title FROM " + p
+                           + " WHERE guide_channel = ?1 AND start >= coalesce((SELECT start FROM " + p
+                           + " WHERE guide_channel = ?1 AND start < ?2 ORDER BY start DESC LIMIT 1), ?2) "
+                             "ORDER BY start LIMIT 2").constData());
     m_range = m_db.prepare((select + " WHERE guide_channel = ? AND start < ? AND stop > ? ORDER BY start").constData());
+}
+
+GuideProgramme GuideDatabase::lightRow(Statement& s, const QString& channelId, qint64 shift) const
+{
+    GuideProgramme p;
+    p.id = s.integer(0);
+    p.channelId = channelId;
+    p.start = s.integer(1) + shift;
+    p.stop = s.integer(2) + shift;
+    p.title = s.text(3);
+    p.subTitle = s.text(4);
+    return p;
 }
 
 GuideProgramme GuideDatabase::row(Statement& s, const QString& channelId, qint64 shift) const
@@ -294,17 +316,20 @@ QHash<QString, NowNext> GuideDatabase::nowAndNext(const QStringList& channelIds,
         if (m == m_mappings.constEnd())
             continue;
         const qint64 shift = m->shift + offsetSeconds;
+        const qint64 local = at - shift;
         NowNext nn;
-        qint64 after = at - shift;
-        m_onAir.bind(1, m->guideChannel).bind(2, at - shift);
-        if (m_onAir.step() == SQLITE_ROW && m_onAir.integer(2) + shift > at) {
-            nn.now = row(m_onAir, id, shift);
-            after = m_onAir.integer(2);
+        m_next.bind(1, m->guideChannel).bind(2, local);
+        for (int k = 0; k < 2 && m_next.step() == SQLITE_ROW; ++k) {
+            const qint64 start = m_next.integer(1);
+            const qint64 stop = m_next.integer(2);
+            if (start < local && stop > local && !nn.now) {
+                nn.now = lightRow(m_next, id, shift);
+            } else if (start >= local && !nn.next) {
+                nn.next = lightRow(m_next, id, shift);
+            }
         }
-        m_onAir.reset();
-        m_next.bind(1, m->guideChannel).bind(2, after);
-        if (m_next.step() == SQLITE_ROW)
-            nn.next = row(m_next, id, shift);
+        // The last programme that started before the moment comes first (on
+        // air, or over already), then the one after it, which is next.
         m_next.reset();
         out.insert(id, std::move(nn));
     }
@@ -344,7 +369,7 @@ QList<GuideProgramme> GuideDatabase::searchTitles(const QString& text, qint64 fr
     Statement s = m_db.prepare(
         ("SELECT p.id, p.start, p.stop, p.title, p.sub_title, p.description, p.category, p.icon, p.episode, "
          "p.guide_channel FROM " + t + " f JOIN " + programmesTable(m_loadedGeneration) + " p ON p.id = f.rowid "
-         "WHERE " + t + " MATCH ? AND p.start < ? AND p.stop > ? ORDER BY p.start").constData());
+         "WHERE " + t + " MATCH ? AND p.start < ? AND p.stop > ?").constData());
     s.bind(1, query).bind(2, to - offsetSeconds + 86400).bind(3, from - offsetSeconds - 86400);
     while (s.step() == SQLITE_ROW && out.size() < limit) {
         for (const QString& id : m_channelsOfGuide.value(s.integer(9))) {
