@@ -146,15 +146,21 @@ bool GuideDatabase::openOrRebuild(SqliteDb& db, const QString& path, QString* wh
         if (usable) {
             // A file of this layout needs no write to be read: readers on the
             // UI thread never wait for an import's lock here.
-            Statement s = db.prepare("SELECT value FROM meta WHERE key = 'schema'");
-            const int rc = s.valid() ? s.step() : SQLITE_ERROR;
+            // (A new file has no tables yet: ask the catalogue first.)
+            Statement has = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+            const int hasRc = has.valid() ? has.step() : SQLITE_ERROR;
+            has = Statement();
+            Statement s;
+            if (hasRc == SQLITE_ROW)
+                s = db.prepare("SELECT value FROM meta WHERE key = 'schema'");
+            const int rc = s.valid() ? s.step() : (hasRc == SQLITE_DONE ? SQLITE_DONE : SQLITE_ERROR);
             const bool current = rc == SQLITE_ROW && s.integer(0) == kSchemaVersion;
             const bool other = rc == SQLITE_ROW && !current;
             s = Statement();
-            if (other) {
-                usable = false;
+            if (other || (rc != SQLITE_ROW && rc != SQLITE_DONE)) {
+                usable = false;  // another layout, or a file that cannot be read
             } else if (!current) {
-                usable = SqliteDb::isDamage(db.lastCode()) ? false : db.exec(kSchema);
+                usable = db.exec(kSchema);
                 if (usable) {
                     Statement put = db.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES ('schema', ?)");
                     usable = put.bind(1, qint64(kSchemaVersion)).run();
@@ -428,7 +434,7 @@ bool GuideDatabase::setManualMapping(const QString& channelId, const QString& so
     Statement s = m_db.prepare(
         "INSERT INTO manual_mappings(channel_id, source_url, xmltv_id) VALUES (?, ?, ?) "
         "ON CONFLICT(channel_id) DO UPDATE SET source_url = excluded.source_url, xmltv_id = excluded.xmltv_id");
-    return s.bind(1, channelId).bind(2, sourceUrl).bind(3, xmltvId).run();
+    return s.bind(1, channelId).bind(2, redactUrl(sourceUrl)).bind(3, xmltvId).run();
 }
 
 bool GuideDatabase::clearManualMapping(const QString& channelId)

@@ -83,7 +83,8 @@ public:
     QList<GuideChannelInfo> guideChannels(const QString& filter = {}, int limit = 500);
 
     // The user's own guide channel for a playlist channel; it wins over every
-    // automatic match from the next import on.
+    // automatic match from the next import on. Sources are kept, and named
+    // here, by their address with credentials hidden (as guideChannels gives it).
     bool setManualMapping(const QString& channelId, const QString& sourceUrl, const QString& xmltvId);
     bool clearManualMapping(const QString& channelId);
     QHash<QString, QPair<QString, QString>> manualMappings();

@@ -93,8 +93,18 @@ TEST_F(GuideServerTest, EverySourceKindMatchesTheDemoChannels)
         ASSERT_TRUE(r.ok) << r.error.toStdString();
         ASSERT_EQ(r.sources.size(), 1);
         EXPECT_GT(r.sources[0].programmes, 1000);
-        if (path == provider)
+        if (path == provider) {
+            // The account's password is in the address, never in the file.
+            for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+                QFile f(service.databasePath() + suffix);
+                if (f.open(QIODevice::ReadOnly)) {
+                    EXPECT_FALSE(f.readAll().contains(LocalServer::kDemoPassword)) << suffix.toStdString();
+                }
+            }
+            EXPECT_EQ(service.database().sources().first().url,
+                      server->baseUrl() + QStringLiteral("/xmltv.php?username=***&password=***"));
             continue;  // the account's guide names the provider's channels by their own ids
+        }
         // Every channel but the HLS one, found by tvg-id, tvg-name or name.
         EXPECT_EQ(r.sources[0].matched, 30);
         EXPECT_EQ(onAirCount(in), 30);
