@@ -31,6 +31,7 @@ const SettingsRepository::Entry kTable[] = {
     // stream given as a playlist) is cut here. The largest real playlists
     // (200,000 entries) are about 50 MB.
     {S::DownloadLimitMb, Src::CoreStore, "download-limit-mb", T::Whole, 256, 1, 4096},
+    {S::GuideOffsetMinutes, Src::CoreStore, "guide-offset-minutes", T::Whole, 0, -720, 840},
     {S::YoutubeWatchUrl, Src::Installation, "YOUTUBE_WATCH_URL", T::Text, QStringLiteral("https://www.youtube.com/watch")},
     {S::PortalUrl, Src::Installation, "PORTAL_URL", T::Text, QStringLiteral("https://portal.nuvarro.tv/")},
     {S::StoreUrl, Src::Installation, "STORE_URL", T::Text, QStringLiteral("appstream://nuvarro-iptv-player.desktop")},
@@ -171,6 +172,12 @@ qint64 SettingsRepository::downloadLimitBytes(StorageRepository& storage)
     return qint64(SettingsRepository(storage).downloadLimitMb()) * 1024 * 1024;
 }
 
+void SettingsRepository::setGuideOffsetMinutes(int minutes)
+{
+    const int halfHours = int(std::lround(double(std::clamp(minutes, -720, 840)) / 30.0));
+    setValue(Setting::GuideOffsetMinutes, halfHours * 30);
+}
+
 QString SettingsRepository::lockCode() const
 {
     const QString pin = value(Setting::LockCode).toString();
@@ -194,6 +201,7 @@ void SettingsRepository::announce(Setting setting)
     case Setting::SubtitleBackgroundColor: emit subtitleBackgroundColorChanged(); break;
     case Setting::SubtitleEnabled: emit subtitleEnabledChanged(); break;
     case Setting::DownloadLimitMb: emit downloadLimitMbChanged(); break;
+    case Setting::GuideOffsetMinutes: emit guideOffsetMinutesChanged(); break;
     default: break;
     }
 }

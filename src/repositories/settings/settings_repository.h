@@ -37,6 +37,7 @@ class SettingsRepository : public QObject {
                    NOTIFY subtitleBackgroundColorChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled WRITE setSubtitleEnabled NOTIFY subtitleEnabledChanged)
     Q_PROPERTY(int downloadLimitMb READ downloadLimitMb WRITE setDownloadLimitMb NOTIFY downloadLimitMbChanged)
+    Q_PROPERTY(int guideOffsetMinutes READ guideOffsetMinutes WRITE setGuideOffsetMinutes NOTIFY guideOffsetMinutesChanged)
     Q_PROPERTY(QString youtubeWatchUrl READ youtubeWatchUrl CONSTANT)
     Q_PROPERTY(QString portalUrl READ portalUrl CONSTANT)
     Q_PROPERTY(QString storeUrl READ storeUrl CONSTANT)
@@ -60,6 +61,7 @@ public:
         StoreUrl,
         DefaultLockCode,
         DownloadLimitMb,
+        GuideOffsetMinutes,
     };
     Q_ENUM(Setting)
 
@@ -137,6 +139,10 @@ public:
     void setDownloadLimitMb(int mb) { setValue(Setting::DownloadLimitMb, mb); }
     // The same limit in bytes, for code that holds only the store.
     static qint64 downloadLimitBytes(StorageRepository& storage);
+    // Minutes added to every guide time (on top of the channels' tvg-shift),
+    // -12 h to +14 h in half hours; a value between steps goes to the nearest.
+    int guideOffsetMinutes() const { return value(Setting::GuideOffsetMinutes).toInt(); }
+    void setGuideOffsetMinutes(int minutes);
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }
@@ -158,6 +164,7 @@ signals:
     void subtitleBackgroundColorChanged();
     void subtitleEnabledChanged();
     void downloadLimitMbChanged();
+    void guideOffsetMinutesChanged();
 
 private:
     void announce(Setting setting);

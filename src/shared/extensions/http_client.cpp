@@ -30,10 +30,27 @@ struct BodyReader {
     QByteArray body;
     bool checked = false;
     BodyProblem problem = BodyProblem::None;
+    qint64 received = 0;
 
     // Takes what arrived; false when the download must stop here.
     bool take(QNetworkReply* reply)
     {
+        if (limits.sink) {
+            const QByteArray piece = reply->readAll();
+            received += piece.size();
+            if (limits.maxBytes > 0 && received > limits.maxBytes) {
+                problem = BodyProblem::TooLarge;
+                return false;
+            }
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status < 200 || status >= 300 || piece.isEmpty())
+                return true;
+            if (!limits.sink(piece)) {
+                problem = BodyProblem::Refused;
+                return false;
+            }
+            return true;
+        }
         body += reply->readAll();
         if (limits.maxBytes > 0 && body.size() > limits.maxBytes) {
             problem = BodyProblem::TooLarge;
@@ -112,7 +129,7 @@ QCoro::Task<HttpResponse> HttpClient::postJson(const QUrl& url, const QByteArray
 QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply, BodyLimits limits)
 {
     QPointer<QNetworkReply> guard(reply);
-    const bool bounded = limits.maxBytes > 0 || bool(limits.accept);
+    const bool bounded = limits.maxBytes > 0 || bool(limits.accept) || bool(limits.sink);
     auto reader = std::make_shared<BodyReader>();
     reader->limits = std::move(limits);
     if (bounded) {
@@ -154,6 +171,9 @@ QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply, BodyLimits limit
     if (out.problem == BodyProblem::TooLarge) {
         out.error = QNetworkReply::OperationCanceledError;
         out.errorString = QStringLiteral("the answer is larger than %1 bytes").arg(reader->limits.maxBytes);
+    } else if (out.problem == BodyProblem::Refused) {
+        out.error = QNetworkReply::OperationCanceledError;
+        out.errorString = QStringLiteral("the receiver stopped the download");
     } else if (out.problem == BodyProblem::WrongContent) {
         out.error = QNetworkReply::OperationCanceledError;
         out.errorString = QStringLiteral("the answer is not of the expected kind");

@@ -18,6 +18,7 @@ enum class BodyProblem {
     None,
     TooLarge,     // the body passed the size limit; the download was stopped there
     WrongContent, // the first bytes were not what the caller expects; stopped early
+    Refused,      // the caller's sink stopped taking the body
 };
 
 struct HttpResponse {
@@ -44,6 +45,11 @@ struct BodyLimits {
     // body when it is shorter): false stops the download as WrongContent.
     qint64 checkBytes = 0;
     std::function<bool(QByteArrayView head)> accept;
+    // When set, the body is handed over piece by piece as it arrives and is
+    // not kept (the response's body stays empty), so that a download of any
+    // size needs no more memory than one piece. Only the pieces of a 2xx
+    // answer are handed over. false stops the download as Refused.
+    std::function<bool(QByteArrayView piece)> sink;
 };
 
 // Small coroutine HTTP client with one time-out for connecting, sending and

@@ -1,4 +1,5 @@
 #include "app_controller.h"
+#include "guide/guide_refresher.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
@@ -132,6 +133,9 @@ void AppController::refreshCatalogue()
 {
     if (m_services.content)
         m_services.content->refreshOnNextLoad();
+    // Reload brings the guide anew too, whatever its age.
+    if (m_services.guideRefresher)
+        m_services.guideRefresher->forceNextRefresh();
 }
 
 void AppController::searchTitle(const QString& text, bool episodes)

@@ -1,4 +1,5 @@
 #pragma once
+#include "repositories/content/program_guide.h"
 #include "channels/channel_list_builder.h"
 #include "channels/channel_list_models.h"
 #include "channels/channel_ref.h"
@@ -183,6 +184,9 @@ private:
     void setChannel(const ChannelPtr& channel);
     void showPrograms(const ProgramList& programs);
     QCoro::Task<> fetchPrograms(ChannelPtr channel);
+    // The channel's programmes from the imported guide; empty when it has none.
+    ProgramGuide databaseGuide(const ChannelPtr& channel) const;
+    void onGuideImported();
     // The PIN prompt in front of `action` when `locked`, else `action` at once.
     void guarded(bool locked, std::function<void()> action);
     CategoryPtr ownCategory(const ChannelModel& channel) const;
