@@ -5,6 +5,7 @@
 #include "blocs/content/content_bloc.h"
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
+#include "guide_sources/guide_channel_chooser.h"
 #include "guide_sources/guide_sources_controller.h"
 #include "repositories/content/guide_sources.h"
 #include "repositories/settings/settings_repository.h"
@@ -37,34 +38,61 @@ QStringList column(const QAbstractItemModel& model, const char* role)
 
 }  // namespace
 
+// The demo M3U playlist loaded, its header's guide imported by the refresher
+// that follows the catalogue, over real stores and a real guide database.
+struct GuideFixture {
+    test::LocalServer server;
+    test::ScreenRepositories repos;
+    std::unique_ptr<SettingsRepository> settings;
+    guide::GuideService service;
+    std::unique_ptr<guide::GuideRefresher> refresher;
+    std::unique_ptr<AppContext> context;
+    ContentBloc* bloc = nullptr;
+
+    // Loads the playlist and waits for the first import; false on failure.
+    bool start(const QString& store)
+    {
+        if (!server.isRunning() || !repos.ready() || !QCoro::waitFor(repos.storage.initDataStroage(store)))
+            return false;
+        appValues().isM3uPlaylist = true;
+        settings = std::make_unique<SettingsRepository>(repos.storage);
+        refresher = std::make_unique<guide::GuideRefresher>(service, settings.get());
+        AppServices services = repos.services();
+        services.guide = &service;
+        services.guideRefresher = refresher.get();
+        context = std::make_unique<AppContext>(services);
+        bloc = context->contentBloc();
+        refresher->follow(bloc, &repos.storage);
+        QSignalSpy done(&service, &guide::GuideService::importFinished);
+        QCoro::waitFor(bloc->loadContents(server.m3uUrl()));
+        if (bloc->state().status != ContentProcessStatus::LOADED || !done.wait(60000))
+            return false;
+        return done.last().at(0).value<guide::ImportResult>().ok;
+    }
+    ~GuideFixture() { appValues().isM3uPlaylist = false; }
+    // Imports again and waits; the result's ok.
+    bool reimport()
+    {
+        QSignalSpy done(&service, &guide::GuideService::importFinished);
+        refresher->refreshNow();
+        return done.wait(60000) && done.last().at(0).value<guide::ImportResult>().ok;
+    }
+};
+
 class TestGuideSourcesController : public QObject {
     Q_OBJECT
 
 private slots:
     void sourcesAddToggleAndRefresh()
     {
-        test::LocalServer server;
-        QVERIFY(server.isRunning());
-        test::ScreenRepositories repos;
-        QVERIFY(repos.ready());
-        QVERIFY(QCoro::waitFor(repos.storage.initDataStroage(QStringLiteral("guide-panel"))));
-        appValues().isM3uPlaylist = true;
-        SettingsRepository settings(repos.storage);
-        guide::GuideService service;
-        guide::GuideRefresher refresher(service, &settings);
-        AppServices services = repos.services();
-        services.guide = &service;
-        services.guideRefresher = &refresher;
-        AppContext context(services);
-        ContentBloc* bloc = context.contentBloc();
-        refresher.follow(bloc, &repos.storage);
-
-        // The first load imports the header's guide.
+        GuideFixture fx;
+        QVERIFY(fx.start(QStringLiteral("guide-panel")));
+        auto& server = fx.server;
+        auto& repos = fx.repos;
+        auto& service = fx.service;
+        auto& context = *fx.context;
+        ContentBloc* bloc = fx.bloc;
         QSignalSpy done(&service, &guide::GuideService::importFinished);
-        QCoro::waitFor(bloc->loadContents(server.m3uUrl()));
-        QCOMPARE(bloc->state().status, ContentProcessStatus::LOADED);
-        QVERIFY(done.wait(60000));
-        QVERIFY(done.last().at(0).value<guide::ImportResult>().ok);
 
         GuideSourcesController panel;
         QAbstractItemModelTester tester(&panel, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -148,7 +176,78 @@ private slots:
         QCOMPARE(column(again, "address"), (QStringList{header, file, missing}));
         QCOMPARE(column(again, "sourceEnabled"),
                  (QStringList{QStringLiteral("false"), QStringLiteral("false"), QStringLiteral("true")}));
-        appValues().isM3uPlaylist = false;
+    }
+
+    // A channel's own guide channel wins over the matching and lasts through
+    // imports; "Match automatically" brings the matched one back.
+    void manualMappingWinsAndLasts()
+    {
+        GuideFixture fx;
+        QVERIFY(fx.start(QStringLiteral("guide-mapping")));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const ChannelList& channels = fx.bloc->state().channels;
+        // Two channels with different programmes on air now.
+        ChannelPtr a, b;
+        std::optional<guide::GuideProgramme> onA, onB;
+        for (const ChannelPtr& c : channels) {
+            const auto p = fx.service.onAir(c->id().toString(), now);
+            if (!p)
+                continue;
+            if (!a) {
+                a = c;
+                onA = p;
+            } else if (p->title != onA->title) {
+                b = c;
+                onB = p;
+                break;
+            }
+        }
+        QVERIFY(a && b);
+
+        GuideChannelChooser chooser;
+        QAbstractItemModelTester tester(&chooser, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        chooser.setContext(fx.context.get());
+        chooser.setChannelId(a->id().toString());
+        QVERIFY(chooser.count() > 2);
+        QCOMPARE(chooser.chosenRow(), 0);  // automatic
+        QCOMPARE(chooser.highlighted(), 0);
+        QCOMPARE(chooser.data(chooser.index(0), GuideChannelChooser::AutomaticRole).toBool(), true);
+
+        // The guide channel of b, found by searching for its id.
+        const QString guideIdOfB = [&] {
+            for (const guide::GuideChannelInfo& info : fx.service.database().guideChannels())
+                if (info.xmltvId.compare(b->epgChannelId().toString(), Qt::CaseInsensitive) == 0)
+                    return info.xmltvId;
+            return QString();
+        }();
+        QVERIFY2(!guideIdOfB.isEmpty(), "b is matched by its tvg-id");
+        chooser.setFilter(guideIdOfB.toUpper());
+        const QStringList ids = column(chooser, "xmltvId");
+        const int row = int(ids.indexOf(guideIdOfB));
+        QVERIFY(row > 0);
+        QSignalSpy done(&fx.service, &guide::GuideService::importFinished);
+        QVERIFY(chooser.choose(row));
+        QCOMPARE(chooser.chosenRow(), row);
+        QVERIFY(done.wait(60000));
+        QVERIFY(done.last().at(0).value<guide::ImportResult>().ok);
+        QCOMPARE(fx.service.onAir(a->id().toString(), now)->title, onB->title);
+
+        // Through another import, and as a new chooser reads it.
+        QVERIFY(fx.reimport());
+        QCOMPARE(fx.service.onAir(a->id().toString(), now)->title, onB->title);
+        GuideChannelChooser again;
+        again.setContext(fx.context.get());
+        again.setChannelId(a->id().toString());
+        QVERIFY(again.chosenRow() > 0);
+        QCOMPARE(again.highlighted(), again.chosenRow());
+        QCOMPARE(again.data(again.index(again.chosenRow()), GuideChannelChooser::XmltvIdRole).toString(), guideIdOfB);
+
+        // Automatic again.
+        done.clear();
+        QVERIFY(again.choose(0));
+        QVERIFY(done.wait(60000));
+        QCOMPARE(fx.service.onAir(a->id().toString(), now)->title, onA->title);
+        QCOMPARE(again.chosenRow(), 0);
     }
 };
 
