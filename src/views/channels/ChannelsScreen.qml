@@ -408,7 +408,8 @@ FocusScope {
                     }
                 }
 
-                Row {
+                // Wraps when the pane is too narrow for all the buttons.
+                Flow {
                     objectName: "previewButtons"
                     width: parent.width
                     spacing: 0

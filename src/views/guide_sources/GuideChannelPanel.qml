@@ -114,7 +114,6 @@ FocusScope {
                 spacing: 2
                 Text {
                     width: parent.width
-                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: row.name
@@ -123,7 +122,6 @@ FocusScope {
                 }
                 Text {
                     width: parent.width
-                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideMiddle
                     textFormat: Text.PlainText
                     text: row.xmltvId

@@ -67,7 +67,6 @@ FocusScope {
         id: status
         objectName: "guideStatus"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight
@@ -112,7 +111,6 @@ FocusScope {
                 spacing: 4
                 Text {
                     width: parent.width
-                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideMiddle
                     textFormat: Text.PlainText
                     text: row.address
@@ -122,7 +120,6 @@ FocusScope {
                 }
                 Text {
                     width: parent.width
-                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: row.detail
@@ -172,8 +169,8 @@ FocusScope {
     Text {
         id: addError
         anchors { left: parent.left; right: parent.right; bottom: buttons.top; bottomMargin: 10 }
-        height: sources.addError !== "" ? implicitHeight : 0
-        horizontalAlignment: Text.AlignLeft
+        height: sources.addError !== "" ? 22 : 0
+        verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         text: sources.addError
         color: AppColors.invalid

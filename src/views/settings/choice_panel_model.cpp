@@ -55,7 +55,11 @@ QList<QPair<QString, int>> ChoicePanelModel::guideOffsetRows()
     for (int minutes = -720; minutes <= 840; minutes += 30) {
         const int m = std::abs(minutes);
         const QChar sign = minutes < 0 ? QChar(0x2212) : minutes > 0 ? QLatin1Char('+') : QChar(0x00B1);
-        rows.append({QStringLiteral("%1%2:%3").arg(sign).arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')),
+        // Isolated left to right, so that the sign stays in front in every script.
+        rows.append({QStringLiteral("\u2066%1%2:%3\u2069")
+                         .arg(sign)
+                         .arg(m / 60, 2, 10, QLatin1Char('0'))
+                         .arg(m % 60, 2, 10, QLatin1Char('0')),
                      minutes});
     }
     return rows;
