@@ -142,17 +142,29 @@ bool GuideDatabase::openOrRebuild(SqliteDb& db, const QString& path, QString* wh
                 *why = QStringLiteral("cannot create the guide database");
             return false;
         }
-        bool usable = db.open(path, true) && db.exec(kSchema);
+        bool usable = db.open(path, true);
         if (usable) {
-            Statement s = db.prepare("SELECT value FROM meta WHERE key = 'schema'");
-            const int rc = s.step();
-            if (rc == SQLITE_ROW) {
-                usable = s.integer(0) == kSchemaVersion;
-            } else if (rc == SQLITE_DONE) {
-                Statement put = db.prepare("INSERT INTO meta(key, value) VALUES ('schema', ?)");
-                usable = put.bind(1, qint64(kSchemaVersion)).run();
-            } else {
-                usable = false;
+            // A file of this layout needs no write to be read: readers on the
+            // UI thread never wait for an import's lock here.
+            // (A new file has no tables yet: ask the catalogue first.)
+            Statement has = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+            const int hasRc = has.valid() ? has.step() : SQLITE_ERROR;
+            has = Statement();
+            Statement s;
+            if (hasRc == SQLITE_ROW)
+                s = db.prepare("SELECT value FROM meta WHERE key = 'schema'");
+            const int rc = s.valid() ? s.step() : (hasRc == SQLITE_DONE ? SQLITE_DONE : SQLITE_ERROR);
+            const bool current = rc == SQLITE_ROW && s.integer(0) == kSchemaVersion;
+            const bool other = rc == SQLITE_ROW && !current;
+            s = Statement();
+            if (other || (rc != SQLITE_ROW && rc != SQLITE_DONE)) {
+                usable = false;  // another layout, or a file that cannot be read
+            } else if (!current) {
+                usable = db.exec(kSchema);
+                if (usable) {
+                    Statement put = db.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES ('schema', ?)");
+                    usable = put.bind(1, qint64(kSchemaVersion)).run();
+                }
             }
         }
         if (usable)
@@ -177,6 +189,10 @@ bool GuideDatabase::open(const QString& path)
     m_path = path;
     if (!openOrRebuild(m_db, path))
         return false;
+    // Reads jump around the file (one channel here, another there): mapping
+    // it spares a copy of every page read, and the pages stay the kernel's
+    // to drop, unlike a cache of our own.
+    m_db.exec("PRAGMA mmap_size=1073741824");
     m_generation = m_db.prepare("SELECT value FROM meta WHERE key = 'generation'");
     return true;
 }
@@ -232,8 +248,26 @@ void GuideDatabase::loadMappings()
         return;
     const QByteArray select = QByteArray("SELECT ") + kColumns + " FROM " + programmesTable(g);
     m_onAir = m_db.prepare((select + " WHERE guide_channel = ? AND start < ? ORDER BY start DESC LIMIT 1").constData());
-    m_next = m_db.prepare((select + " WHERE guide_channel = ? AND start >= ? ORDER BY start LIMIT 1").constData());
+    // Now and next in one step: from the last programme that started before
+    // the moment (or the moment itself), the first two.
+    const QByteArray p = programmesTable(g);
+    m_next = m_db.prepare(("SELECT id, start, stop, title, sub_title FROM " + p
+                           + " WHERE guide_channel = ?1 AND start >= coalesce((SELECT start FROM " + p
+                           + " WHERE guide_channel = ?1 AND start < ?2 ORDER BY start DESC LIMIT 1), ?2) "
+                             "ORDER BY start LIMIT 2").constData());
     m_range = m_db.prepare((select + " WHERE guide_channel = ? AND start < ? AND stop > ? ORDER BY start").constData());
+}
+
+GuideProgramme GuideDatabase::lightRow(Statement& s, const QString& channelId, qint64 shift) const
+{
+    GuideProgramme p;
+    p.id = s.integer(0);
+    p.channelId = channelId;
+    p.start = s.integer(1) + shift;
+    p.stop = s.integer(2) + shift;
+    p.title = s.text(3);
+    p.subTitle = s.text(4);
+    return p;
 }
 
 GuideProgramme GuideDatabase::row(Statement& s, const QString& channelId, qint64 shift) const
@@ -288,17 +322,20 @@ QHash<QString, NowNext> GuideDatabase::nowAndNext(const QStringList& channelIds,
         if (m == m_mappings.constEnd())
             continue;
         const qint64 shift = m->shift + offsetSeconds;
+        const qint64 local = at - shift;
         NowNext nn;
-        qint64 after = at - shift;
-        m_onAir.bind(1, m->guideChannel).bind(2, at - shift);
-        if (m_onAir.step() == SQLITE_ROW && m_onAir.integer(2) + shift > at) {
-            nn.now = row(m_onAir, id, shift);
-            after = m_onAir.integer(2);
+        m_next.bind(1, m->guideChannel).bind(2, local);
+        for (int k = 0; k < 2 && m_next.step() == SQLITE_ROW; ++k) {
+            const qint64 start = m_next.integer(1);
+            const qint64 stop = m_next.integer(2);
+            if (start < local && stop > local && !nn.now) {
+                nn.now = lightRow(m_next, id, shift);
+            } else if (start >= local && !nn.next) {
+                nn.next = lightRow(m_next, id, shift);
+            }
         }
-        m_onAir.reset();
-        m_next.bind(1, m->guideChannel).bind(2, after);
-        if (m_next.step() == SQLITE_ROW)
-            nn.next = row(m_next, id, shift);
+        // The last programme that started before the moment comes first (on
+        // air, or over already), then the one after it, which is next.
         m_next.reset();
         out.insert(id, std::move(nn));
     }
@@ -338,7 +375,7 @@ QList<GuideProgramme> GuideDatabase::searchTitles(const QString& text, qint64 fr
     Statement s = m_db.prepare(
         ("SELECT p.id, p.start, p.stop, p.title, p.sub_title, p.description, p.category, p.icon, p.episode, "
          "p.guide_channel FROM " + t + " f JOIN " + programmesTable(m_loadedGeneration) + " p ON p.id = f.rowid "
-         "WHERE " + t + " MATCH ? AND p.start < ? AND p.stop > ? ORDER BY p.start").constData());
+         "WHERE " + t + " MATCH ? AND p.start < ? AND p.stop > ?").constData());
     s.bind(1, query).bind(2, to - offsetSeconds + 86400).bind(3, from - offsetSeconds - 86400);
     while (s.step() == SQLITE_ROW && out.size() < limit) {
         for (const QString& id : m_channelsOfGuide.value(s.integer(9))) {
@@ -397,7 +434,7 @@ bool GuideDatabase::setManualMapping(const QString& channelId, const QString& so
     Statement s = m_db.prepare(
         "INSERT INTO manual_mappings(channel_id, source_url, xmltv_id) VALUES (?, ?, ?) "
         "ON CONFLICT(channel_id) DO UPDATE SET source_url = excluded.source_url, xmltv_id = excluded.xmltv_id");
-    return s.bind(1, channelId).bind(2, sourceUrl).bind(3, xmltvId).run();
+    return s.bind(1, channelId).bind(2, redactUrl(sourceUrl)).bind(3, xmltvId).run();
 }
 
 bool GuideDatabase::clearManualMapping(const QString& channelId)

@@ -61,8 +61,9 @@ public:
     qint64 importedAt();
 
     // What is on air at `at` (start < at < stop), and what follows it, for
-    // each channel id that has a guide. `offsetSeconds` is the global guide
-    // offset.
+    // each channel id that has a guide: titles, sub-titles and times (the
+    // rest of a programme comes with programmes()). `offsetSeconds` is the
+    // global guide offset.
     QHash<QString, NowNext> nowAndNext(const QStringList& channelIds, qint64 at, qint64 offsetSeconds);
     std::optional<GuideProgramme> onAir(const QString& channelId, qint64 at, qint64 offsetSeconds);
     // A channel's programmes that overlap [from, to), by start.
@@ -82,7 +83,8 @@ public:
     QList<GuideChannelInfo> guideChannels(const QString& filter = {}, int limit = 500);
 
     // The user's own guide channel for a playlist channel; it wins over every
-    // automatic match from the next import on.
+    // automatic match from the next import on. Sources are kept, and named
+    // here, by their address with credentials hidden (as guideChannels gives it).
     bool setManualMapping(const QString& channelId, const QString& sourceUrl, const QString& xmltvId);
     bool clearManualMapping(const QString& channelId);
     QHash<QString, QPair<QString, QString>> manualMappings();
@@ -94,6 +96,7 @@ private:
     };
     void loadMappings();
     GuideProgramme row(Statement& s, const QString& channelId, qint64 shift) const;
+    GuideProgramme lightRow(Statement& s, const QString& channelId, qint64 shift) const;
 
     SqliteDb m_db;
     QString m_path;

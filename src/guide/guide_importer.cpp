@@ -24,6 +24,7 @@ struct GuideImporter::GuideKey {
 
 struct GuideImporter::SourceState {
     SourceResult result;
+    QString storedUrl;  // the address as the file keeps it
     qint64 sourceId = 0;
     int index = 0;
     QHash<QByteArray, GuideKey> keys;
@@ -134,13 +135,16 @@ void GuideImporter::startSource(const QString& url, const QString& origin)
 {
     m_source = std::make_unique<SourceState>();
     m_source->result.url = url;
+    // The file keeps sources without their credentials (a provider's guide
+    // address carries the account's): they name the source, nothing more.
+    m_source->storedUrl = redactUrl(url);
     m_source->index = int(m_results.size());
     if (m_failed)
         return;
     Statement s = m_db.prepare(
         "INSERT INTO sources(url, origin) VALUES (?, ?) ON CONFLICT(url) DO UPDATE SET origin = excluded.origin "
         "RETURNING id");
-    if (s.bind(1, url).bind(2, origin).step() == SQLITE_ROW) {
+    if (s.bind(1, m_source->storedUrl).bind(2, origin).step() == SQLITE_ROW) {
         m_source->sourceId = s.integer(0);
         m_sourceIds.append(m_source->sourceId);
     }
@@ -189,7 +193,7 @@ GuideImporter::GuideKey* GuideImporter::keyFor(const QByteArray& xmltvId, const 
     }
     if (fresh || (names && !it->named)) {
         static const QList<QByteArray> none;
-        if (m_matcher->offer(it->key, s.index, s.result.url, xmltvId, names ? *names : none)) {
+        if (m_matcher->offer(it->key, s.index, s.storedUrl, xmltvId, names ? *names : none)) {
             it->taken = true;
             m_taken.insert(it->key, s.index);
         }
@@ -461,8 +465,8 @@ ImportResult GuideImporter::finish()
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         m_results[i].matched = matchedPerSource[i];
         const SourceResult& r = m_results[i];
-        src.bind(1, m_window.now).bind(2, r.channels).bind(3, r.programmes).bind(4, r.matched).bind(5, r.error)
-            .bind(6, r.url);
+        src.bind(1, m_window.now).bind(2, r.channels).bind(3, r.programmes).bind(4, r.matched).bind(5, redactUrl(r.error))
+            .bind(6, redactUrl(r.url));
         src.run();
     }
     // Sources of earlier imports that the playlist no longer names.

@@ -19,7 +19,10 @@ GuideService::GuideService(QObject* parent) : QObject(parent)
 
 GuideService::~GuideService()
 {
+    // An import under way stops at its next piece; one waiting on a silent
+    // server is ended by dropping its connection.
     *m_cancel = true;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->shutdown(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

@@ -78,6 +78,8 @@ GuideWorker::~GuideWorker() = default;
 
 void GuideWorker::run(Job job) { runTask(std::move(job)); }
 
+void GuideWorker::shutdown() { m_http.reset(); }
+
 QCoro::Task<> GuideWorker::runTask(Job job)
 {
     if (!m_http)

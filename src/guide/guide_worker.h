@@ -29,6 +29,9 @@ public:
 
     // Runs one job on this object's thread; `done` follows.
     void run(Job job);
+    // Drops the HTTP client, which ends a download under way (the cancel flag
+    // must be set first, so that the import stops instead of going on).
+    void shutdown();
 
 signals:
     void done(const nv::guide::ImportResult& result);

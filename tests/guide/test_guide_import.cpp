@@ -3,6 +3,7 @@
 #include "guide/guide_database.h"
 #include <QRegularExpression>
 #include "guide/guide_importer.h"
+#include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
 #include "guide_fixtures.h"
 #include <QFileInfo>
@@ -377,4 +378,35 @@ TEST_F(GuideImportTest, ServiceImportsOnItsThreadAndQueuesRefreshes)
     EXPECT_EQ(service.onAir(QStringLiteral("0"), kNow + 1)->title, QStringLiteral("Second one.uk 0"));
     service.setGlobalOffsetSeconds(1800);
     EXPECT_EQ(service.onAir(QStringLiteral("0"), kNow + 1800 + 1)->start, kNow + 1800);
+}
+
+TEST_F(GuideImportTest, RefreshFollowsTheUpdatePeriodAndReload)
+{
+    PlaylistGuideInput in;
+    in.channels = {channel("0", "One", "one.uk")};
+    in.sources = {file(QStringLiteral("g.xml"), simpleGuide())};
+    GuideService service;
+    ASSERT_TRUE(service.openDatabase(db()));
+    qint64 clock = kNow;
+    service.setClock([&clock] { return clock; });
+    GuideRefresher refresher(service, nullptr);  // the default period: a day
+    refresher.setClock([&clock] { return clock; });
+    QSignalSpy done(&service, &GuideService::importFinished);
+
+    refresher.catalogueLoaded(in);  // no guide yet
+    ASSERT_TRUE(service.isImporting());
+    ASSERT_TRUE(done.wait(60000));
+    clock = kNow + 3600;
+    refresher.catalogueLoaded(in);  // an hour later: still fresh
+    EXPECT_FALSE(service.isImporting());
+    refresher.forceNextRefresh();  // Reload
+    refresher.catalogueLoaded(in);
+    ASSERT_TRUE(service.isImporting());
+    ASSERT_TRUE(done.wait(60000));
+    clock = kNow + 3600 + 86400;  // a day after the last import
+    refresher.catalogueLoaded(in);
+    ASSERT_TRUE(service.isImporting());
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_EQ(done.size(), 3);
+    EXPECT_EQ(service.database().importedAt(), kNow + 3600 + 86400);
 }

@@ -6,6 +6,8 @@
 #include "guide_fixtures.h"
 #include "support/local_server.h"
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,8 +93,18 @@ TEST_F(GuideServerTest, EverySourceKindMatchesTheDemoChannels)
         ASSERT_TRUE(r.ok) << r.error.toStdString();
         ASSERT_EQ(r.sources.size(), 1);
         EXPECT_GT(r.sources[0].programmes, 1000);
-        if (path == provider)
+        if (path == provider) {
+            // The account's password is in the address, never in the file.
+            for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+                QFile f(service.databasePath() + suffix);
+                if (f.open(QIODevice::ReadOnly)) {
+                    EXPECT_FALSE(f.readAll().contains(LocalServer::kDemoPassword)) << suffix.toStdString();
+                }
+            }
+            EXPECT_EQ(service.database().sources().first().url,
+                      server->baseUrl() + QStringLiteral("/xmltv.php?username=***&password=***"));
             continue;  // the account's guide names the provider's channels by their own ids
+        }
         // Every channel but the HLS one, found by tvg-id, tvg-name or name.
         EXPECT_EQ(r.sources[0].matched, 30);
         EXPECT_EQ(onAirCount(in), 30);
@@ -236,4 +248,29 @@ TEST_F(GuideServerTest, GeneratedGuideAndTheCommandLine)
     for (const QJsonValue& c : channels)
         onAir += c.toObject().value(QStringLiteral("programme")).isObject();
     EXPECT_GE(onAir, 299);  // all but one that may sit on a boundary this very second
+}
+
+TEST_F(GuideServerTest, ClosingDuringADownloadEndsItAtOnce)
+{
+    const PlaylistGuideInput in = demo();
+    ASSERT_TRUE(server->addFault({.path = "/xmltv/demo.xml.gz", .mode = "hang", .times = 1}));
+    QElapsedTimer timer;
+    {
+        GuideService closing;
+        ASSERT_TRUE(closing.openDatabase(dir.filePath(QStringLiteral("closing.sqlite"))));
+        closing.setTimeout(std::chrono::seconds(60));
+        closing.refresh(withSource(in, QStringLiteral("/xmltv/demo.xml.gz")));
+        // The request is under way when the service goes.
+        QDeadlineTimer deadline(10000);
+        while (server->requests(QStringLiteral("/xmltv/demo.xml.gz")).isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(deadline.hasExpired());
+        timer.start();
+    }
+    EXPECT_LT(timer.elapsed(), 10000);
+    server->clearFaults();
+    // The file it was writing opens as the empty guide it was before.
+    GuideDatabase db;
+    ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("closing.sqlite"))));
+    EXPECT_EQ(db.generation(), 0);
 }
