@@ -3,6 +3,7 @@
 #include "guide/guide_service.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/utils/address_masking.h"
+#include "shared/utils/logging.h"
 #include "views/app/app_context.h"
 #include <algorithm>
 
@@ -63,7 +64,8 @@ void GuideSourcesController::reload()
     m_sources.clear();
     for (const GuideSource& source : sources) {
         Row row{source};
-        const auto it = last.constFind(source.url);
+        // The guide file names its sources with their credentials hidden.
+        const auto it = last.constFind(redactUrl(source.url));
         if (it != last.cend()) {
             row.matched = it->matched;
             row.error = it->error;
