@@ -68,7 +68,7 @@ void GuideSourcesController::reload()
         const auto it = last.constFind(redactUrl(source.url));
         if (it != last.cend()) {
             row.matched = it->matched;
-            row.error = it->error;
+            row.error = maskPasswords(it->error);
         }
         m_sources.append(row);
     }
@@ -106,7 +106,7 @@ QString GuideSourcesController::status() const
         return qtTrId("guide_import_running");
     const guide::ImportResult& r = s->lastResult();
     if (!r.ok && !r.error.isEmpty())
-        return qtTrId("guide_import_failed").arg(r.error);
+        return qtTrId("guide_import_failed").arg(maskPasswords(r.error));  // a transfer error may quote the address
     if (s->database().generation() == 0)
         return qtTrId("guide_never_imported");
     qint64 matched = r.ok ? r.matchedChannels : 0;
