@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>إضافة قائمة تشغيل</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>اختر ملفًا</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>اختيار قناة الدليل</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>لا يوجد اتصال: تُعرض القوائم المحفوظة.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>الدليل</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>فشل آخر استيراد للدليل: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>جارٍ استيراد الدليل…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>مطابقة تلقائية</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>لم يتم استيراد أي دليل بعد</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>فرق توقيت الدليل</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>عنوان http(s) أو ملف محلي</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>تمت مطابقة %1 قناة</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>مصادر الدليل</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>يرجى إدخال اسم قائمة التشغيل</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>البرامج</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>شوهدت مؤخرًا</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>تحديث الدليل الآن</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

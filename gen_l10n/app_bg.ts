@@ -3,6 +3,10 @@
 <TS version="2.1" language="bg" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Добави</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Добавяне на плейлист</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Избор на файл</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Избор на канал от програмата</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Няма връзка: показват се запазените списъци.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Програма</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Последният импорт на програмата е неуспешен: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Импортиране на програмата…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Автоматично съпоставяне</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Все още няма импортирана програма</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Часово отместване на програмата</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) адрес или локален файл</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Съпоставени канали: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Източници на програмата</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Въведете име на плейлиста</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Предавания</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Наскоро гледани</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Обнови програмата сега</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

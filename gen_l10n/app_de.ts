@@ -3,6 +3,10 @@
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Playlist hinzufügen</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Datei auswählen</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Kanal im Programmführer wählen</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Keine Verbindung: Die gespeicherten Listen werden angezeigt.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Der letzte Import des Programmführers ist fehlgeschlagen: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Programmführer wird importiert…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Automatisch zuordnen</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Noch kein Programmführer importiert</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Zeitversatz des Programmführers</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s)-Adresse oder lokale Datei</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 Kanäle zugeordnet</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Quellen des Programmführers</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Bitte einen Namen für die Playlist eingeben</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Sendungen</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Zuletzt gesehen</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Programmführer jetzt aktualisieren</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

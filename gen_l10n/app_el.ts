@@ -3,6 +3,10 @@
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Προσθήκη λίστας αναπαραγωγής</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Επιλογή αρχείου</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Επιλογή καναλιού οδηγού</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Δεν υπάρχει σύνδεση: εμφανίζονται οι αποθηκευμένες λίστες.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Οδηγός</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Η τελευταία εισαγωγή οδηγού απέτυχε: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Εισαγωγή οδηγού…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Αυτόματη αντιστοίχιση</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Δεν έχει εισαχθεί οδηγός ακόμα</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Χρονική μετατόπιση οδηγού</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Διεύθυνση http(s) ή τοπικό αρχείο</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Αντιστοιχίστηκαν %1 κανάλια</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Πηγές οδηγού</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Εισαγάγετε όνομα λίστας αναπαραγωγής</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Προγράμματα</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Προβλήθηκαν πρόσφατα</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Ανανέωση οδηγού τώρα</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Añadir lista de reproducción</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Elegir archivo</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Elegir canal de la guía</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Sin conexión: se muestran las listas guardadas.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>La última importación de la guía falló: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importando la guía…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Emparejar automáticamente</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Aún no se ha importado ninguna guía</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Desfase horario de la guía</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Dirección http(s) o archivo local</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 canales emparejados</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Fuentes de la guía</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Introduce el nombre de la lista</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programas</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Vistos recientemente</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Actualizar guía ahora</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>הוסף</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>הוספת פלייליסט</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>בחר קובץ</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>בחר ערוץ במדריך</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>אין חיבור: מוצגות הרשימות השמורות.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>מדריך</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>ייבוא המדריך האחרון נכשל: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>מייבא את המדריך…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>התאמה אוטומטית</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>עדיין לא יובא מדריך</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>הפרש שעות במדריך</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>כתובת http(s) או קובץ מקומי</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>הותאמו %1 ערוצים</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>מקורות המדריך</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>יש להזין שם לרשימת ההשמעה</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>תוכניות</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>נצפו לאחרונה</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>רענן את המדריך עכשיו</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

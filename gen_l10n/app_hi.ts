@@ -3,6 +3,10 @@
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>प्लेलिस्ट जोड़ें</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>फ़ाइल चुनें</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>गाइड चैनल चुनें</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>कोई कनेक्शन नहीं: सहेजी गई सूचियाँ दिखाई जा रही हैं।</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>गाइड</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>पिछला गाइड आयात विफल रहा: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>गाइड आयात हो रही है…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>स्वचालित रूप से मिलाएँ</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>अभी तक कोई गाइड आयात नहीं हुई</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>गाइड समय अंतर</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) पता या स्थानीय फ़ाइल</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 चैनल मिलाए गए</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>गाइड स्रोत</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>कृपया प्लेलिस्ट का नाम दर्ज करें</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>कार्यक्रम</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>हाल ही में देखे गए</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>गाइड अभी रीफ़्रेश करें</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

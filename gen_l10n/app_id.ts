@@ -3,6 +3,10 @@
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Tambah Playlist</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Pilih Berkas</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Pilih saluran panduan</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Tidak ada koneksi: menampilkan daftar yang tersimpan.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Panduan</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Impor panduan terakhir gagal: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Mengimpor panduan…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Cocokkan otomatis</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Belum ada panduan yang diimpor</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Selisih waktu panduan</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Alamat http(s) atau file lokal</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 saluran dicocokkan</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Sumber panduan</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Masukkan nama playlist</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Acara</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Baru Ditonton</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Segarkan panduan sekarang</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

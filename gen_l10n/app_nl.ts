@@ -3,6 +3,10 @@
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Afspeellijst toevoegen</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Bestand kiezen</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Gidskanaal kiezen</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Geen verbinding: de opgeslagen lijsten worden getoond.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Gids</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>De laatste import van de gids is mislukt: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Gids wordt geïmporteerd…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Automatisch koppelen</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Nog geen gids geïmporteerd</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Tijdverschuiving van de gids</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s)-adres of lokaal bestand</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 kanalen gekoppeld</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Gidsbronnen</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Voer een naam voor de playlist in</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programma's</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Recent bekeken</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Gids nu vernieuwen</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Dodaj playlistę</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Wybierz plik</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Wybierz kanał przewodnika</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Brak połączenia: wyświetlane są zapisane listy.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Przewodnik</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Ostatni import przewodnika nie powiódł się: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importowanie przewodnika…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Dopasuj automatycznie</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Nie zaimportowano jeszcze przewodnika</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Przesunięcie czasu przewodnika</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Adres http(s) lub plik lokalny</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Dopasowane kanały: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Źródła przewodnika</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Wpisz nazwę playlisty</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programy</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Ostatnio oglądane</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Odśwież przewodnik teraz</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

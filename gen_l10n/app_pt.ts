@@ -3,6 +3,10 @@
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Adicionar lista de reprodução</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Escolher ficheiro</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Escolher canal do guia</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Sem ligação: a mostrar as listas guardadas.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>A última importação do guia falhou: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>A importar o guia…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Associar automaticamente</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Ainda não foi importado nenhum guia</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Desvio horário do guia</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Endereço http(s) ou ficheiro local</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 canais associados</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Fontes do guia</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Introduza o nome da playlist</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programas</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Vistos recentemente</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Atualizar guia agora</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -87,6 +87,22 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Sem conexão: mostrando as listas salvas.</translation>
     </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importando o guia…</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Nenhum guia importado ainda</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Ajuste de horário do guia</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Endereço http(s) ou arquivo local</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de TV ao vivo</translation>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Добавить плейлист</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Выбрать файл</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Выбрать канал телегида</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Нет соединения: показаны сохранённые списки.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Телегид</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Последний импорт телегида не удался: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Импорт телегида…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Сопоставить автоматически</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Телегид ещё не импортирован</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Сдвиг времени телегида</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Адрес http(s) или локальный файл</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Сопоставлено каналов: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Источники телегида</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Введите название плейлиста</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Передачи</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Недавно просмотренные</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Обновить телегид сейчас</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

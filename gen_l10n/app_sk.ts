@@ -3,6 +3,10 @@
 <TS version="2.1" language="sk" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Pridať playlist</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Vybrať súbor</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Vybrať kanál sprievodcu</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Bez pripojenia: zobrazujú sa uložené zoznamy.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Sprievodca</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Posledný import sprievodcu zlyhal: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importuje sa sprievodca…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Priradiť automaticky</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Zatiaľ nebol importovaný žiadny sprievodca</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Časový posun sprievodcu</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Adresa http(s) alebo miestny súbor</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Priradených kanálov: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Zdroje sprievodcu</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Zadajte názov playlistu</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programy</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Nedávno pozerané</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Obnoviť sprievodcu teraz</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

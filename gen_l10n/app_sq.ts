@@ -3,6 +3,10 @@
 <TS version="2.1" language="sq" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Shto</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Shto listë luajtjeje</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Zgjidh skedarin</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Zgjidh kanalin e udhëzuesit</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Nuk ka lidhje: po shfaqen listat e ruajtura.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Udhëzuesi</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Importi i fundit i udhëzuesit dështoi: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Po importohet udhëzuesi…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Përputh automatikisht</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Ende nuk është importuar asnjë udhëzues</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Zhvendosja kohore e udhëzuesit</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Adresë http(s) ose skedar lokal</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 kanale u përputhën</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Burimet e udhëzuesit</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Ju lutemi shkruani emrin e listës</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programet</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Të parë së fundmi</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Rifresko udhëzuesin tani</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

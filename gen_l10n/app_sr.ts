@@ -3,6 +3,10 @@
 <TS version="2.1" language="sr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Додај</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Додај плејлисту</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Izaberi datoteku</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Изабери канал водича</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Нема везе: приказују се сачуване листе.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Водич</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Последњи увоз водича није успео: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Увоз водича…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Упари аутоматски</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Водич још није увезен</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Временски помак водича</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) адреса или локална датотека</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Упарено канала: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Извори водича</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Унесите назив плејлисте</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Емисије</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Недавно гледано</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Освежи водич сада</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Lägg till spellista</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Välj fil</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Välj guidekanal</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Ingen anslutning: de sparade listorna visas.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Senaste importen av guiden misslyckades: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importerar guiden…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Matcha automatiskt</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Ingen guide importerad än</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Tidsförskjutning för guiden</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s)-adress eller lokal fil</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 kanaler matchade</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Guidekällor</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Ange ett namn på spellistan</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Program</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Senast sedda</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Uppdatera guiden nu</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

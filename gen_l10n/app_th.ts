@@ -3,6 +3,10 @@
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>เพิ่มเพลย์ลิสต์</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>เลือกไฟล์</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>เลือกช่องในผังรายการ</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>ไม่มีการเชื่อมต่อ: กำลังแสดงรายการที่บันทึกไว้</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>ผังรายการ</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>การนำเข้าผังรายการครั้งล่าสุดล้มเหลว: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>กำลังนำเข้าผังรายการ…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>จับคู่อัตโนมัติ</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>ยังไม่ได้นำเข้าผังรายการ</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>เวลาชดเชยของผังรายการ</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>ที่อยู่ http(s) หรือไฟล์ในเครื่อง</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>จับคู่ได้ %1 ช่อง</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>แหล่งผังรายการ</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>โปรดป้อนชื่อเพลย์ลิสต์</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>รายการ</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>ดูล่าสุด</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>รีเฟรชผังรายการตอนนี้</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Oynatma Listesi Ekle</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Dosya Seç</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Rehber kanalını seç</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Bağlantı yok: kaydedilmiş listeler gösteriliyor.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Rehber</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Son rehber aktarımı başarısız oldu: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Rehber aktarılıyor…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Otomatik eşleştir</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Henüz rehber aktarılmadı</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Rehber saat farkı</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) adresi veya yerel dosya</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 kanal eşleşti</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Rehber kaynakları</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>Lütfen oynatma listesi adını girin</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programlar</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Son İzlenenler</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Rehberi şimdi yenile</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="zh" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>添加播放列表</translation>
@@ -74,6 +78,9 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>选择文件</translation>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>选择节目指南频道</translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
@@ -150,6 +157,42 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>无网络连接：正在显示已保存的列表。</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>节目指南</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>上次导入节目指南失败：%1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>正在导入节目指南…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>自动匹配</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>尚未导入节目指南</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>节目指南时间偏移</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) 地址或本地文件</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>已匹配 %1 个频道</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>节目指南来源</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -355,9 +398,17 @@
         <source>Please enter playlist name</source>
         <translation>请输入播放列表名称</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>节目</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>最近观看</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>立即刷新节目指南</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -29,6 +29,7 @@ qint64 GuideRefresher::now() const { return m_clock ? m_clock() : QDateTime::cur
 void GuideRefresher::follow(ContentBloc* bloc, StorageRepository* storage)
 {
     m_storage = storage;
+    m_bloc = bloc;
     if (!bloc || !storage)
         return;
     connect(bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onCatalogue(s); });
@@ -47,22 +48,49 @@ void GuideRefresher::onCatalogue(const ContentState& state)
         m_input.reset();
         m_service.openDatabase(directory + QLatin1Char('/') + store.toLower() + QStringLiteral(".guide.sqlite"));
     }
+    if (std::optional<PlaylistGuideInput> input = inputFor(state))
+        catalogueLoaded(*input);
+}
+
+namespace {
+// The M3U header's guide sources and shift, from the stored playlist text.
+void readHeader(const StorageRepository& storage, QStringList& header, std::optional<double>& shift)
+{
+    // Only the header line matters here: parse what precedes the first entry.
+    const QByteArray text = storage.getStringDataUtf8(QStringLiteral("saved-m3u-data"));
+    const qsizetype entry = text.indexOf("#EXTINF:");
+    const CatalogueLists head = parseM3uText(entry < 0 ? text : text.left(entry));
+    header = head.guideSources;
+    shift = head.guideShiftHours;
+}
+}  // namespace
+
+QList<GuideSource> GuideRefresher::currentSources() const
+{
+    if (!m_storage)
+        return {};
     QStringList header;
     std::optional<double> shift;
     const bool m3u = appValues().isM3uPlaylist;
-    if (m3u) {
-        // Only the header line matters here: parse what precedes the first entry.
-        const QByteArray text = m_storage->getStringDataUtf8(QStringLiteral("saved-m3u-data"));
-        const qsizetype entry = text.indexOf("#EXTINF:");
-        const CatalogueLists head = parseM3uText(entry < 0 ? text : text.left(entry));
-        header = head.guideSources;
-        shift = head.guideShiftHours;
-    }
+    if (m3u)
+        readHeader(*m_storage, header, shift);
+    return guide_sources::activePlaylistGuideSources(*m_storage, header, !m3u);
+}
+
+std::optional<PlaylistGuideInput> GuideRefresher::inputFor(const ContentState& state) const
+{
+    if (!m_storage)
+        return std::nullopt;
+    QStringList header;
+    std::optional<double> shift;
+    const bool m3u = appValues().isM3uPlaylist;
+    if (m3u)
+        readHeader(*m_storage, header, shift);
     const QList<GuideSource> sources = guide_sources::activePlaylistGuideSources(*m_storage, header, !m3u);
     PlaylistGuideInput input = guideInputFor(state.channels, sources, shift);
     if (input.sources.isEmpty() || input.channels.isEmpty())
-        return;
-    catalogueLoaded(input);
+        return std::nullopt;
+    return input;
 }
 
 void GuideRefresher::selectPlaylist(const QString& directory, const QString& playlistId)
@@ -90,6 +118,13 @@ void GuideRefresher::catalogueLoaded(const PlaylistGuideInput& input)
 
 void GuideRefresher::refreshNow()
 {
+    if (m_bloc && m_bloc->state().status == ContentProcessStatus::LOADED) {
+        if (std::optional<PlaylistGuideInput> input = inputFor(m_bloc->state())) {
+            m_input = std::move(input);
+            m_service.refresh(*m_input);
+        }
+        return;
+    }
     if (m_input)
         m_service.refresh(*m_input);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "guide/guide_types.h"
+#include "repositories/content/guide_sources.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -36,14 +37,21 @@ public:
     void catalogueLoaded(const PlaylistGuideInput& input);
     // The next catalogue load imports whatever the age of the guide (Reload).
     void forceNextRefresh() { m_force = true; }
-    // Imports now with the last catalogue's input.
+    // Imports now: the catalogue followed, with the playlist's sources as
+    // they are now (the user may have changed them since the load); without
+    // one, the last catalogue's input.
     void refreshNow();
+    // The active playlist's guide sources as the next import takes them
+    // (the M3U header's, the provider's, the user's), enabled or not.
+    QList<GuideSource> currentSources() const;
     // Whether the guide is older than the update period at `now`.
     bool isStale(qint64 now);
     void setClock(std::function<qint64()> now) { m_clock = std::move(now); }
 
 private:
     void onCatalogue(const ContentState& state);
+    std::optional<PlaylistGuideInput> inputFor(const ContentState& state) const;
+    QPointer<ContentBloc> m_bloc;
     qint64 now() const;
     StorageRepository* m_storage = nullptr;  // lives as long as the process
     QString m_storeName;

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <memory>

@@ -322,7 +322,9 @@ private slots:
         QTest::newRow("left on 1 stays") << 1 << int(SettingController::Left) << 1;
         QTest::newRow("left on 2 goes to 7") << 2 << int(SettingController::Left) << 7;
         QTest::newRow("left on 7 goes to 1 (first occurrence)") << 7 << int(SettingController::Left) << 1;
-        QTest::newRow("down stops at 11") << 11 << int(SettingController::Down) << 11;
+        QTest::newRow("down from 11 to the guide's entries") << 11 << int(SettingController::Down) << 12;
+        QTest::newRow("down stops at 13") << 13 << int(SettingController::Down) << 13;
+        QTest::newRow("right on 12 stays") << 12 << int(SettingController::Right) << 12;
         QTest::newRow("tab goes on") << 4 << int(SettingController::Tab) << 5;
         QTest::newRow("up stops at 0") << 0 << int(SettingController::Up) << 0;
         QTest::newRow("nothing focused: entry 0") << -1 << int(SettingController::Down) << 0;

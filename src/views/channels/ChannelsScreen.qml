@@ -419,7 +419,8 @@ FocusScope {
                     }
                 }
 
-                Row {
+                // Wraps when the pane is too narrow for all the buttons.
+                Flow {
                     objectName: "previewButtons"
                     width: parent.width
                     spacing: 0
@@ -447,6 +448,24 @@ FocusScope {
                             }
                         }
                         onClicked: controller.toggleFavorite()
+                    }
+                    // The channel's own guide channel; Tab from the channel list reaches it.
+                    NormalBtn {
+                        id: guideChannelButton
+                        objectName: "guideChannelButton"
+                        text: qsTrId("choose_guide_channel")
+                        buttonWidth: 230
+                        buttonHeight: 44
+                        visible: controller.channelId !== ""
+                        activeFocusOnTab: true
+                        highlighted: activeFocus
+                        Keys.onPressed: (event) => {
+                            if (Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat) === Keyboard.Enter) {
+                                event.accepted = true
+                                root.chooseGuideChannel()
+                            }
+                        }
+                        onClicked: root.chooseGuideChannel()
                     }
                 }
             }
@@ -502,5 +521,16 @@ FocusScope {
 
     AfterLayout {
         onAfterFirstLayout: controller.afterFirstLayout()
+    }
+
+    // The channel the guide channel panel opened for.
+    property string guideChannelFor: ""
+    function chooseGuideChannel() {
+        root.guideChannelFor = controller.channelId
+        Dialogs.showAlertDialog(guideChannelPanel, qsTrId("choose_guide_channel"), 600, 600)
+    }
+    Component {
+        id: guideChannelPanel
+        GuideChannelPanel { channelId: root.guideChannelFor }
     }
 }
