@@ -78,6 +78,7 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>Choose File</translation>
+    </message>
     <message id="choose_guide_channel">
         <source>Choose guide channel</source>
         <translation>Choose guide channel</translation>

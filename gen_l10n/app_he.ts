@@ -78,6 +78,7 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>בחר קובץ</translation>
+    </message>
     <message id="choose_guide_channel">
         <source>Choose guide channel</source>
         <translation>בחר ערוץ במדריך</translation>

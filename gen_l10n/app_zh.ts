@@ -78,6 +78,7 @@
     <message id="choose_file">
         <source>Choose File</source>
         <translation>选择文件</translation>
+    </message>
     <message id="choose_guide_channel">
         <source>Choose guide channel</source>
         <translation>选择节目指南频道</translation>
