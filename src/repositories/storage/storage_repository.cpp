@@ -209,7 +209,13 @@ void StorageRepository::saveStringData(const QString& key, const QString& value)
 QByteArray StorageRepository::getStringDataUtf8(const QString& key) const
 {
     KvStore* store = data("getStringDataUtf8");
-    return store ? store->valueUtf8(key) : QByteArray();
+    return store ? store->shareUtf8(key) : QByteArray();
+}
+
+bool StorageRepository::hasStringData(const QString& key) const
+{
+    KvStore* store = data("hasStringData");
+    return store && store->valueSize(key) > 0;
 }
 
 void StorageRepository::saveStringDataUtf8(const QString& key, const QByteArray& utf8)

@@ -49,6 +49,8 @@ public:
     QByteArray getStringDataUtf8(const QString& key) const;
     void saveStringDataUtf8(const QString& key, const QByteArray& utf8);
     void deleteStringData(const QString& key);
+    // Whether the data store holds a non-empty text under `key`, without reading it.
+    bool hasStringData(const QString& key) const;
     QStringList getListData(const QString& key) const;
     void saveListData(const QString& key, const QStringList& values);
 
