@@ -17,7 +17,7 @@ namespace {
 
 const QString kUpdatePeriodKey = QStringLiteral("content-update-period");
 const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
-const QString kM3uKey = QStringLiteral("saved-m3u-data");
+const QString kM3uKey = ContentRepository::M3U_CACHE_KEY;
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
 
 struct CachedList {

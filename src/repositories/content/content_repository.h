@@ -45,6 +45,8 @@ public:
 
     // Empties the seven cached texts of the active playlist.
     void clearLocalContentsData();
+    // The data store key of an M3U playlist's text as downloaded.
+    static inline const QString M3U_CACHE_KEY = QStringLiteral("saved-m3u-data");
 
     // Decides whether this load reads the cache (see the class comment);
     // getCategories(movie) calls it.

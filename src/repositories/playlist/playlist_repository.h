@@ -70,6 +70,8 @@ public:
     // True when the address is a provider account that answers its login.
     QCoro::Task<bool> checkIsXtreme(QPointer<SessionContext> context, QString address);
     QCoro::Task<bool> login(QPointer<SessionContext> context);
+    // The provider values of the application (host, user, password, API address) for an account.
+    static void setProviderValues(const ProviderAccount& account);
     // Whether the last login failed for lack of network (no connection, no
     // answer in time) rather than by the provider's refusal: then the address
     // has not said what kind of playlist it is.
@@ -96,6 +98,8 @@ public:
     // Per-playlist data store: "provider" or "m3u", what the last selection
     // whose login was answered found.
     static inline const QString PLAYLIST_KIND_KEY = QStringLiteral("playlist-kind");
+    // Per-playlist data store: SHA-256 (hex) of the address that kind was found for.
+    static inline const QString PLAYLIST_KIND_SOURCE_KEY = QStringLiteral("playlist-kind-source");
 
 private:
     using Params = QList<QPair<QString, QString>>;
