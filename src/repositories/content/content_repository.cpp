@@ -303,7 +303,8 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
     const quint64 store = m_storage.dataStoreGeneration();
     m_failures = CatalogueFailures();
     Source source;
-    source.body = m_storage.getStringDataUtf8(kM3uKey);
+    // The records point into the text: the store keeps these same bytes.
+    source.body = m_storage.shareStringDataUtf8(kM3uKey);
     if (source.body.isEmpty()) {
         const QUrl url(address);
         // The first megabyte tells whether this is a playlist at all: a live

@@ -209,6 +209,12 @@ void StorageRepository::saveStringData(const QString& key, const QString& value)
 QByteArray StorageRepository::getStringDataUtf8(const QString& key) const
 {
     KvStore* store = data("getStringDataUtf8");
+    return store ? store->valueUtf8(key) : QByteArray();
+}
+
+QByteArray StorageRepository::shareStringDataUtf8(const QString& key)
+{
+    KvStore* store = data("shareStringDataUtf8");
     return store ? store->shareUtf8(key) : QByteArray();
 }
 
