@@ -3,7 +3,7 @@
 
 usage (under an X server, e.g. xvfb-run -a -s "-screen 0 1920x1080x24"):
   bench_app_start.py --build BUILD_DIR [--runs 3] [--only m3u|provider] [--scroll 2000]
-                     [--search night] [--keep DIR]
+                     [--search night] [--live-seconds 0] [--keep DIR]
 
 Two playlists are generated and served by nuvarro-server on 127.0.0.1 (a free
 port; every address in the data points there, so nothing is looked up):
@@ -261,6 +261,7 @@ def main():
     ap.add_argument("--only", choices=["m3u", "provider"])
     ap.add_argument("--scroll", type=int, default=2000, help="posters to scroll past in the movies grid")
     ap.add_argument("--search", default="night")
+    ap.add_argument("--live-seconds", type=int, default=0, help="play Live TV this much longer and measure again")
     ap.add_argument("--keep", help="work folder to keep (default: a temporary one)")
     args = ap.parse_args()
     if not os.environ.get("DISPLAY"):
@@ -328,6 +329,8 @@ def bench_kind(kind, url, work, bindir, server, args):
                          "rss home (warm)")}
     if kind == "m3u":
         r.update({"rss live tv playing": []})
+        if args.live_seconds > 0:
+            r["rss live tv, %d s later" % args.live_seconds] = []
     else:
         r.update({"rss movies + scroll": [], "rss + search": [], "rss again scroll + search": []})
     for run in range(args.runs):
@@ -371,6 +374,11 @@ def drive(kind, app, server, r, args):
         time.sleep(3.0)  # a few seconds of video
         r["rss live tv playing"].append(settled_rss(app.proc.pid))
         print(f"  live tv playing: {r['rss live tv playing'][-1]:.0f} MB", flush=True)
+        if args.live_seconds > 0:
+            time.sleep(args.live_seconds)
+            r["rss live tv, %d s later" % args.live_seconds].append(rss_mb(app.proc.pid))
+            print("  %d s later: %.0f MB" % (args.live_seconds, r["rss live tv, %d s later" % args.live_seconds][-1]),
+                  flush=True)
         return
     app.click(MENU_X, MENU_MOVIES_Y)
     time.sleep(3.0)
