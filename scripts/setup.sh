@@ -15,7 +15,7 @@ PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qt-labs-platform
   qml6-module-qtquick-particles
   libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dri libglx-mesa0 libegl1
-  fonts-roboto fonts-noto-core fonts-wqy-microhei xvfb xauth x11-utils ffmpeg imagemagick
+  fonts-roboto fonts-noto-core fonts-wqy-microhei xvfb xauth x11-utils xdotool ffmpeg imagemagick
   clang libclang-rt-14-dev ccache
   dbus desktop-file-utils playerctl
 )

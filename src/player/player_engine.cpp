@@ -171,7 +171,7 @@ void PlayerEngine::applyOptions()
         {"ao", m_config.audioOutput && hasAudioOutput() ? QString() : QStringLiteral("null")},
         // the player's fixed configuration
         {"demuxer-max-bytes", buffer},
-        {"demuxer-max-back-bytes", buffer},
+        {"demuxer-max-back-bytes", QString::number(m_config.demuxerBackBytes)},
         {"network-timeout", QStringLiteral("5")},
         {"cache", QStringLiteral("yes")},
         {"keep-open", QStringLiteral("yes")},

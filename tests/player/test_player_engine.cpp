@@ -358,4 +358,9 @@ TEST(EngineConfig, BufferSizes)
 {
     EXPECT_EQ(EngineConfig{}.demuxerBytes, 33554432);
     EXPECT_EQ(EngineConfig::liveScreen().demuxerBytes, 67108864);
+    // What is kept behind the position: a live engine plays on and on, so it
+    // keeps little; a movie keeps as much as it reads ahead, for seeking back.
+    EXPECT_EQ(EngineConfig{}.demuxerBackBytes, 33554432);
+    EXPECT_EQ(EngineConfig::liveScreen().demuxerBackBytes, 8388608);
+    EXPECT_EQ(EngineConfig::headless().demuxerBackBytes, 33554432);
 }

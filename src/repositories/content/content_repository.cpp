@@ -18,7 +18,7 @@ namespace {
 
 const QString kUpdatePeriodKey = QStringLiteral("content-update-period");
 const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
-const QString kM3uKey = QStringLiteral("saved-m3u-data");
+const QString kM3uKey = ContentRepository::M3U_CACHE_KEY;
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
 // "continue-watching" or "recent", "all" and "favorites" head every category list.
 constexpr qsizetype kSpecialCategoryCount = 3;
@@ -340,7 +340,8 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
     // After Reload the playlist is downloaded again; the kept text stays
     // until the new one has been parsed, and stands in when offline.
     const bool refresh = takeRefreshRequest();
-    QByteArray kept = m_storage.getStringDataUtf8(kM3uKey);
+    // The records point into the text: the store keeps these same bytes.
+    QByteArray kept = m_storage.shareStringDataUtf8(kM3uKey);
     Source source;
     M3uOptions options;
     options.groupBackups = SettingsRepository(m_storage).groupBackupSources();

@@ -57,6 +57,8 @@ public:
     // disk, until a new list has been read in its place; offline the cached
     // lists stand in. A list the provider now answers empty is no longer cached.
     void refreshOnNextLoad();
+    // The data store key of an M3U playlist's text as downloaded.
+    static inline const QString M3U_CACHE_KEY = QStringLiteral("saved-m3u-data");
 
     // Decides whether this load reads the cache (see the class comment);
     // getCategories(movie) calls it.

@@ -133,6 +133,8 @@ void AppController::refreshCatalogue()
 {
     if (m_services.content)
         m_services.content->refreshOnNextLoad();
+    if (m_services.playlists)
+        m_services.playlists->askLoginOnNextSelection();
     // Reload brings the guide anew too, whatever its age.
     if (m_services.guideRefresher)
         m_services.guideRefresher->forceNextRefresh();
