@@ -30,7 +30,7 @@ std::optional<FaultRule::Mode> parseMode(const std::string& s)
 {
     using M = FaultRule::Mode;
     static const std::map<std::string, M> modes = {{"delay", M::Delay}, {"hang", M::Hang}, {"status", M::Status},
-        {"truncate", M::Truncate}, {"types", M::Types}, {"stall", M::Stall}, {"drop", M::Drop}};
+        {"truncate", M::Truncate}, {"types", M::Types}, {"stall", M::Stall}, {"drop", M::Drop}, {"trickle", M::Trickle}};
     const auto it = modes.find(s);
     if (it == modes.end())
         return std::nullopt;
@@ -99,6 +99,7 @@ const char* modeName(FaultRule::Mode mode)
     case FaultRule::Mode::Types: return "types";
     case FaultRule::Mode::Stall: return "stall";
     case FaultRule::Mode::Drop: return "drop";
+    case FaultRule::Mode::Trickle: return "trickle";
     }
     return "?";
 }
@@ -140,7 +141,7 @@ bool Control::addFault(const httplib::Params& params, std::string* error)
     const auto mode = parseMode(get("mode"));
     if (!mode) {
         if (error)
-            *error = "mode must be one of delay, hang, status, truncate, types, stall, drop";
+            *error = "mode must be one of delay, hang, status, truncate, types, stall, drop, trickle";
         return false;
     }
     rule.mode = *mode;
@@ -156,6 +157,8 @@ bool Control::addFault(const httplib::Params& params, std::string* error)
         rule.after = n;
     if (!get("times").empty() && toInt(get("times"), n) && n > 0)
         rule.times = n;
+    if (rule.mode == FaultRule::Mode::Trickle && rule.ms <= 0)
+        rule.ms = 10000;
     if (rule.mode == FaultRule::Mode::Delay && rule.ms <= 0) {
         if (error)
             *error = "delay needs ms=N";
