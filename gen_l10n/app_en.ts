@@ -83,6 +83,10 @@
         <source>Connect</source>
         <translation>Connect</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Continue with saved data</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Curent version is already the latest version</translation>
@@ -146,6 +150,18 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>No connection: showing the saved lists.</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>No programmes for this channel.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>The programme guide could not be loaded: the server refused the request.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>The programme guide could not be loaded: the server cannot be reached.</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -431,6 +447,22 @@
         <source>Edit Playlist</source>
         <translation>Edit Playlist</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>This address does not give a playable stream.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>The server refused the stream.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>The stream stopped sending pictures.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>The stream's server cannot be reached.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Default</translation>
@@ -474,6 +506,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Update Now</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Waiting for the list of live channels…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Waiting for the list of movies…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Waiting for the playlist to download…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Waiting for the playlist's provider to answer…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Waiting for the list of series…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Waiting for the server to answer…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

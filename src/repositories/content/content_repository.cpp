@@ -131,10 +131,39 @@ void ContentRepository::beginCatalogueLoad()
             stale = seconds >= 0 && seconds / 3600 >= qint64(period) * 24;
         }
     }
-    m_stale = stale;
     m_failures = CatalogueFailures();
+    if (std::exchange(m_preferCacheNext, false) && stale && hasCachedCatalogue()) {
+        // The saved lists stand in; the date stays, so the next start asks again.
+        m_stale = false;
+        return;
+    }
+    m_stale = stale;
     if (stale)
         m_storage.saveCoreData(kUpdateDateKey, now.toString(kDatePattern));
+}
+
+bool ContentRepository::hasCachedCatalogue() const
+{
+    for (const QString& key : {QStringLiteral("saved-channels"), QStringLiteral("saved-movies"),
+                               QStringLiteral("saved-series"), kM3uKey}) {
+        if (!m_storage.getStringDataUtf8(key).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void ContentRepository::preferCache(bool nextLoad)
+{
+    if (nextLoad) {
+        m_preferCacheNext = true;
+        return;
+    }
+    if (m_stale) {
+        m_stale = false;
+        // This load marked the cache fresh when it began: undo that, so the
+        // next start downloads the lists again.
+        m_storage.saveCoreData(kUpdateDateKey, QString());
+    }
 }
 
 void ContentRepository::storeIfNonEmpty(const QString& key, qsizetype elements, const QByteArray& text)
@@ -264,6 +293,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 {
     if (type == ContentsType::movie)
         beginCatalogueLoad();
+    notifyList(type);
     const CachedList cached = categoryList(type);
     auto makeBuild = [type] {
         return [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
@@ -277,6 +307,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 {
+    notifyList(type);
     const CachedList cached = contentList(type);
     auto makeBuild = [this, type] {
         return [type, lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
@@ -289,6 +320,7 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 
 QCoro::Task<ChannelList> ContentRepository::getChannels()
 {
+    notifyList(ContentsType::channel);
     auto makeBuild = [this] {
         return [lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
             return provider::buildChannels(r, t, lists, n);
@@ -302,6 +334,7 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
 {
     const quint64 store = m_storage.dataStoreGeneration();
     m_failures = CatalogueFailures();
+    notifyList(ContentsType::m3u);
     Source source;
     source.body = m_storage.getStringDataUtf8(kM3uKey);
     if (source.body.isEmpty()) {

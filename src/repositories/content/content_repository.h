@@ -9,6 +9,7 @@
 #include "repositories/content/tmdb_credits.h"
 #include <QCoroTask>
 #include <QString>
+#include <functional>
 
 namespace nv {
 
@@ -70,7 +71,24 @@ public:
 
     HttpClient& http() { return m_http; }
 
+    // --- a start that does not want to wait ----------------------------------
+    // Told the kind of each catalogue list as its read begins (movie, series,
+    // channel; m3u for a whole M3U playlist), so the start can say what it waits for.
+    void setListObserver(std::function<void(ContentsType)> observer) { m_listObserver = std::move(observer); }
+    // Whether the open data store holds any cached list.
+    bool hasCachedCatalogue() const;
+    // The user chose the cache over waiting: the lists of the running load
+    // (nextLoad: of the next load) come from the cache where it has them,
+    // and the next start downloads them again. Downloads in flight are
+    // stopped by aborting http(); they fall back to their cached text.
+    void preferCache(bool nextLoad);
+
 private:
+    void notifyList(ContentsType type) const
+    {
+        if (m_listObserver)
+            m_listObserver(type);
+    }
     // One catalogue list: the cached text under `key` (unless stale) or the
     // provider's `action`, turned into records on a worker and cached when it
     // was downloaded. `makeBuild` is called on the UI thread once the text is
@@ -90,6 +108,8 @@ private:
     StorageRepository& m_storage;
     HttpClient m_http;
     bool m_stale = true;
+    bool m_preferCacheNext = false;
+    std::function<void(ContentsType)> m_listObserver;
     CatalogueFailures m_failures;
 };
 

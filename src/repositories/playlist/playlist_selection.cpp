@@ -69,6 +69,8 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     if (!opened) {
         qCWarning(lcPlaylist) << "cannot open the data store of playlist" << playlist.id;
         m_homePending = false;  // the start stays on the splash screen
+        if (navigate)
+            context->setWaiting(SessionContext::Wait::None);
         co_return true;
     }
     if (navigate)
@@ -79,6 +81,9 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     if (!agent.isEmpty())
         AppConstants::USER_AGENT = agent;
 
+    // The start says what it waits for (the screens of a later change show their own progress).
+    if (navigate)
+        context->setWaiting(SessionContext::Wait::Provider);
     bool provider = co_await checkIsXtreme(context, playlist.url);
     if (stale())
         co_return false;
@@ -96,6 +101,10 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     QString m3uUrl;
     if (!provider)
         m3uUrl = playlist.url;
+    if (navigate) {
+        // The catalogue's first list; its loader names the next ones.
+        context->setWaiting(provider ? SessionContext::Wait::Movies : SessionContext::Wait::Playlist);
+    }
     if (CatalogueLoader* catalogue = context->catalogue()) {
         catalogue->setOffline(offline);
         catalogue->setReloadAction([this, context, id = playlist.id] { select(context, id, false); });
@@ -105,6 +114,7 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
         co_return false;
 
     if (m_homePending) {
+        context->setWaiting(SessionContext::Wait::None);
         co_await QCoro::sleepFor(m_homeDelay);
         if (stale())
             co_return false;
