@@ -8,6 +8,7 @@
 //
 //   xvfb-run -a build/bin/bench_soak [--minutes 30] [--stall-every 5]
 //                                    [--zaps 500] [--sample-seconds 30] [--warmup-minutes 5]
+//                                    [--back-mib N]   (the demuxer's back buffer; default: the live screen's)
 #include "player/player_engine.h"
 #include "player/playback_watchdog.h"
 #include "player/video_item.h"
@@ -111,6 +112,14 @@ int intArg(int argc, char** argv, const char* name, int fallback)
 
 }  // namespace
 
+bool hasArg(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
@@ -120,6 +129,8 @@ int main(int argc, char** argv)
     const int zaps = intArg(argc, argv, "--zaps", 500);
     const int sampleSeconds = std::max(1, intArg(argc, argv, "--sample-seconds", 30));
     const int warmupMinutes = intArg(argc, argv, "--warmup-minutes", 5);
+    // The engine's back buffer in MiB (-1: the live screen's own setting).
+    const int backMib = hasArg(argc, argv, "--back-mib") ? intArg(argc, argv, "--back-mib", 0) : -1;
     qputenv("QT_LOGGING_RULES", "nuvarro.*.debug=false;nuvarro.*.info=false");
 
     test::LocalServer server;
@@ -131,7 +142,10 @@ int main(int argc, char** argv)
 
     QQuickWindow window;
     window.resize(640, 360);
-    PlayerEngine engine(EngineConfig::liveScreen());
+    EngineConfig config = EngineConfig::liveScreen();
+    if (backMib >= 0)
+        config.demuxerBackBytes = qint64(backMib) * 1024 * 1024;
+    PlayerEngine engine(config);
     if (!engine.isValid()) {
         std::fprintf(stderr, "no player engine\n");
         return 2;
@@ -209,6 +223,9 @@ int main(int argc, char** argv)
     const double perMinute = slope(afterWarmup);
     const QJsonObject out{
         {QStringLiteral("minutes"), minutes},
+        {QStringLiteral("demuxer_back_mib"), double(engine.config().demuxerBackBytes >= 0
+                                                        ? engine.config().demuxerBackBytes
+                                                        : engine.config().demuxerBytes) / (1024.0 * 1024.0)},
         {QStringLiteral("stall_every_minutes"), stallEvery},
         {QStringLiteral("stalls"), stalls},
         {QStringLiteral("watchdog_reloads"), reloads},

@@ -21,6 +21,8 @@ struct EngineConfig {
 
     qint64 demuxerBytes = kDefaultDemuxerBytes;
     VideoOutput videoOutput = VideoOutput::Render;
+    // What the demuxer keeps behind the playing position; -1: demuxerBytes.
+    qint64 demuxerBackBytes = -1;
 
     static EngineConfig liveScreen()
     {
