@@ -1,4 +1,5 @@
 #include "channels/channels_controller.h"
+#include "views/widgets/failure_texts.h"
 #include "blocs/content/content_bloc.h"
 #include "player/playback_watchdog.h"
 #include "player/player_engine.h"
@@ -218,6 +219,7 @@ void ChannelsController::setChannel(const ChannelPtr& channel)
     m_programModel.setPrograms({});
     if (m_programsLoaded) {
         m_programsLoaded = false;
+        m_guideFailure = ProgramGuide::Failure::None;
         emit programsLoadedChanged();
     }
     emit channelChanged();
@@ -314,6 +316,7 @@ void ChannelsController::selectCategory(int index)
     m_programModel.setPrograms({});
     if (m_programsLoaded) {
         m_programsLoaded = false;
+        m_guideFailure = ProgramGuide::Failure::None;
         emit programsLoadedChanged();
     }
     rebuild();
@@ -540,9 +543,17 @@ QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
         }
     }
     if (channel == m_channel && !m_programsLoaded) {
+        m_guideFailure = guide.failure;
         m_programsLoaded = true;
         emit programsLoadedChanged();
     }
+}
+
+QString ChannelsController::guideMessage() const
+{
+    if (!m_programsLoaded || !m_shownPrograms.isEmpty())
+        return {};
+    return guideFailureText(m_guideFailure);
 }
 
 }  // namespace nv
