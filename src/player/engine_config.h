@@ -21,7 +21,9 @@ struct EngineConfig {
 
     qint64 demuxerBytes = kDefaultDemuxerBytes;
     VideoOutput videoOutput = VideoOutput::Render;
-    // What the demuxer keeps behind the playing position; -1: demuxerBytes.
+    // What the demuxer keeps behind the playing position. -1: demuxerBytes,
+    // and the back buffer may also use what the forward buffer leaves
+    // unused (libmpv's default); set, it is a hard limit of its own.
     qint64 demuxerBackBytes = -1;
 
     static EngineConfig liveScreen()

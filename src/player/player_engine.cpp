@@ -200,6 +200,11 @@ void PlayerEngine::applyOptions()
         {"volume-max", QString::number(kMaxVolume)},
         {"user-agent", AppConstants::USER_AGENT},
     };
+    // A back buffer of its own size: without this the back buffer also takes
+    // whatever the forward buffer leaves unused, which on a live stream is
+    // nearly all of it, so its own limit would never apply.
+    if (m_config.demuxerBackBytes >= 0)
+        mpv_set_option_string(m_core->handle(), "demuxer-donate-buffer", "no");
     for (const auto& [name, value] : options) {
         if (value.isNull())
             continue;
