@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>اتصال</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>المتابعة بالبيانات المحفوظة</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>أنت تستخدم أحدث إصدار بالفعل</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>الدليل</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>لا توجد برامج لهذه القناة.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>تعذّر تحميل دليل البرامج: رفض الخادم الطلب.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>تعذّر تحميل دليل البرامج: لا يمكن الوصول إلى الخادم.</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>تعديل قائمة التشغيل</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>هذا العنوان لا يقدّم بثًا قابلًا للتشغيل.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>رفض الخادم البث.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>توقّف البث عن إرسال الصورة.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى خادم البث.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>الافتراضي</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>التحديث الآن</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>في انتظار قائمة القنوات المباشرة…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>في انتظار قائمة الأفلام…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>في انتظار تنزيل قائمة التشغيل…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>في انتظار رد مزوّد قائمة التشغيل…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>في انتظار قائمة المسلسلات…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>في انتظار رد الخادم…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

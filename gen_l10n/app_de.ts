@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Mit gespeicherten Daten fortfahren</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Sie verwenden bereits die neueste Version</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>Programmführer</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Keine Sendungen für diesen Kanal.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Die Programmübersicht konnte nicht geladen werden: Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Die Programmübersicht konnte nicht geladen werden: Der Server ist nicht erreichbar.</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>Playlist bearbeiten</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Diese Adresse liefert keinen abspielbaren Stream.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Der Server hat den Stream abgelehnt.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Der Stream sendet keine Bilder mehr.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Der Server des Streams ist nicht erreichbar.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Standard</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Warten auf die Liste der Live-Kanäle…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Warten auf die Liste der Filme…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Warten auf den Download der Playlist…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Warten auf die Antwort des Playlist-Anbieters…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Warten auf die Liste der Serien…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Warten auf die Antwort des Servers…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

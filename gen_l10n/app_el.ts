@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>Σύνδεση</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Συνέχεια με τα αποθηκευμένα δεδομένα</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Έχετε ήδη την πιο πρόσφατη έκδοση</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>Οδηγός</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Δεν υπάρχουν προγράμματα για αυτό το κανάλι.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Ο οδηγός προγράμματος δεν φορτώθηκε: ο διακομιστής απέρριψε το αίτημα.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Ο οδηγός προγράμματος δεν φορτώθηκε: ο διακομιστής δεν είναι προσβάσιμος.</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>Επεξεργασία λίστας αναπαραγωγής</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Αυτή η διεύθυνση δεν δίνει ροή που μπορεί να αναπαραχθεί.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Ο διακομιστής απέρριψε τη ροή.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Η ροή σταμάτησε να στέλνει εικόνα.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Ο διακομιστής της ροής δεν είναι προσβάσιμος.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Προεπιλογή</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Ενημέρωση τώρα</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Αναμονή για τη λίστα ζωντανών καναλιών…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Αναμονή για τη λίστα ταινιών…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Αναμονή για τη λήψη της λίστας…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Αναμονή για απάντηση του παρόχου της λίστας…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Αναμονή για τη λίστα σειρών…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Αναμονή για απάντηση του διακομιστή…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>कनेक्ट करें</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>सहेजे गए डेटा के साथ जारी रखें</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>आपके पास पहले से नया वर्शन है</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>गाइड</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>इस चैनल के लिए कोई कार्यक्रम नहीं है।</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>कार्यक्रम गाइड लोड नहीं हो सका: सर्वर ने अनुरोध अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>कार्यक्रम गाइड लोड नहीं हो सका: सर्वर तक पहुँचा नहीं जा सकता।</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>प्लेलिस्ट में बदलाव करें</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>यह पता चलाने योग्य स्ट्रीम नहीं देता।</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>सर्वर ने स्ट्रीम अस्वीकार कर दी।</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>स्ट्रीम ने चित्र भेजना बंद कर दिया।</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>स्ट्रीम के सर्वर तक पहुँचा नहीं जा सकता।</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>डिफ़ॉल्ट</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>अभी अपडेट करें</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>लाइव चैनलों की सूची की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>फ़िल्मों की सूची की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>प्लेलिस्ट डाउनलोड होने की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>प्लेलिस्ट प्रदाता के उत्तर की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>सीरीज़ की सूची की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>सर्वर के उत्तर की प्रतीक्षा की जा रही है…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

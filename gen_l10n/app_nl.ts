@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Doorgaan met opgeslagen gegevens</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Je hebt al de nieuwste versie</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>Gids</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Geen programma's voor deze zender.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>De programmagids kon niet worden geladen: de server heeft het verzoek geweigerd.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>De programmagids kon niet worden geladen: de server is niet bereikbaar.</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>Afspeellijst bewerken</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Dit adres geeft geen afspeelbare stream.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>De server heeft de stream geweigerd.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>De stream stuurt geen beeld meer.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>De server van de stream is niet bereikbaar.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Standaard</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Nu bijwerken</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Wachten op de lijst met live-zenders…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Wachten op de lijst met films…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Wachten tot de playlist is gedownload…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Wachten op antwoord van de aanbieder van de playlist…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Wachten op de lijst met series…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Wachten op antwoord van de server…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -47,6 +47,10 @@
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Continuar com os dados salvos</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Você já tem a versão mais recente</translation>
@@ -86,6 +90,14 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Sem conexão: mostrando as listas salvas.</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Nenhum programa para este canal.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Não foi possível carregar o guia de programação: o servidor recusou a solicitação.</translation>
     </message>
     <message id="guide_import_running">
         <source>Importing the guide…</source>
@@ -215,9 +227,49 @@
         <source>Edit Playlist</source>
         <translation>Editar playlist</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Este endereço não fornece uma transmissão reproduzível.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>O servidor recusou a transmissão.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>A transmissão parou de enviar imagem.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>O servidor da transmissão não está acessível.</translation>
+    </message>
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Configurações de legendas</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Aguardando a lista de canais ao vivo…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Aguardando a lista de filmes…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Aguardando o download da playlist…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Aguardando a resposta do provedor da playlist…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Aguardando a lista de séries…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Aguardando a resposta do servidor…</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>Anslut</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Fortsätt med sparade data</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Du har redan den senaste versionen</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>Guide</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Inga program för den här kanalen.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Programguiden kunde inte läsas in: servern avvisade begäran.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Programguiden kunde inte läsas in: servern går inte att nå.</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>Redigera spellista</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Den här adressen ger ingen spelbar ström.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Servern avvisade strömmen.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Strömmen slutade skicka bild.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Strömmens server går inte att nå.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Standard</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Uppdatera nu</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Väntar på listan med livekanaler…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Väntar på listan med filmer…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Väntar på att spellistan laddas ned…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Väntar på svar från spellistans leverantör…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Väntar på listan med serier…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Väntar på svar från servern…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>เชื่อมต่อ</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>ดำเนินการต่อด้วยข้อมูลที่บันทึกไว้</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>คุณใช้เวอร์ชันล่าสุดอยู่แล้ว</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>ผังรายการ</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>ไม่มีรายการสำหรับช่องนี้</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>โหลดผังรายการไม่ได้: เซิร์ฟเวอร์ปฏิเสธคำขอ</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>โหลดผังรายการไม่ได้: ไม่สามารถเข้าถึงเซิร์ฟเวอร์ได้</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>แก้ไขเพลย์ลิสต์</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>ที่อยู่นี้ไม่ได้ให้สตรีมที่เล่นได้</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธสตรีม</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>สตรีมหยุดส่งภาพแล้ว</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>ไม่สามารถเข้าถึงเซิร์ฟเวอร์ของสตรีมได้</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>ค่าเริ่มต้น</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>อัปเดตตอนนี้</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>กำลังรอรายการช่องถ่ายทอดสด…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>กำลังรอรายการภาพยนตร์…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>กำลังรอดาวน์โหลดเพลย์ลิสต์…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>กำลังรอผู้ให้บริการเพลย์ลิสต์ตอบกลับ…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>กำลังรอรายการซีรีส์…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>กำลังรอเซิร์ฟเวอร์ตอบกลับ…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

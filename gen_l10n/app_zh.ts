@@ -95,6 +95,10 @@
         <source>Connect</source>
         <translation>连接</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>使用已保存的数据继续</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>当前已是最新版本</translation>
@@ -162,6 +166,18 @@
     <message id="guide">
         <source>Guide</source>
         <translation>节目指南</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>此频道没有节目。</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>无法加载节目指南：服务器拒绝了请求。</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>无法加载节目指南：无法连接到服务器。</translation>
     </message>
     <message id="guide_import_failed">
         <source>The last guide import failed: %1</source>
@@ -491,6 +507,22 @@
         <source>Edit Playlist</source>
         <translation>编辑播放列表</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>此地址不提供可播放的直播流。</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>服务器拒绝了直播流。</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>直播流已停止发送画面。</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>无法连接到直播流的服务器。</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>默认</translation>
@@ -534,6 +566,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>立即更新</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>正在等待直播频道列表…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>正在等待电影列表…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>正在等待播放列表下载…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>正在等待播放列表提供商响应…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>正在等待剧集列表…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>正在等待服务器响应…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

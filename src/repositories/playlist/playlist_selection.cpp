@@ -81,6 +81,8 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     if (!opened) {
         qCWarning(lcPlaylist) << "cannot open the data store of playlist" << playlist.id;
         m_homePending = false;  // the start stays on the splash screen
+        if (navigate)
+            context->setWaiting(SessionContext::Wait::None);
         co_return true;
     }
     if (navigate)
@@ -93,8 +95,8 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
 
     // An address without an account that an answered login already showed
     // to be an M3U playlist, and whose text is cached, starts from the cache
-    // without asking the login again, unless the user chose Reload. An address with a user name or password still logs in
-    // every time: a provider that refused once (a 502 while it restarts) must
+    // without asking the login again, unless the user chose Reload. An
+    // address with a user name or password still logs in every time: a provider that refused once (a 502 while it restarts) must
     // get its account back, and its answer carries the provider's clock and
     // the account's expiry.
     const QString digest = addressDigest(playlist.url);
@@ -110,6 +112,9 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
         m_loginUnreachable = false;
         setProviderValues(*account);
     } else {
+        // The start says what it waits for (the screens of a later change show their own progress).
+        if (navigate)
+            context->setWaiting(SessionContext::Wait::Provider);
         provider = co_await checkIsXtreme(context, playlist.url);
         if (stale())
             co_return false;
@@ -130,6 +135,10 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     QString m3uUrl;
     if (!provider)
         m3uUrl = playlist.url;
+    if (navigate) {
+        // The catalogue's first list; its loader names the next ones.
+        context->setWaiting(provider ? SessionContext::Wait::Movies : SessionContext::Wait::Playlist);
+    }
     if (CatalogueLoader* catalogue = context->catalogue()) {
         catalogue->setOffline(offline);
         catalogue->setReloadAction([this, context, id = playlist.id] { select(context, id, false); });
@@ -139,6 +148,7 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
         co_return false;
 
     if (m_homePending) {
+        context->setWaiting(SessionContext::Wait::None);
         co_await QCoro::sleepFor(m_homeDelay);
         if (stale())
             co_return false;

@@ -135,6 +135,11 @@ FocusScope {
                 objectName: "channelNoSignal"
                 visible: bar.showsNoSignal
             }
+            NoSignalReason {
+                objectName: "channelNoSignalReason"
+                visible: bar.showsNoSignal
+                text: bar.noSignalReason
+            }
             LoadingWidget {
                 objectName: "channelBuffering"
                 visible: bar.showsLoading

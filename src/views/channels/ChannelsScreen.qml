@@ -417,6 +417,17 @@ FocusScope {
                             width: parent ? parent.width : 0
                         }
                     }
+                    Text {
+                        objectName: "guideMessage"
+                        width: parent.width
+                        visible: text !== ""
+                        text: controller.guideMessage
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: AppFonts.bodyLarge
+                        color: "white"
+                        opacity: 0.8
+                    }
                 }
 
                 // Wraps when the pane is too narrow for all the buttons.

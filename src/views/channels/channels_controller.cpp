@@ -1,4 +1,5 @@
 #include "channels/channels_controller.h"
+#include "views/widgets/failure_texts.h"
 #include "blocs/content/content_bloc.h"
 #include "guide/guide_service.h"
 #include "guide/program_adapter.h"
@@ -238,6 +239,7 @@ void ChannelsController::setChannel(const ChannelPtr& channel)
     m_programModel.setPrograms({});
     if (m_programsLoaded) {
         m_programsLoaded = false;
+        m_guideFailure = ProgramGuide::Failure::None;
         emit programsLoadedChanged();
     }
     emit channelChanged();
@@ -334,6 +336,7 @@ void ChannelsController::selectCategory(int index)
     m_programModel.setPrograms({});
     if (m_programsLoaded) {
         m_programsLoaded = false;
+        m_guideFailure = ProgramGuide::Failure::None;
         emit programsLoadedChanged();
     }
     rebuild();
@@ -594,6 +597,7 @@ QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
         }
     }
     if (channel == m_channel && !m_programsLoaded) {
+        m_guideFailure = guide.failure;
         m_programsLoaded = true;
         emit programsLoadedChanged();
     }
@@ -607,6 +611,13 @@ void ChannelsController::onGuideImported()
     m_programsLoaded = false;
     emit programsLoadedChanged();
     fetchPrograms(m_channel);
+}
+
+QString ChannelsController::guideMessage() const
+{
+    if (!m_programsLoaded || !m_shownPrograms.isEmpty())
+        return {};
+    return guideFailureText(m_guideFailure);
 }
 
 }  // namespace nv

@@ -42,6 +42,11 @@ FocusScope {
         asynchronous: true
         smooth: true
     }
+    NoSignalReason {
+        objectName: "noSignalReason"
+        visible: root.showStatusLayer && root.controller.showsNoSignal
+        text: root.controller.noSignalReason
+    }
     LoadingWidget {
         objectName: "loadingSpinner"
         visible: root.showStatusLayer && root.controller.showsLoading
