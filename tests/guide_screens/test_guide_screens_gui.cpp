@@ -279,7 +279,10 @@ private slots:
         QTRY_VERIFY(visibleItem(QStringLiteral("searchScreen")));
         SearchController* search = findType<SearchController>();
         QVERIFY(search);
-        QTRY_VERIFY(visibleItem(QStringLiteral("searchBox")));
+        QQuickItem* box = visibleItem(QStringLiteral("searchBox"));
+        QTRY_VERIFY((box = visibleItem(QStringLiteral("searchBox"))));
+        // The page hands the keys to its search box a moment after it opens.
+        QTRY_VERIFY(window()->activeFocusItem() && box->isAncestorOf(window()->activeFocusItem()));
         typeText(word);
         QTRY_COMPARE(search->text(), word);
         QTRY_VERIFY(search->programmes()->count() > 0);
