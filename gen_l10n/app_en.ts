@@ -115,6 +115,10 @@
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>There is nothing in this playlist.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Enable Subtitle</translation>
@@ -180,6 +184,10 @@
         <translation>The newest version could not be checked. Please try again later.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>

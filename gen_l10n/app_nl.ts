@@ -115,6 +115,10 @@
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Er staat niets in deze afspeellijst.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Ondertiteling inschakelen</translation>
@@ -180,6 +184,10 @@
         <translation>De nieuwste versie kon niet worden gecontroleerd. Probeer het later opnieuw.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>

@@ -131,7 +131,7 @@ FocusScope {
                     id: liveTitle
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Live"
+                    text: qsTrId("live_label")
                     color: "white"
                     font: AppFonts.withWeight(AppFonts.headlineSmall, AppFonts.fontWeightBold)
                 }

@@ -35,7 +35,7 @@ Item {
         Text {
             id: badgeText
             anchors.centerIn: parent
-            text: "Live"
+            text: qsTrId("live_label")
             color: "white"
             font: AppFonts.withWeight(AppFonts.sized(AppFonts.BodySmall, 12), AppFonts.fontWeightBold)
         }
