@@ -108,6 +108,9 @@ FocusScope {
                     }
 
                     Text {
+                        objectName: "castHeading"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: controller.cast.count > 0
                         text: qsTrId("cast")
                         color: "white"
