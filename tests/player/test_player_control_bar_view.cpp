@@ -56,7 +56,10 @@ Rectangle {
     id: root
     required property QtObject engine
     required property PlayerControlBarController controller
+    property bool mirrored: false
     color: "black"
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
     VideoView {
         anchors.fill: parent
@@ -524,6 +527,19 @@ void TestPlayerControlBarView::liveChannelInformationRow()
     QVERIFY(!item(QStringLiteral("rewindButton"))->isVisible());  // nor seek buttons
     QCOMPARE(m_bar->resolutionText(), QStringLiteral("160 x 120"));
     shoot(QStringLiteral("player-bars-live"));
+
+    // Right to left, the programme's progress fills from the right edge of its line.
+    QQuickItem* progress = item(QStringLiteral("programProgress"));
+    QVERIFY(progress);
+    const auto edges = [](QQuickItem* i) {
+        return std::pair{i->mapToScene(QPointF(0, 0)).x(), i->mapToScene(QPointF(i->width(), 0)).x()};
+    };
+    QCOMPARE(edges(progress).first, edges(progress->parentItem()).first);
+    m_root->setProperty("mirrored", true);
+    QTRY_COMPARE(edges(progress).second, edges(progress->parentItem()).second);
+    QVERIFY(edges(progress).first > edges(progress->parentItem()).first + 100);
+    shoot(QStringLiteral("player-bars-live-mirrored"));
+    m_root->setProperty("mirrored", false);
 
     // Without anything on air: the second programme is the next one, and the badge row shows.
     channel->setPrograms({program(start - 7200, start - 3600, "Early Show"), program(start - 3600, start, "Noon")});

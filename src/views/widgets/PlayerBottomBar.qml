@@ -163,6 +163,8 @@ Item {
                     width: parent.width
                     PurpleGradient {
                         objectName: "programProgress"
+                        // Anchored, so that it fills from the right when mirrored.
+                        anchors.left: parent.left
                         width: parent.width * root.info.programProgress
                         height: parent.height
                         radius: 2
