@@ -14,6 +14,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/dialogs.h"
 #include "test_media.h"
 #include "views/app/translator.h"
 #include "views/widgets/player_control_bar_controller.h"
@@ -120,6 +121,7 @@ private slots:
     void pauseButtonOnlyOffLive();
     void loadingAndNoSignal();
     void pictureInPicture();
+    void trackDialogsCloseTheirOwnDialog();
 
 private:
     void build(ContentsType type);
@@ -659,6 +661,44 @@ void TestPlayerControlBarView::pictureInPicture()
     QTRY_VERIFY(m_window->windowStates() & Qt::WindowMaximized);
     QVERIFY(!(m_window->flags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(m_window->minimumSize(), Bar::kNormalWindow);
+}
+
+// A track list closes its own dialog, also when another one opened above it
+// meanwhile (a notice's busy layer, a prompt).
+void TestPlayerControlBarView::trackDialogsCloseTheirOwnDialog()
+{
+    build(ContentsType::movie);
+    if (QTest::currentTestFailed())
+        return;
+    play(test::Media::Tracks);
+    QTRY_VERIFY(!m_bar->audioDialog()->isEmpty());
+    Dialogs* dialogs = Dialogs::instance();
+    for (const bool choose : {false, true}) {
+        QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("playerControlBar")), "showTracks", Q_ARG(bool, false)));
+        QCOMPARE(dialogs->openCount(), 1);
+        const int tracks = dialogs->topmostId();
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+            if (at->objectName() == QLatin1String("trackList") && at->isVisible())
+                return at;
+            for (QQuickItem* child : at->childItems())
+                if (QQuickItem* hit = find(child))
+                    return hit;
+            return nullptr;
+        };
+        QTRY_VERIFY(find(m_window->contentItem()));
+        QQuickItem* list = find(m_window->contentItem());
+        QTRY_COMPARE(list->property("dialogId").toInt(), tracks);
+        const int busy = dialogs->showProgressing();
+        QVERIFY(dialogs->isOpen(busy));
+        if (choose)
+            QVERIFY(QMetaObject::invokeMethod(list, "confirm"));
+        else
+            QVERIFY(QMetaObject::invokeMethod(list, "cancelled"));
+        QVERIFY(!dialogs->isOpen(tracks));
+        QVERIFY(dialogs->isOpen(busy));
+        dialogs->close(busy);
+        QTRY_COMPARE(dialogs->openCount(), 0);
+    }
 }
 
 QTEST_MAIN(TestPlayerControlBarView)

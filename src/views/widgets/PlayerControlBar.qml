@@ -217,6 +217,10 @@ FocusScope {
     Component {
         id: trackList
         PlayerTrackList {
+            id: tracks
+            // Given by the dialog frame: the list closes its own dialog,
+            // whatever opened above it meanwhile.
+            property int dialogId: -1
             choices: root.trackDialog
             selectedIndex: root.trackDialog ? root.trackDialog.selectedIndex : -1
             onChosen: (id) => {
@@ -224,9 +228,9 @@ FocusScope {
                     root.controller.chooseSubtitleTrack(id)
                 else
                     root.controller.chooseAudioTrack(id)
-                Dialogs.closeTop()
+                Dialogs.close(tracks.dialogId)
             }
-            onCancelled: Dialogs.closeTop()
+            onCancelled: Dialogs.close(tracks.dialogId)
         }
     }
 }
