@@ -365,11 +365,12 @@ private slots:
             QVERIFY2(item, name);
             const QVariant align = item->property("effectiveHorizontalAlignment");
             if (align.isValid() && item->width() > middle) {
-                QVERIFY2(align.toInt() == Qt::AlignRight, name);
+                QTRY_VERIFY2(item->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight, name);
                 continue;
             }
-            const qreal left = item->mapToScene(QPointF(0, 0)).x();
-            QVERIFY2(left > middle, qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(left)));
+            // Positioners lay out on the next frame.
+            QTRY_VERIFY2(item->mapToScene(QPointF(0, 0)).x() > middle,
+                         qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(item->mapToScene(QPointF(0, 0)).x())));
         }
     }
 
