@@ -431,11 +431,24 @@ void TestPlayerControlBarView::sidePanelChoices()
     QQuickItem* panel = item(QStringLiteral("sidePanel"));
     QTRY_COMPARE(panel->x() + panel->width(), m_root->width() - 16);
     QCOMPARE(item(QStringLiteral("subtitleSizeTitle"))->property("text").toString(), QStringLiteral("Subtitle Size (40)"));
+    // In the smallest window the panel reaches over the bottom bar and the
+    // picture-in-picture button: neither is drawn under it.
+    QCOMPARE(m_window->size(), Bar::kNormalWindow);
+    const QRectF panelArea = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    for (const char* name : {"bottomBar", "pipInButton"}) {
+        QQuickItem* under = item(QString::fromLatin1(name));
+        QVERIFY2(under, name);
+        if (!under->mapRectToScene(QRectF(0, 0, under->width(), under->height())).intersects(panelArea))
+            continue;
+        QTRY_VERIFY2(!under->isVisible(), name);
+    }
     shoot(QStringLiteral("player-side-panel"));
 
     click(QStringLiteral("speed_x2.0"));
     QVERIFY(!m_bar->sidePanelOpen());
     QTRY_COMPARE(m_engine->speed(), 2.0);
+    QTRY_VERIFY(shown(QStringLiteral("bottomBar")));
+    QVERIFY(item(QStringLiteral("pipInButton"))->isVisible());
 
     QSignalSpy aspect(m_bar.get(), &Bar::aspectRatioChosen);
     m_bar->openSidePanel();

@@ -142,8 +142,15 @@ FocusScope {
                 }
             }
 
+            // The side panel is as tall as a small window: while it is open,
+            // what it would cover (the bottom bar, the picture-in-picture
+            // button) steps aside rather than showing through it. Clicks
+            // there close the panel anyway.
             PlayerBottomBar {
                 id: bottomBar
+                opacity: root.controller.sidePanelOpen ? 0 : 1
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 150 } }
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -163,6 +170,7 @@ FocusScope {
             }
             PlayerIconBtn {
                 objectName: "pipInButton"
+                visible: !root.controller.sidePanelOpen
                 anchors.right: parent.right
                 anchors.rightMargin: 30
                 anchors.bottom: bottomBar.top
