@@ -818,6 +818,22 @@ private slots:
             QCOMPARE(categories.left() > channels.left(), rtl);
             shoot(QStringLiteral("live-tv"));
 
+            // Another category leaves the guide rows of the channel still
+            // playing in the preview.
+            QTRY_VERIFY_WITH_TIMEOUT(screen->programsLoaded() && screen->programs()->count() > 0, 20000);
+            const QString playing = screen->channelId();
+            const int rows = screen->programs()->count();
+            const int category = screen->selectedCategoryIndex();
+            const int other = category + 1 < screen->categories()->rowCount() ? category + 1 : category - 1;
+            screen->selectCategory(other);
+            QTRY_COMPARE(screen->selectedCategoryIndex(), other);
+            QCOMPARE(screen->channelId(), playing);
+            QCOMPARE(screen->programs()->count(), rows);
+            QVERIFY(screen->programsLoaded());
+            screen->selectCategory(category);
+            QTRY_COMPARE(screen->selectedCategoryIndex(), category);
+            QCOMPARE(screen->programs()->count(), rows);
+
             // The full-window player with its bars.
             screen->previewClicked();
             QTRY_VERIFY(screen->fullScreen());
