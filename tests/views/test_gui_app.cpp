@@ -817,6 +817,10 @@ private slots:
             QCOMPARE(lists.left() > preview.left(), rtl);
             QCOMPARE(categories.left() > channels.left(), rtl);
             shoot(QStringLiteral("live-tv"));
+            // The screen's title speaks the language too.
+            const QString title = visibleItem(QStringLiteral("liveTitle"))->property("text").toString();
+            QCOMPARE(title, qtTrId("live_label"));
+            QCOMPARE(title == QStringLiteral("Live"), !rtl);
 
             // Another category leaves the guide rows of the channel still
             // playing in the preview.

@@ -129,6 +129,7 @@ FocusScope {
 
                 Text {
                     id: liveTitle
+                    objectName: "liveTitle"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("live_label")
