@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>لا يوجد شيء في قائمة التشغيل هذه.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>تفعيل الترجمة</translation>
@@ -246,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>مباشر</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Der er intet på denne playliste.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Slå undertekster til</translation>
@@ -246,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Direkte</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

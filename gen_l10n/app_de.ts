@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>In dieser Playlist ist nichts enthalten.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Untertitel aktivieren</translation>
@@ -244,6 +248,10 @@
         <translation>Die neueste Version konnte nicht geprüft werden. Bitte später erneut versuchen.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>

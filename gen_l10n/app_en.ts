@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>There is nothing in this playlist.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Enable Subtitle</translation>
@@ -244,6 +248,10 @@
         <translation>The newest version could not be checked. Please try again later.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>

@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>No hay nada en esta lista de reproducción.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Activar subtítulos</translation>
@@ -246,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>En vivo</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Non c'è nulla in questa playlist.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Attiva sottotitoli</translation>
@@ -246,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>In diretta</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

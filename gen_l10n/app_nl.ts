@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Er staat niets in deze afspeellijst.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Ondertiteling inschakelen</translation>
@@ -244,6 +248,10 @@
         <translation>De nieuwste versie kon niet worden gecontroleerd. Probeer het later opnieuw.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>

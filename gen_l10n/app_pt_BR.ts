@@ -75,6 +75,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Clique em Sim para excluir a playlist. Clique em Não para cancelar.</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Não há nada nesta playlist.</translation>
+    </message>
     <message id="enter_m3u">
         <source>Enter M3U</source>
         <translation>Digite o M3U</translation>
@@ -122,6 +126,10 @@
     <message id="latest_version_unknown">
         <source>The newest version could not be checked. Please try again later.</source>
         <translation>Não foi possível verificar a versão mais recente. Tente de novo mais tarde.</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Ao vivo</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>Изменить</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>В этом плейлисте ничего нет.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Включить субтитры</translation>
@@ -246,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>В эфире</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

@@ -131,6 +131,10 @@
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>此播放列表中没有任何内容。</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>启用字幕</translation>
@@ -246,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>直播</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>

@@ -137,9 +137,10 @@ FocusScope {
                 Text {
                     id: liveTitle
                     textFormat: Text.PlainText
+                    objectName: "liveTitle"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Live"
+                    text: qsTrId("live_label")
                     color: "white"
                     font: AppFonts.withWeight(AppFonts.headlineSmall, AppFonts.fontWeightBold)
                 }

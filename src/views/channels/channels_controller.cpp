@@ -331,14 +331,8 @@ void ChannelsController::selectCategory(int index)
     const CategoryList& categories = m_categoryModel.categories();
     if (index < 0 || index >= categories.size() || categories[index]->id().toString() != m_unlockedCategoryId)
         m_unlockedCategoryId.clear();
+    // The preview keeps its channel, and so its guide rows.
     m_bloc->selectChannel(true, index);
-    m_shownPrograms.clear();
-    m_programModel.setPrograms({});
-    if (m_programsLoaded) {
-        m_programsLoaded = false;
-        m_guideFailure = ProgramGuide::Failure::None;
-        emit programsLoadedChanged();
-    }
     rebuild();
     QTimer::singleShot(50, this, [this, index] {
         if (m_channelModel.count() > 0)
