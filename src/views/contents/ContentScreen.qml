@@ -123,6 +123,7 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTrId("empty_playlist")
+        textFormat: Text.PlainText
         color: "white"
         font: AppFonts.bodyLarge
     }
