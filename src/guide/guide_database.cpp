@@ -66,6 +66,29 @@ QString ftsQuery(const QString& text)
     return parts.join(QLatin1Char(' '));
 }
 
+// Holds one read transaction over a run of statements. Each statement on its
+// own would take and drop the file's shared lock and look at the WAL again,
+// which costs more than the read itself when a screen asks about thousands
+// of channels at once. Nested inside a caller's transaction it does nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(SqliteDb& db)
+        : m_db(db), m_began(sqlite3_get_autocommit(db.handle()) && db.exec("BEGIN"))
+    {
+    }
+    ~ReadTransaction()
+    {
+        if (m_began)
+            m_db.exec("COMMIT");
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    SqliteDb& m_db;
+    bool m_began;
+};
+
 }  // namespace
 
 QByteArray GuideDatabase::programmesTable(qint64 generation)
@@ -316,7 +339,9 @@ QHash<QString, NowNext> GuideDatabase::nowAndNext(const QStringList& channelIds,
     QHash<QString, NowNext> out;
     if (!isOpen())
         return out;
+    ReadTransaction reading(m_db);
     loadMappings();
+    out.reserve(channelIds.size());
     for (const QString& id : channelIds) {
         const auto m = m_mappings.constFind(id);
         if (m == m_mappings.constEnd())
