@@ -9,6 +9,7 @@
 #include "guide/guide_importer.h"
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -52,7 +53,8 @@ int main()
 {
     static const char* const words[] = {"Morning", "News", "Match", "Weather", "Kids", "Movie", "Night", "Show",
                                         "Live", "Sport", "Music", "Cooking", "Travel", "History", "Science",
-                                        "Comedy", "Drama", "Talk", "Quiz", "Nature", "Ночь", "Новости", "Café"};
+                                        "Comedy", "Drama", "Talk", "Quiz", "Nature", "Ночь", "Новости", "Café",
+                                        "Documentary", "Documentaries"};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("guide.sqlite"));
     PlaylistGuideInput in;
@@ -93,8 +95,9 @@ int main()
             std::fprintf(stderr, "import failed: %s\n", qPrintable(r.error));
             return 1;
         }
-        std::printf("guide: %d channels, %lld programmes, imported in %.1f s\n", kChannels,
-                    qlonglong(r.sources[0].programmes), double(importTimer.elapsed()) / 1000.0);
+        std::printf("guide: %d channels, %lld programmes, imported in %.1f s, file %.1f MB\n", kChannels,
+                    qlonglong(r.sources[0].programmes), double(importTimer.elapsed()) / 1000.0,
+                    double(QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size()) / 1e6);
     }
 
     GuideDatabase db;
@@ -128,9 +131,9 @@ int main()
     std::printf("one channel's day (%lld programmes): median %.3f ms, worst %.3f ms (goal <= 1); baseline %.4f ms, ratio %.0fx\n",
                 qlonglong(rows), dayOf.median, dayOf.worst, dayBase.median, dayOf.median / dayBase.median);
 
-    // Typing "news", "match", "ночь" and "travel history" key by key.
+    // Typing "news", "match", "ночь", "travel history" and "documentary" key by key.
     QStringList keys;
-    for (const char* word : {"news", "match", "ночь", "travel history"}) {
+    for (const char* word : {"news", "match", "ночь", "travel history", "documentary"}) {
         const QString w = QString::fromUtf8(word);
         for (int n = 1; n <= w.size(); ++n)
             keys << w.left(n);

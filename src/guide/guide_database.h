@@ -98,12 +98,18 @@ private:
     GuideProgramme row(Statement& s, const QString& channelId, qint64 shift) const;
     GuideProgramme lightRow(Statement& s, const QString& channelId, qint64 shift) const;
 
+    // The title index's terms that start with `word` as the index folds it;
+    // nullopt when there are too many (or it cannot tell): search by prefix.
+    std::optional<QStringList> termsStartingWith(const QString& word);
+
     SqliteDb m_db;
     QString m_path;
     qint64 m_loadedGeneration = -1;
     QHash<QString, Mapping> m_mappings;
     QHash<qint64, QStringList> m_channelsOfGuide;
     Statement m_onAir, m_next, m_range, m_generation;
+    qint64 m_foldedGeneration = -1;
+    Statement m_foldInsert, m_foldTerms, m_foldClear, m_vocab;
 };
 
 }  // namespace nv::guide

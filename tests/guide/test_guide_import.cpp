@@ -1,12 +1,12 @@
 // The guide import over real files into a real database: matching, offsets,
 // bad programmes, keeping the old guide, damaged files, the worker thread.
 #include "guide/guide_database.h"
-#include <QRegularExpression>
 #include "guide/guide_importer.h"
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
 #include "guide_fixtures.h"
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -351,6 +351,53 @@ TEST_F(GuideImportTest, NowNextAndSearch)
     EXPECT_EQ(found.size(), 4);
     EXPECT_EQ(d.searchTitles(QStringLiteral("evening two"), kNow, kNow + 86400, 0).size(), 2);
     EXPECT_EQ(d.searchTitles(QStringLiteral("\" OR *"), kNow, kNow + 86400, 0).size(), 0);
+}
+
+// Short prefixes are answered from prefix indexes, longer ones by walking
+// the terms: every length must find exactly the titles that have a word
+// starting with it, ignoring case and accents.
+TEST_F(GuideImportTest, SearchFindsEveryPrefixLength)
+{
+    const QList<QByteArray> titles = {"Documentary Hour", "Documents of Time", "DOCUMENTARIES tonight",
+                                      "Évening documentarian", "Ночь кино", "Ночной эфир", "Talk", "Talkative people",
+                                      "Underdocumented"};
+    QByteArray body = channelXml("one.uk", {"One"});
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        body += programmeXml({"one.uk", kNow + i * 600, kNow + (i + 1) * 600, titles[i]});
+    PlaylistGuideInput in;
+    in.channels = {channel("0", "One", "one.uk")};
+    in.sources = {file(QStringLiteral("g.xml"), xmltv(body))};
+    ASSERT_TRUE(import(in).ok);
+    GuideDatabase d;
+    ASSERT_TRUE(d.open(db()));
+    const auto plain = [](const QString& s) {
+        return s.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    };
+    const auto expected = [&](const QString& prefix) {
+        QStringList out;
+        for (const QByteArray& t : titles) {
+            const QString title = QString::fromUtf8(t);
+            for (const QString& word : plain(title).split(QLatin1Char(' ')))
+                if (word.startsWith(plain(prefix), Qt::CaseInsensitive)) {
+                    out << title;
+                    break;
+                }
+        }
+        return out;
+    };
+    for (const char* word : {"documentaries", "documentarian", "ночной", "talkative", "evening"}) {
+        const QString w = QString::fromUtf8(word);
+        for (qsizetype n = 1; n <= w.size(); ++n) {
+            const QString prefix = w.left(n);
+            QStringList found;
+            for (const GuideProgramme& p : d.searchTitles(prefix, kNow, kNow + 86400, 0))
+                found << p.title;
+            EXPECT_EQ(found, expected(prefix)) << prefix.toStdString();
+        }
+    }
+    EXPECT_EQ(d.searchTitles(QStringLiteral("DOCUMENTAR hour"), kNow, kNow + 86400, 0).size(), 1);
+    EXPECT_EQ(d.searchTitles(QStringLiteral("hour documentary"), kNow, kNow + 86400, 0).size(), 1);
+    EXPECT_EQ(d.searchTitles(QStringLiteral("documentaryx"), kNow, kNow + 86400, 0).size(), 0);
 }
 
 TEST_F(GuideImportTest, ServiceImportsOnItsThreadAndQueuesRefreshes)
