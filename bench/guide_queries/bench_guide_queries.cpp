@@ -1,7 +1,7 @@
 // The guide database's reads over a generated guide of 20,000 channels with
 // a day of programmes each (about 500,000 programmes), imported through the
 // real importer. Each figure is the median (and worst) of repeated runs, with
-// a baseline of the same run beside it:
+// a baseline of the same run beside it (now/next also its first, cold call):
 //   now/next for 20,000 channels   vs  20,000 trivial statements (the cost of asking at all)
 //   one channel's day              vs  one trivial statement
 //   title search per keystroke     vs  a LIKE scan of every title for the same text
@@ -110,6 +110,12 @@ int main()
     Statement trivial = raw.prepare("SELECT 1");
 
     int found = 0;
+    // The first question after opening reads every channel; later ones,
+    // minute by minute as a screen asks, reuse the answers that still hold.
+    QElapsedTimer firstTimer;
+    firstTimer.start();
+    found = int(db.nowAndNext(ids, kNow, 0).size());
+    const double first = double(firstTimer.nsecsElapsed()) / 1e6;
     const Stats now = measure(21, [&](int i) { found = int(db.nowAndNext(ids, kNow + i * 60, 0).size()); });
     const Stats nowBase = measure(21, [&](int) {
         for (int c = 0; c < kChannels; ++c) {
@@ -117,8 +123,9 @@ int main()
             trivial.reset();
         }
     });
-    std::printf("now/next, %d channels: median %.2f ms, worst %.2f ms (goal <= 20); baseline %.2f ms, ratio %.1fx\n",
-                found, now.median, now.worst, nowBase.median, now.median / nowBase.median);
+    std::printf("now/next, %d channels: first %.2f ms, then minute by minute median %.2f ms, worst %.2f ms (goal <= 20); "
+                "baseline %.2f ms, ratio first %.1fx, then %.1fx\n",
+                found, first, now.median, now.worst, nowBase.median, first / nowBase.median, now.median / nowBase.median);
 
     qsizetype rows = 0;
     const Stats dayOf = measure(1001, [&](int i) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,6 +251,7 @@ void GuideDatabase::close()
     m_loadedGeneration = -1;
     m_mappings.clear();
     m_channelsOfGuide.clear();
+    m_nowNextCache.clear();
 }
 
 qint64 GuideDatabase::importedAt()
@@ -284,6 +286,7 @@ void GuideDatabase::loadMappings()
         m_channelsOfGuide[s.integer(1)].append(id);
     }
     m_loadedGeneration = g;
+    m_nowNextCache.clear();
     m_onAir = Statement();
     m_next = Statement();
     m_range = Statement();
@@ -368,23 +371,49 @@ QHash<QString, NowNext> GuideDatabase::nowAndNext(const QStringList& channelIds,
             continue;
         const qint64 shift = m->shift + offsetSeconds;
         const qint64 local = at - shift;
-        NowNext nn;
-        m_next.bind(1, m->guideChannel).bind(2, local);
-        for (int k = 0; k < 2 && m_next.step() == SQLITE_ROW; ++k) {
-            const qint64 start = m_next.integer(1);
-            const qint64 stop = m_next.integer(2);
-            if (start < local && stop > local && !nn.now) {
-                nn.now = lightRow(m_next, id, shift);
-            } else if (start >= local && !nn.next) {
-                nn.next = lightRow(m_next, id, shift);
+        auto known = m_nowNextCache.find(m->guideChannel);
+        if (known == m_nowNextCache.end() || local < known->from || local >= known->until)
+            known = m_nowNextCache.insert(m->guideChannel, readNowNext(m->guideChannel, local));
+        NowNext nn = known->answer;
+        for (std::optional<GuideProgramme>* p : {&nn.now, &nn.next}) {
+            if (*p) {
+                (*p)->channelId = id;
+                (*p)->start += shift;
+                (*p)->stop += shift;
             }
         }
-        // The last programme that started before the moment comes first (on
-        // air, or over already), then the one after it, which is next.
-        m_next.reset();
         out.insert(id, std::move(nn));
     }
     return out;
+}
+
+GuideDatabase::KnownNowNext GuideDatabase::readNowNext(qint64 guideChannel, qint64 local)
+{
+    // The last programme that started before the moment comes first (on
+    // air, or over already), then the one after it, which is next.
+    KnownNowNext k;
+    k.from = local;
+    k.until = std::numeric_limits<qint64>::max();
+    m_next.bind(1, guideChannel).bind(2, local);
+    int n = 0;
+    for (; n < 2 && m_next.step() == SQLITE_ROW; ++n) {
+        const qint64 start = m_next.integer(1);
+        const qint64 stop = m_next.integer(2);
+        if (start < local && stop > local && !k.answer.now) {
+            k.answer.now = lightRow(m_next, {}, 0);
+            k.until = std::min(k.until, stop);
+        } else if (start >= local && !k.answer.next) {
+            k.answer.next = lightRow(m_next, {}, 0);
+            // At its start it is still next; a second later it is on air.
+            k.until = std::min(k.until, start + 1);
+        }
+    }
+    m_next.reset();
+    // Two programmes starting together leave what follows them unread: such
+    // an answer holds for this moment only.
+    if (n == 2 && !k.answer.next)
+        k.until = local + 1;
+    return k;
 }
 
 QList<GuideProgramme> GuideDatabase::programmes(const QString& channelId, qint64 from, qint64 to, qint64 offsetSeconds)

@@ -400,6 +400,55 @@ TEST_F(GuideImportTest, SearchFindsEveryPrefixLength)
     EXPECT_EQ(d.searchTitles(QStringLiteral("documentaryx"), kNow, kNow + 86400, 0).size(), 0);
 }
 
+// Now and next are kept per channel for as long as they hold: asked moment
+// after moment (forwards, backwards, with shifts and offsets), a database
+// that has answered before must say what a freshly opened one says.
+TEST_F(GuideImportTest, NowNextKeptAnswersEqualFreshOnes)
+{
+    QByteArray body = channelXml("one.uk", {"One"}) + channelXml("two.uk", {"Two"});
+    // One: back to back, then a gap, then a programme without a stop.
+    body += programmeXml({"one.uk", kNow, kNow + 600, "A"}) + programmeXml({"one.uk", kNow + 600, kNow + 1200, "B"})
+            + programmeXml({"one.uk", kNow + 1800, kNow + 2400, "C"}) + programmeXml({"one.uk", kNow + 3000, 0, "D"});
+    // Two: overlapping and starting together.
+    body += programmeXml({"two.uk", kNow + 300, kNow + 1500, "E"}) + programmeXml({"two.uk", kNow + 300, kNow + 900, "F"})
+            + programmeXml({"two.uk", kNow + 900, kNow + 2000, "G"});
+    PlaylistGuideInput in;
+    in.channels = {channel("0", "One", "one.uk"), channel("1", "Two", "two.uk"), channel("2", "One shifted", "one.uk")};
+    in.channels[2].tvgShiftHours = 1.0;
+    in.sources = {file(QStringLiteral("g.xml"), xmltv(body))};
+    ASSERT_TRUE(import(in).ok);
+    const QStringList ids = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    const auto text = [](const QHash<QString, NowNext>& all) {
+        QStringList out;
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            const auto one = [](const std::optional<GuideProgramme>& p) {
+                return p ? QStringLiteral("%1 %2-%3 %4").arg(p->title).arg(p->start).arg(p->stop).arg(p->channelId)
+                         : QStringLiteral("-");
+            };
+            out << it.key() + QLatin1Char(':') + one(it->now) + QLatin1Char('/') + one(it->next);
+        }
+        out.sort();
+        return out.join(QLatin1Char(' '));
+    };
+    GuideDatabase kept;
+    ASSERT_TRUE(kept.open(db()));
+    QList<qint64> moments;
+    for (qint64 t = kNow - 4000; t <= kNow + 8000; t += 150)
+        moments << t;
+    for (qint64 t = kNow + 8000; t >= kNow - 4000; t -= 299)
+        moments << t;
+    for (qint64 t : {kNow + 300, kNow + 299, kNow + 301, kNow + 600, kNow + 601, kNow + 900, kNow + 901, kNow + 1200})
+        moments << t;
+    for (qint64 offset : {qint64(0), qint64(-3600)}) {
+        for (qint64 t : moments) {
+            GuideDatabase fresh;
+            ASSERT_TRUE(fresh.open(db()));
+            EXPECT_EQ(text(kept.nowAndNext(ids, t, offset)).toStdString(), text(fresh.nowAndNext(ids, t, offset)).toStdString())
+                << "at " << t - kNow << " offset " << offset;
+        }
+    }
+}
+
 TEST_F(GuideImportTest, ServiceImportsOnItsThreadAndQueuesRefreshes)
 {
     PlaylistGuideInput in;
