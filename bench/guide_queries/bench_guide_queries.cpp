@@ -1,7 +1,7 @@
 // The guide database's reads over a generated guide of 20,000 channels with
 // a day of programmes each (about 500,000 programmes), imported through the
 // real importer. Each figure is the median (and worst) of repeated runs, with
-// a baseline of the same run beside it:
+// a baseline of the same run beside it (now/next also its first, cold call):
 //   now/next for 20,000 channels   vs  20,000 trivial statements (the cost of asking at all)
 //   one channel's day              vs  one trivial statement
 //   title search per keystroke     vs  a LIKE scan of every title for the same text
@@ -9,6 +9,7 @@
 #include "guide/guide_importer.h"
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -52,7 +53,8 @@ int main()
 {
     static const char* const words[] = {"Morning", "News", "Match", "Weather", "Kids", "Movie", "Night", "Show",
                                         "Live", "Sport", "Music", "Cooking", "Travel", "History", "Science",
-                                        "Comedy", "Drama", "Talk", "Quiz", "Nature", "Ночь", "Новости", "Café"};
+                                        "Comedy", "Drama", "Talk", "Quiz", "Nature", "Ночь", "Новости", "Café",
+                                        "Documentary", "Documentaries"};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("guide.sqlite"));
     PlaylistGuideInput in;
@@ -93,8 +95,9 @@ int main()
             std::fprintf(stderr, "import failed: %s\n", qPrintable(r.error));
             return 1;
         }
-        std::printf("guide: %d channels, %lld programmes, imported in %.1f s\n", kChannels,
-                    qlonglong(r.sources[0].programmes), double(importTimer.elapsed()) / 1000.0);
+        std::printf("guide: %d channels, %lld programmes, imported in %.1f s, file %.1f MB\n", kChannels,
+                    qlonglong(r.sources[0].programmes), double(importTimer.elapsed()) / 1000.0,
+                    double(QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size()) / 1e6);
     }
 
     GuideDatabase db;
@@ -107,6 +110,12 @@ int main()
     Statement trivial = raw.prepare("SELECT 1");
 
     int found = 0;
+    // The first question after opening reads every channel; later ones,
+    // minute by minute as a screen asks, reuse the answers that still hold.
+    QElapsedTimer firstTimer;
+    firstTimer.start();
+    found = int(db.nowAndNext(ids, kNow, 0).size());
+    const double first = double(firstTimer.nsecsElapsed()) / 1e6;
     const Stats now = measure(21, [&](int i) { found = int(db.nowAndNext(ids, kNow + i * 60, 0).size()); });
     const Stats nowBase = measure(21, [&](int) {
         for (int c = 0; c < kChannels; ++c) {
@@ -114,8 +123,9 @@ int main()
             trivial.reset();
         }
     });
-    std::printf("now/next, %d channels: median %.2f ms, worst %.2f ms (goal <= 20); baseline %.2f ms, ratio %.1fx\n",
-                found, now.median, now.worst, nowBase.median, now.median / nowBase.median);
+    std::printf("now/next, %d channels: first %.2f ms, then minute by minute median %.2f ms, worst %.2f ms (goal <= 20); "
+                "baseline %.2f ms, ratio first %.1fx, then %.1fx\n",
+                found, first, now.median, now.worst, nowBase.median, first / nowBase.median, now.median / nowBase.median);
 
     qsizetype rows = 0;
     const Stats dayOf = measure(1001, [&](int i) {
@@ -128,9 +138,9 @@ int main()
     std::printf("one channel's day (%lld programmes): median %.3f ms, worst %.3f ms (goal <= 1); baseline %.4f ms, ratio %.0fx\n",
                 qlonglong(rows), dayOf.median, dayOf.worst, dayBase.median, dayOf.median / dayBase.median);
 
-    // Typing "news", "match", "ночь" and "travel history" key by key.
+    // Typing "news", "match", "ночь", "travel history" and "documentary" key by key.
     QStringList keys;
-    for (const char* word : {"news", "match", "ночь", "travel history"}) {
+    for (const char* word : {"news", "match", "ночь", "travel history", "documentary"}) {
         const QString w = QString::fromUtf8(word);
         for (int n = 1; n <= w.size(); ++n)
             keys << w.left(n);

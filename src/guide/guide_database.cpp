@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,15 @@ CREATE TABLE IF NOT EXISTS manual_mappings(
   channel_id TEXT PRIMARY KEY, source_url TEXT NOT NULL, xmltv_id TEXT NOT NULL) WITHOUT ROWID;
 )sql";
 
+// A prefix query reads one ready list from a prefix index when there is one
+// of its length; without, it merges the lists of every term it covers first,
+// which took 10 ms for a common word in a guide of 500,000 programmes. Typed
+// words are short: longer ones are turned into their terms instead.
+const char* const kPrefixLengths = "1 2 3";
+constexpr int kLongestIndexedPrefix = 3;
+// A longer word covering more terms than this is searched as a prefix after all.
+constexpr int kMostTerms = 64;
+
 const char* const kColumns = "id, start, stop, title, sub_title, description, category, icon, episode";
 
 // Creates an empty file readable by its owner only, before SQLite makes it:
@@ -45,26 +55,54 @@ bool createPrivateFile(const QString& path)
     return true;
 }
 
-// Each word of a search text as a prefix query, quoted so that the text can
-// never be read as FTS syntax.
-QString ftsQuery(const QString& text)
+// The words of a search text: runs of letters and digits.
+QStringList searchWords(const QString& text)
 {
-    QStringList parts;
+    QStringList words;
     QString word;
-    auto flush = [&] {
-        if (!word.isEmpty())
-            parts << QLatin1Char('"') + word + QStringLiteral("\"*");
-        word.clear();
-    };
     for (QChar c : text) {
-        if (c.isLetterOrNumber())
+        if (c.isLetterOrNumber()) {
             word += c;
-        else
-            flush();
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
     }
-    flush();
-    return parts.join(QLatin1Char(' '));
+    if (!word.isEmpty())
+        words << word;
+    return words;
 }
+
+// A word or term quoted so that it can never be read as FTS syntax.
+QString quoted(const QString& word)
+{
+    QString w = word;
+    w.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + w + QLatin1Char('"');
+}
+
+// Holds one read transaction over a run of statements. Each statement on its
+// own would take and drop the file's shared lock and look at the WAL again,
+// which costs more than the read itself when a screen asks about thousands
+// of channels at once. Nested inside a caller's transaction it does nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(SqliteDb& db)
+        : m_db(db), m_began(sqlite3_get_autocommit(db.handle()) && db.exec("BEGIN"))
+    {
+    }
+    ~ReadTransaction()
+    {
+        if (m_began)
+            m_db.exec("COMMIT");
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    SqliteDb& m_db;
+    bool m_began;
+};
 
 }  // namespace
 
@@ -85,7 +123,8 @@ QByteArray GuideDatabase::createGenerationSql(qint64 generation)
            "description TEXT NOT NULL DEFAULT '', category TEXT NOT NULL DEFAULT '', icon TEXT NOT NULL DEFAULT '', "
            "episode TEXT NOT NULL DEFAULT '');"
            "CREATE VIRTUAL TABLE " + titlesTable(generation) + " USING fts5(title, content = '', "
-           "tokenize = 'unicode61 remove_diacritics 2', detail = none, columnsize = 0);";
+           "tokenize = 'unicode61 remove_diacritics 2', detail = none, columnsize = 0, prefix = '"
+           + QByteArray(kPrefixLengths) + "');";
 }
 
 QByteArray GuideDatabase::indexGenerationSql(qint64 generation)
@@ -203,10 +242,16 @@ void GuideDatabase::close()
     m_onAir = Statement();
     m_next = Statement();
     m_range = Statement();
+    m_foldInsert = Statement();
+    m_foldTerms = Statement();
+    m_foldClear = Statement();
+    m_vocab = Statement();
+    m_foldedGeneration = -1;
     m_db.close();
     m_loadedGeneration = -1;
     m_mappings.clear();
     m_channelsOfGuide.clear();
+    m_nowNextCache.clear();
 }
 
 qint64 GuideDatabase::importedAt()
@@ -241,6 +286,7 @@ void GuideDatabase::loadMappings()
         m_channelsOfGuide[s.integer(1)].append(id);
     }
     m_loadedGeneration = g;
+    m_nowNextCache.clear();
     m_onAir = Statement();
     m_next = Statement();
     m_range = Statement();
@@ -316,30 +362,58 @@ QHash<QString, NowNext> GuideDatabase::nowAndNext(const QStringList& channelIds,
     QHash<QString, NowNext> out;
     if (!isOpen())
         return out;
+    ReadTransaction reading(m_db);
     loadMappings();
+    out.reserve(channelIds.size());
     for (const QString& id : channelIds) {
         const auto m = m_mappings.constFind(id);
         if (m == m_mappings.constEnd())
             continue;
         const qint64 shift = m->shift + offsetSeconds;
         const qint64 local = at - shift;
-        NowNext nn;
-        m_next.bind(1, m->guideChannel).bind(2, local);
-        for (int k = 0; k < 2 && m_next.step() == SQLITE_ROW; ++k) {
-            const qint64 start = m_next.integer(1);
-            const qint64 stop = m_next.integer(2);
-            if (start < local && stop > local && !nn.now) {
-                nn.now = lightRow(m_next, id, shift);
-            } else if (start >= local && !nn.next) {
-                nn.next = lightRow(m_next, id, shift);
+        auto known = m_nowNextCache.find(m->guideChannel);
+        if (known == m_nowNextCache.end() || local < known->from || local >= known->until)
+            known = m_nowNextCache.insert(m->guideChannel, readNowNext(m->guideChannel, local));
+        NowNext nn = known->answer;
+        for (std::optional<GuideProgramme>* p : {&nn.now, &nn.next}) {
+            if (*p) {
+                (*p)->channelId = id;
+                (*p)->start += shift;
+                (*p)->stop += shift;
             }
         }
-        // The last programme that started before the moment comes first (on
-        // air, or over already), then the one after it, which is next.
-        m_next.reset();
         out.insert(id, std::move(nn));
     }
     return out;
+}
+
+GuideDatabase::KnownNowNext GuideDatabase::readNowNext(qint64 guideChannel, qint64 local)
+{
+    // The last programme that started before the moment comes first (on
+    // air, or over already), then the one after it, which is next.
+    KnownNowNext k;
+    k.from = local;
+    k.until = std::numeric_limits<qint64>::max();
+    m_next.bind(1, guideChannel).bind(2, local);
+    int n = 0;
+    for (; n < 2 && m_next.step() == SQLITE_ROW; ++n) {
+        const qint64 start = m_next.integer(1);
+        const qint64 stop = m_next.integer(2);
+        if (start < local && stop > local && !k.answer.now) {
+            k.answer.now = lightRow(m_next, {}, 0);
+            k.until = std::min(k.until, stop);
+        } else if (start >= local && !k.answer.next) {
+            k.answer.next = lightRow(m_next, {}, 0);
+            // At its start it is still next; a second later it is on air.
+            k.until = std::min(k.until, start + 1);
+        }
+    }
+    m_next.reset();
+    // Two programmes starting together leave what follows them unread: such
+    // an answer holds for this moment only.
+    if (n == 2 && !k.answer.next)
+        k.until = local + 1;
+    return k;
 }
 
 QList<GuideProgramme> GuideDatabase::programmes(const QString& channelId, qint64 from, qint64 to, qint64 offsetSeconds)
@@ -363,12 +437,34 @@ QList<GuideProgramme> GuideDatabase::searchTitles(const QString& text, qint64 fr
                                                   int limit)
 {
     QList<GuideProgramme> out;
-    const QString query = ftsQuery(text);
-    if (!isOpen() || query.isEmpty() || limit <= 0)
+    const QStringList words = searchWords(text);
+    if (!isOpen() || words.isEmpty() || limit <= 0)
         return out;
+    ReadTransaction reading(m_db);
     loadMappings();
     if (m_loadedGeneration <= 0)
         return out;
+    QStringList parts;
+    for (const QString& word : words) {
+        if (word.size() <= kLongestIndexedPrefix) {
+            parts << quoted(word) + QLatin1Char('*');
+            continue;
+        }
+        const std::optional<QStringList> terms = termsStartingWith(word);
+        if (!terms)
+            parts << quoted(word) + QLatin1Char('*');
+        else if (terms->isEmpty())
+            return out;  // no title has a word starting with it
+        else if (terms->size() == 1)
+            parts << quoted(terms->first());
+        else {
+            QStringList any;
+            for (const QString& t : *terms)
+                any << quoted(t);
+            parts << QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        }
+    }
+    const QString query = parts.join(QStringLiteral(" AND "));
     // Shifts are per channel: select with a margin wide enough for any
     // shift (±1 day), then test each programme with its own.
     const QByteArray t = titlesTable(m_loadedGeneration);
@@ -386,6 +482,54 @@ QList<GuideProgramme> GuideDatabase::searchTitles(const QString& text, qint64 fr
     }
     std::stable_sort(out.begin(), out.end(), [](const GuideProgramme& a, const GuideProgramme& b) { return a.start < b.start; });
     return out;
+}
+
+std::optional<QStringList> GuideDatabase::termsStartingWith(const QString& word)
+{
+    // The word as the title index holds its terms (folded, accents off):
+    // FTS itself folds it, through a scratch index of the same tokenizer
+    // in this connection's temporary schema, so that the two never differ.
+    if (m_foldedGeneration != m_loadedGeneration) {
+        m_foldInsert = Statement();
+        m_foldTerms = Statement();
+        m_foldClear = Statement();
+        m_vocab = Statement();
+        m_foldedGeneration = -1;
+        if (!m_db.exec("CREATE VIRTUAL TABLE IF NOT EXISTS temp.fold USING fts5(word, "
+                       "tokenize = 'unicode61 remove_diacritics 2', detail = none);"
+                       "CREATE VIRTUAL TABLE IF NOT EXISTS temp.fold_terms USING fts5vocab(temp, fold, 'row');"))
+            return std::nullopt;
+        const QByteArray vocab = "titles_terms_" + QByteArray::number(m_loadedGeneration);
+        m_db.exec(("DROP TABLE IF EXISTS temp." + vocab).constData());
+        if (!m_db.exec(("CREATE VIRTUAL TABLE temp." + vocab + " USING fts5vocab(main, "
+                        + titlesTable(m_loadedGeneration) + ", 'row')").constData()))
+            return std::nullopt;
+        m_foldInsert = m_db.prepare("INSERT INTO temp.fold(word) VALUES (?)");
+        m_foldTerms = m_db.prepare("SELECT term FROM temp.fold_terms");
+        m_foldClear = m_db.prepare("DELETE FROM temp.fold");
+        m_vocab = m_db.prepare(("SELECT term FROM temp." + vocab + " WHERE term >= ?1 AND term < ?1 || char(1114111) "
+                                "ORDER BY term LIMIT ?2").constData());
+        if (!m_foldInsert.valid() || !m_foldTerms.valid() || !m_foldClear.valid() || !m_vocab.valid())
+            return std::nullopt;
+        m_foldedGeneration = m_loadedGeneration;
+    }
+    QStringList folded;
+    if (!m_foldInsert.bind(1, word).run())
+        return std::nullopt;
+    while (m_foldTerms.step() == SQLITE_ROW)
+        folded << m_foldTerms.text(0);
+    m_foldTerms.reset();
+    m_foldClear.run();
+    if (folded.size() != 1)
+        return std::nullopt;  // the tokenizer splits it: leave it to FTS
+    QStringList terms;
+    m_vocab.bind(1, folded.first()).bind(2, qint64(kMostTerms + 1));
+    while (m_vocab.step() == SQLITE_ROW)
+        terms << m_vocab.text(0);
+    m_vocab.reset();
+    if (terms.size() > kMostTerms)
+        return std::nullopt;
+    return terms;
 }
 
 QList<SourceInfo> GuideDatabase::sources()

@@ -94,16 +94,32 @@ private:
         qint64 guideChannel = 0;
         qint64 shift = 0;
     };
+    // A guide channel's now and next as read at one moment (guide times,
+    // no shift), and the moments [from, until) for which it stays the answer:
+    // screens ask every few seconds about the same channels.
+    struct KnownNowNext {
+        NowNext answer;
+        qint64 from = 0;
+        qint64 until = 0;
+    };
+    KnownNowNext readNowNext(qint64 guideChannel, qint64 local);
     void loadMappings();
     GuideProgramme row(Statement& s, const QString& channelId, qint64 shift) const;
     GuideProgramme lightRow(Statement& s, const QString& channelId, qint64 shift) const;
+
+    // The title index's terms that start with `word` as the index folds it;
+    // nullopt when there are too many (or it cannot tell): search by prefix.
+    std::optional<QStringList> termsStartingWith(const QString& word);
 
     SqliteDb m_db;
     QString m_path;
     qint64 m_loadedGeneration = -1;
     QHash<QString, Mapping> m_mappings;
     QHash<qint64, QStringList> m_channelsOfGuide;
+    QHash<qint64, KnownNowNext> m_nowNextCache;
     Statement m_onAir, m_next, m_range, m_generation;
+    qint64 m_foldedGeneration = -1;
+    Statement m_foldInsert, m_foldTerms, m_foldClear, m_vocab;
 };
 
 }  // namespace nv::guide

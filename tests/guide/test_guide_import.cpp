@@ -1,12 +1,12 @@
 // The guide import over real files into a real database: matching, offsets,
 // bad programmes, keeping the old guide, damaged files, the worker thread.
 #include "guide/guide_database.h"
-#include <QRegularExpression>
 #include "guide/guide_importer.h"
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
 #include "guide_fixtures.h"
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -351,6 +351,102 @@ TEST_F(GuideImportTest, NowNextAndSearch)
     EXPECT_EQ(found.size(), 4);
     EXPECT_EQ(d.searchTitles(QStringLiteral("evening two"), kNow, kNow + 86400, 0).size(), 2);
     EXPECT_EQ(d.searchTitles(QStringLiteral("\" OR *"), kNow, kNow + 86400, 0).size(), 0);
+}
+
+// Short prefixes are answered from prefix indexes, longer ones by walking
+// the terms: every length must find exactly the titles that have a word
+// starting with it, ignoring case and accents.
+TEST_F(GuideImportTest, SearchFindsEveryPrefixLength)
+{
+    const QList<QByteArray> titles = {"Documentary Hour", "Documents of Time", "DOCUMENTARIES tonight",
+                                      "Évening documentarian", "Ночь кино", "Ночной эфир", "Talk", "Talkative people",
+                                      "Underdocumented"};
+    QByteArray body = channelXml("one.uk", {"One"});
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        body += programmeXml({"one.uk", kNow + i * 600, kNow + (i + 1) * 600, titles[i]});
+    PlaylistGuideInput in;
+    in.channels = {channel("0", "One", "one.uk")};
+    in.sources = {file(QStringLiteral("g.xml"), xmltv(body))};
+    ASSERT_TRUE(import(in).ok);
+    GuideDatabase d;
+    ASSERT_TRUE(d.open(db()));
+    const auto plain = [](const QString& s) {
+        return s.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    };
+    const auto expected = [&](const QString& prefix) {
+        QStringList out;
+        for (const QByteArray& t : titles) {
+            const QString title = QString::fromUtf8(t);
+            for (const QString& word : plain(title).split(QLatin1Char(' ')))
+                if (word.startsWith(plain(prefix), Qt::CaseInsensitive)) {
+                    out << title;
+                    break;
+                }
+        }
+        return out;
+    };
+    for (const char* word : {"documentaries", "documentarian", "ночной", "talkative", "evening"}) {
+        const QString w = QString::fromUtf8(word);
+        for (qsizetype n = 1; n <= w.size(); ++n) {
+            const QString prefix = w.left(n);
+            QStringList found;
+            for (const GuideProgramme& p : d.searchTitles(prefix, kNow, kNow + 86400, 0))
+                found << p.title;
+            EXPECT_EQ(found, expected(prefix)) << prefix.toStdString();
+        }
+    }
+    EXPECT_EQ(d.searchTitles(QStringLiteral("DOCUMENTAR hour"), kNow, kNow + 86400, 0).size(), 1);
+    EXPECT_EQ(d.searchTitles(QStringLiteral("hour documentary"), kNow, kNow + 86400, 0).size(), 1);
+    EXPECT_EQ(d.searchTitles(QStringLiteral("documentaryx"), kNow, kNow + 86400, 0).size(), 0);
+}
+
+// Now and next are kept per channel for as long as they hold: asked moment
+// after moment (forwards, backwards, with shifts and offsets), a database
+// that has answered before must say what a freshly opened one says.
+TEST_F(GuideImportTest, NowNextKeptAnswersEqualFreshOnes)
+{
+    QByteArray body = channelXml("one.uk", {"One"}) + channelXml("two.uk", {"Two"});
+    // One: back to back, then a gap, then a programme without a stop.
+    body += programmeXml({"one.uk", kNow, kNow + 600, "A"}) + programmeXml({"one.uk", kNow + 600, kNow + 1200, "B"})
+            + programmeXml({"one.uk", kNow + 1800, kNow + 2400, "C"}) + programmeXml({"one.uk", kNow + 3000, 0, "D"});
+    // Two: overlapping and starting together.
+    body += programmeXml({"two.uk", kNow + 300, kNow + 1500, "E"}) + programmeXml({"two.uk", kNow + 300, kNow + 900, "F"})
+            + programmeXml({"two.uk", kNow + 900, kNow + 2000, "G"});
+    PlaylistGuideInput in;
+    in.channels = {channel("0", "One", "one.uk"), channel("1", "Two", "two.uk"), channel("2", "One shifted", "one.uk")};
+    in.channels[2].tvgShiftHours = 1.0;
+    in.sources = {file(QStringLiteral("g.xml"), xmltv(body))};
+    ASSERT_TRUE(import(in).ok);
+    const QStringList ids = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    const auto text = [](const QHash<QString, NowNext>& all) {
+        QStringList out;
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            const auto one = [](const std::optional<GuideProgramme>& p) {
+                return p ? QStringLiteral("%1 %2-%3 %4").arg(p->title).arg(p->start).arg(p->stop).arg(p->channelId)
+                         : QStringLiteral("-");
+            };
+            out << it.key() + QLatin1Char(':') + one(it->now) + QLatin1Char('/') + one(it->next);
+        }
+        out.sort();
+        return out.join(QLatin1Char(' '));
+    };
+    GuideDatabase kept;
+    ASSERT_TRUE(kept.open(db()));
+    QList<qint64> moments;
+    for (qint64 t = kNow - 4000; t <= kNow + 8000; t += 150)
+        moments << t;
+    for (qint64 t = kNow + 8000; t >= kNow - 4000; t -= 299)
+        moments << t;
+    for (qint64 t : {kNow + 300, kNow + 299, kNow + 301, kNow + 600, kNow + 601, kNow + 900, kNow + 901, kNow + 1200})
+        moments << t;
+    for (qint64 offset : {qint64(0), qint64(-3600)}) {
+        for (qint64 t : moments) {
+            GuideDatabase fresh;
+            ASSERT_TRUE(fresh.open(db()));
+            EXPECT_EQ(text(kept.nowAndNext(ids, t, offset)).toStdString(), text(fresh.nowAndNext(ids, t, offset)).toStdString())
+                << "at " << t - kNow << " offset " << offset;
+        }
+    }
 }
 
 TEST_F(GuideImportTest, ServiceImportsOnItsThreadAndQueuesRefreshes)
