@@ -87,6 +87,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Sem conexão: mostrando as listas salvas.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Agrupar fontes de backup</translation>
+    </message>
     <message id="guide_import_running">
         <source>Importing the guide…</source>
         <translation>Importando o guia…</translation>
