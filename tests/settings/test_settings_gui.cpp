@@ -37,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -797,9 +798,19 @@ private slots:
     void lastEntryInViewInAShortWindow()
     {
         const QSize before = window()->size();
+        // Whatever happens here, the next cases find the former size.
+        const auto restore = qScopeGuard([&] {
+            window()->resize(before);
+            QTRY_COMPARE(window()->size(), before);
+        });
         window()->resize(1900, 820);
         QTRY_COMPARE(window()->size(), QSize(1900, 820));
         openSettings();
+        // The pointer rests on the page title, so that no entry moving under
+        // it as the grid scrolls takes or drops the focus.
+        QQuickItem* title = visibleItem(QStringLiteral("pageTitle"));
+        QVERIFY(title);
+        QTest::mouseMove(window(), title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
         auto* screen = currentPage()->findChild<SettingController*>();
         QVERIFY(screen);
         QQuickItem* grid = visibleItem(QStringLiteral("settingGrid"));
@@ -822,8 +833,6 @@ private slots:
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry1"))->hasActiveFocus());
         key(Qt::Key_Up);
         QTRY_COMPARE(grid->property("contentY").toReal(), grid->property("originY").toReal());
-        window()->resize(before);
-        QTRY_COMPARE(window()->size(), before);
     }
 
     // Hidden categories: a stored id of a category absent today survives OK.
