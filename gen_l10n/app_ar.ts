@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>لا يوجد اتصال: تُعرض القوائم المحفوظة.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>تجميع المصادر الاحتياطية</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>الدليل</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>المصدر %1 من %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>البدء بآخر قناة</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>هل تريد إيقاف التشغيل؟</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>إعدادات الترجمة</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>يسري التغيير بعد إعادة التحميل.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

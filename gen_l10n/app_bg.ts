@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Няма връзка: показват се запазените списъци.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Групиране на резервните източници</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Програма</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>източник %1 от %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Стартиране с последния канал</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Спиране на възпроизвеждането?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Настройки на субтитрите</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Изкл.</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Промяната влиза в сила след „Презареждане“.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

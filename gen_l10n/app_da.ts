@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Ingen forbindelse: viser de gemte lister.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Gruppér reservekilder</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guide</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>kilde %1 af %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Start med sidste kanal</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Vil du stoppe afspilningen?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Indstillinger for undertekster</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Fra</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Til</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Ændringen træder i kraft efter Genindlæs.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

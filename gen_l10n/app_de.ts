@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Keine Verbindung: Die gespeicherten Listen werden angezeigt.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Ersatzquellen gruppieren</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Programmführer</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>Quelle %1 von %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Mit dem letzten Sender starten</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Wiedergabe beenden?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Untertiteleinstellungen</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Die Änderung wird nach „Neu laden“ wirksam.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

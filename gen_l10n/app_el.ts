@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Δεν υπάρχει σύνδεση: εμφανίζονται οι αποθηκευμένες λίστες.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Ομαδοποίηση εφεδρικών πηγών</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Οδηγός</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>πηγή %1 από %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Έναρξη με το τελευταίο κανάλι</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Διακοπή αναπαραγωγής;</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Ρυθμίσεις υποτίτλων</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Ενεργό</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Η αλλαγή ισχύει μετά την Επαναφόρτωση.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>No connection: showing the saved lists.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Group backup sources</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guide</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>source %1 of %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Start with last channel</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Stop Playback?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Subtitle Settings</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>The change takes effect after Reload.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

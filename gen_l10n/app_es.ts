@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Sin conexión: se muestran las listas guardadas.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Agrupar fuentes de respaldo</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guía</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>fuente %1 de %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Empezar con el último canal</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>¿Detener la reproducción?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Ajustes de subtítulos</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>El cambio se aplica después de Recargar.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

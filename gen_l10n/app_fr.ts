@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Pas de connexion : affichage des listes enregistrées.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Regrouper les sources de secours</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guide</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>source %1 sur %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Démarrer sur la dernière chaîne</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Arrêter la lecture ?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Paramètres des sous-titres</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>La modification prend effet après Recharger.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

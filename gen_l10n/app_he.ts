@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>אין חיבור: מוצגות הרשימות השמורות.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>קיבוץ מקורות גיבוי</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>מדריך</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>מקור %1 מתוך %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>התחלה בערוץ האחרון</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>לעצור את ההפעלה?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>הגדרות כתוביות</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>כבוי</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>פועל</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>השינוי ייכנס לתוקף אחרי טעינה מחדש.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

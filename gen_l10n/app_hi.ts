@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>कोई कनेक्शन नहीं: सहेजी गई सूचियाँ दिखाई जा रही हैं।</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>बैकअप स्रोतों को समूहित करें</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>गाइड</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>स्रोत %1 / %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>आखिरी चैनल से शुरू करें</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>प्लेबैक बंद करें?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>सबटाइटल सेटिंग</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>चालू</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>बदलाव "फिर से लोड करें" के बाद लागू होगा।</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Tidak ada koneksi: menampilkan daftar yang tersimpan.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Kelompokkan sumber cadangan</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Panduan</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>sumber %1 dari %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Mulai dengan saluran terakhir</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Hentikan Pemutaran?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Pengaturan Subtitel</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Perubahan berlaku setelah Muat Ulang.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

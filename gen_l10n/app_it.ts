@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Nessuna connessione: vengono mostrati gli elenchi salvati.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Raggruppa le fonti di riserva</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guida</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>sorgente %1 di %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Inizia dall'ultimo canale</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Interrompere la riproduzione?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Impostazioni sottotitoli</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>La modifica ha effetto dopo Ricarica.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

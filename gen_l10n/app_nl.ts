@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Geen verbinding: de opgeslagen lijsten worden getoond.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Reservebronnen groeperen</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Gids</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>bron %1 van %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Starten met het laatste kanaal</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Afspelen stoppen?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Instellingen ondertiteling</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>De wijziging gaat in na Opnieuw laden.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

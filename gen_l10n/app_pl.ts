@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Brak połączenia: wyświetlane są zapisane listy.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Grupuj źródła zapasowe</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Przewodnik</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>źródło %1 z %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Zaczynaj od ostatniego kanału</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Zakończyć odtwarzanie?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Ustawienia napisów</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Zmiana zacznie obowiązywać po użyciu opcji Odśwież.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Sem ligação: a mostrar as listas guardadas.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Agrupar fontes de reserva</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guia</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>fonte %1 de %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Iniciar no último canal</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Parar a reprodução?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Definições de legendas</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>A alteração produz efeito depois de Recarregar.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -95,6 +95,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Sem conexão: mostrando as listas salvas.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Agrupar fontes de backup</translation>
+    </message>
     <message id="guide_empty">
         <source>No programmes for this channel.</source>
         <translation>Nenhum programa para este canal.</translation>

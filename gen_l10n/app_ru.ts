@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Нет соединения: показаны сохранённые списки.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Группировать резервные источники</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Телегид</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>источник %1 из %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Начинать с последнего канала</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Остановить воспроизведение?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Настройки субтитров</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Изменение вступит в силу после «Обновить».</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

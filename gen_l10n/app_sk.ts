@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Bez pripojenia: zobrazujú sa uložené zoznamy.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Zoskupiť záložné zdroje</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Sprievodca</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>zdroj %1 z %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Začať posledným kanálom</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Zastaviť prehrávanie?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Nastavenia titulkov</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Vypnuté</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Zapnuté</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Zmena sa prejaví po použití Znova načítať.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

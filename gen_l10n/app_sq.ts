@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Nuk ka lidhje: po shfaqen listat e ruajtura.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Grupo burimet rezervë</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Udhëzuesi</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>burimi %1 nga %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Nis me kanalin e fundit</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Të ndalet luajtja?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Cilësimet e titrave</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Joaktive</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Aktive</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Ndryshimi hyn në fuqi pas Ringarko.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

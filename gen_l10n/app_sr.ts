@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Нема везе: приказују се сачуване листе.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Групиши резервне изворе</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Водич</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>izvor %1 od %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Почни од последњег канала</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Зауставити репродукцију?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Подешавања титлова</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Искључено</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Укључено</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Промена важи после „Поново учитај“.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

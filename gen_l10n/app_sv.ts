@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Ingen anslutning: de sparade listorna visas.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Gruppera reservkällor</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Guide</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>källa %1 av %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Starta med senaste kanalen</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Avsluta uppspelningen?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Inställningar för undertexter</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Ändringen gäller efter Läs in igen.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>ไม่มีการเชื่อมต่อ: กำลังแสดงรายการที่บันทึกไว้</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>จัดกลุ่มแหล่งสำรอง</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>ผังรายการ</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>แหล่งที่ %1 จาก %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>เริ่มที่ช่องล่าสุด</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>หยุดการเล่นหรือไม่</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>การตั้งค่าคำบรรยาย</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>เปิด</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>การเปลี่ยนแปลงจะมีผลหลังจากโหลดใหม่</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

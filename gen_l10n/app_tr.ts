@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Bağlantı yok: kaydedilmiş listeler gösteriliyor.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Yedek kaynakları grupla</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Rehber</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>kaynak %1 / %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Son kanalla başla</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Oynatma durdurulsun mu?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Altyazı Ayarları</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Değişiklik Yeniden Yükle'den sonra geçerli olur.</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Немає з'єднання: показано збережені списки.</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>Групувати резервні джерела</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>Телегід</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>джерело %1 з %2</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>Починати з останнього каналу</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>Зупинити відтворення?</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Налаштування субтитрів</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>Увімк.</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>Зміна набуде чинності після «Оновити».</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -167,6 +167,10 @@
         <source>No connection: showing the saved lists.</source>
         <translation>无网络连接：正在显示已保存的列表。</translation>
     </message>
+    <message id="group_backup_sources">
+        <source>Group backup sources</source>
+        <translation>合并备用源</translation>
+    </message>
     <message id="guide">
         <source>Guide</source>
         <translation>节目指南</translation>
@@ -507,6 +511,10 @@
         <source>source %1 of %2</source>
         <translation>第 %1 个源，共 %2 个</translation>
     </message>
+    <message id="start_with_last_channel">
+        <source>Start with last channel</source>
+        <translation>启动时打开上次的频道</translation>
+    </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
         <translation>停止播放？</translation>
@@ -554,6 +562,18 @@
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>字幕设置</translation>
+    </message>
+    <message id="switch_off">
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="switch_on">
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
+    <message id="takes_effect_after_reload">
+        <source>The change takes effect after Reload.</source>
+        <translation>更改将在重新加载后生效。</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

@@ -38,6 +38,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -324,7 +325,7 @@ private slots:
         QTest::newRow("left on 2 goes to 7") << 2 << int(SettingController::Left) << 7;
         QTest::newRow("left on 7 goes to 1 (first occurrence)") << 7 << int(SettingController::Left) << 1;
         QTest::newRow("down from 11 to the guide's entries") << 11 << int(SettingController::Down) << 12;
-        QTest::newRow("down stops at 13") << 13 << int(SettingController::Down) << 13;
+        QTest::newRow("down from 13 to the switches") << 13 << int(SettingController::Down) << 14;
         QTest::newRow("right on 12 stays") << 12 << int(SettingController::Right) << 12;
         QTest::newRow("tab goes on") << 4 << int(SettingController::Tab) << 5;
         QTest::newRow("up stops at 0") << 0 << int(SettingController::Up) << 0;
@@ -666,6 +667,173 @@ private slots:
         QCOMPARE(storage->getCoreData(key), afterOk);
         storage->deleteCoreData(key);
         storage->saveCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1"));
+    }
+
+    // The two on/off switches: where the grid's keys reach them, and what
+    // their panels tick, highlight and store.
+    void switchEntryMoves_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("move");
+        QTest::addColumn<int>("to");
+        const int groups = SettingController::GroupBackupSources, last = SettingController::StartWithLastChannel;
+        QTest::newRow("tab from the offset to the grouping") << int(SettingController::GuideOffset)
+                                                             << int(SettingController::Tab) << groups;
+        QTest::newRow("down to the last channel") << groups << int(SettingController::Down) << last;
+        QTest::newRow("down stops at the last entry") << last << int(SettingController::Down) << last;
+        QTest::newRow("tab stops at the last entry") << last << int(SettingController::Tab) << last;
+        QTest::newRow("up back to the grouping") << last << int(SettingController::Up) << groups;
+        QTest::newRow("right on the grouping stays") << groups << int(SettingController::Right) << groups;
+        QTest::newRow("left on the last channel stays") << last << int(SettingController::Left) << last;
+    }
+    void switchEntryMoves()
+    {
+        QFETCH(int, from);
+        QFETCH(int, move);
+        QFETCH(int, to);
+        QCOMPARE(SettingController::entryCount(), 16);
+        QCOMPARE(SettingController::target(from, move), to);
+        QCOMPARE(SettingController::titleId(SettingController::GroupBackupSources), QStringLiteral("group_backup_sources"));
+        QCOMPARE(SettingController::titleId(SettingController::StartWithLastChannel),
+                 QStringLiteral("start_with_last_channel"));
+    }
+
+    void switchPanels_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");  // "<absent>" for none
+        QTest::addColumn<int>("tickedAtStart");  // row 0 On, row 1 Off
+        QTest::addColumn<int>("choose");         // -1: OK with nothing chosen
+        QTest::addColumn<QString>("afterOk");
+        QTest::addColumn<bool>("reloadNotice");
+        const int G = ChoicePanelModel::GroupBackupSources, L = ChoicePanelModel::StartWithLastChannel;
+        const QString groups = QStringLiteral("group-backup-sources"), last = QStringLiteral("start-with-last-channel");
+        QTest::newRow("grouping absent is on") << G << groups << "<absent>" << 0 << 1 << "0" << true;
+        QTest::newRow("grouping off, turned on") << G << groups << "0" << 1 << 0 << "1" << true;
+        QTest::newRow("grouping on, kept on: no notice") << G << groups << "1" << 0 << 0 << "1" << false;
+        QTest::newRow("grouping on, OK without a new choice") << G << groups << "1" << 0 << -1 << "1" << false;
+        QTest::newRow("grouping unreadable reads off") << G << groups << "yes" << 1 << 0 << "1" << true;
+        QTest::newRow("last channel absent is off") << L << last << "<absent>" << 1 << 0 << "1" << false;
+        QTest::newRow("last channel on, turned off") << L << last << "1" << 0 << 1 << "0" << false;
+        QTest::newRow("last channel off, kept off") << L << last << "0" << 1 << 1 << "0" << false;
+    }
+    void switchPanels()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, tickedAtStart);
+        QFETCH(int, choose);
+        QFETCH(QString, afterOk);
+        QFETCH(bool, reloadNotice);
+        StorageRepository* storage = context()->storage();
+        if (stored == QLatin1String("<absent>"))
+            storage->deleteCoreData(key);
+        else
+            storage->saveCoreData(key, stored);
+        ChoicePanelModel panel;
+        QAbstractItemModelTester tester(&panel);
+        panel.setContext(context());
+        panel.setKind(kind);
+        QVERIFY(!panel.multiple());
+        QCOMPARE(panel.rowCount(), 2);
+        QCOMPARE(panel.index(0).data(ChoicePanelModel::TitleIdRole).toString(), QStringLiteral("switch_on"));
+        QCOMPARE(panel.index(1).data(ChoicePanelModel::TitleIdRole).toString(), QStringLiteral("switch_off"));
+        QCOMPARE(panel.chosenRow(), tickedAtStart);
+        QCOMPARE(panel.highlighted(), tickedAtStart);
+        if (choose >= 0)
+            panel.choose(choose);
+        const int toasts = m_toasts.size();
+        QVERIFY(panel.accept());
+        QCOMPARE(storage->getCoreData(key), afterOk);
+        QCOMPARE(m_toasts.size(), toasts + (reloadNotice ? 1 : 0));
+        if (reloadNotice)
+            QCOMPARE(lastToast(), qtTrId("takes_effect_after_reload"));
+        storage->deleteCoreData(key);
+    }
+
+    // The grouping switch by keyboard alone: Down past the first twelve
+    // entries, Enter, Down onto Off, Space, Tab onto OK, Enter.
+    void groupingSwitchByKeyboard()
+    {
+        context()->storage()->deleteCoreData(QStringLiteral("group-backup-sources"));
+        QVERIFY(context()->settings()->groupBackupSources());
+        const int toasts = m_toasts.size();
+        ChoicePanelModel* panel = openPanel(SettingController::GroupBackupSources);
+        QVERIFY(panel);
+        QCOMPARE(panel->kind(), int(ChoicePanelModel::GroupBackupSources));
+        QTRY_VERIFY(visibleItem(QStringLiteral("choiceRow1")));
+        QCOMPARE(visibleItem(QStringLiteral("choiceRow0"))->property("title").toString(), qtTrId("switch_on"));
+        QCOMPARE(panel->chosenRow(), 0);
+        shoot(QStringLiteral("settings-group-backups"));
+        key(Qt::Key_Down);
+        QTRY_COMPARE(panel->highlighted(), 1);
+        key(Qt::Key_Space);
+        QTRY_COMPARE(panel->chosenRow(), 1);
+        key(Qt::Key_Tab);  // onto OK
+        QTRY_VERIFY(visibleItem(QStringLiteral("panelOk"))->property("highlighted").toBool());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QVERIFY(!context()->settings()->groupBackupSources());
+        QCOMPARE(context()->storage()->getCoreData(QStringLiteral("group-backup-sources")), QStringLiteral("0"));
+        QTRY_COMPARE(m_toasts.size(), toasts + 1);
+        QCOMPARE(lastToast(), qtTrId("takes_effect_after_reload"));
+        // The other switch by the mouse: its default Off is ticked, Cancel keeps it.
+        context()->storage()->deleteCoreData(QStringLiteral("start-with-last-channel"));
+        clickNamed(QStringLiteral("settingEntry%1").arg(int(SettingController::StartWithLastChannel)));
+        QTRY_VERIFY(visibleItem(QStringLiteral("panelOk")));
+        QTRY_VERIFY((panel = findType<ChoicePanelModel>())
+                    && panel->kind() == int(ChoicePanelModel::StartWithLastChannel));
+        QCOMPARE(panel->chosenRow(), 1);
+        click(visibleItem(QStringLiteral("choiceRow0")));
+        QTRY_COMPARE(panel->chosenRow(), 0);
+        clickNamed(QStringLiteral("panelCancel"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QVERIFY(!context()->settings()->startWithLastChannel());
+        context()->storage()->deleteCoreData(QStringLiteral("group-backup-sources"));
+    }
+
+    // In a wide, short window the last row lies below the page: the keyboard
+    // brings it into view.
+    void lastEntryInViewInAShortWindow()
+    {
+        const QSize before = window()->size();
+        // Whatever happens here, the next cases find the former size.
+        const auto restore = qScopeGuard([&] {
+            window()->resize(before);
+            QTRY_COMPARE(window()->size(), before);
+        });
+        window()->resize(1900, 820);
+        QTRY_COMPARE(window()->size(), QSize(1900, 820));
+        openSettings();
+        // The pointer rests on the page title, so that no entry moving under
+        // it as the grid scrolls takes or drops the focus.
+        QQuickItem* title = visibleItem(QStringLiteral("pageTitle"));
+        QVERIFY(title);
+        QTest::mouseMove(window(), title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
+        auto* screen = currentPage()->findChild<SettingController*>();
+        QVERIFY(screen);
+        QQuickItem* grid = visibleItem(QStringLiteral("settingGrid"));
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->property("contentHeight").toReal() > grid->height());
+        auto sceneRect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        const int last = SettingController::StartWithLastChannel;
+        screen->setFocusedIndex(last - 1);
+        QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry%1").arg(last - 1))
+                    && visibleItem(QStringLiteral("settingEntry%1").arg(last - 1))->hasActiveFocus());
+        key(Qt::Key_Down);
+        QTRY_COMPARE(screen->focusedIndex(), last);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = visibleItem(QStringLiteral("settingEntry%1").arg(last))) && entry->hasActiveFocus());
+        QTRY_VERIFY2(sceneRect(grid).adjusted(-1, -1, 1, 1).contains(sceneRect(entry)),
+                     qPrintable(QStringLiteral("%1,%2").arg(sceneRect(entry).bottom()).arg(sceneRect(grid).bottom())));
+        shoot(QStringLiteral("settings-short-window"));
+        // Back to the top and the former size for what follows.
+        screen->setFocusedIndex(1);
+        QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry1"))->hasActiveFocus());
+        key(Qt::Key_Up);
+        QTRY_COMPARE(grid->property("contentY").toReal(), grid->property("originY").toReal());
     }
 
     // Hidden categories: a stored id of a category absent today survives OK.

@@ -4,7 +4,7 @@ import Nuvarro
 // Not bound: the panels below are built by the dialog service's frame,
 // outside this file's context.
 
-// The settings page of the home screen: fourteen entries in a grid; each opens
+// The settings page of the home screen: sixteen entries in a grid; each opens
 // a panel, another page, or runs an action.
 FocusScope {
     id: root
@@ -25,6 +25,9 @@ FocusScope {
         id: focusDelay
         interval: 50
         onTriggered: {
+            // The last rows may lie below a short window: bring the entry into view first.
+            if (controller.focusedIndex >= 0)
+                grid.positionViewAtIndex(controller.focusedIndex, GridView.Contain)
             const item = controller.focusedIndex >= 0 ? grid.itemAtIndex(controller.focusedIndex) : null
             if (item)
                 item.forceActiveFocus()
@@ -82,6 +85,12 @@ FocusScope {
         case SettingController.GuideOffset:
             root.showChoice(ChoicePanelModel.GuideOffset, qsTrId("guide_offset"), 600, 450)
             break
+        case SettingController.GroupBackupSources:
+            root.showChoice(ChoicePanelModel.GroupBackupSources, qsTrId("group_backup_sources"), 330, 500)
+            break
+        case SettingController.StartWithLastChannel:
+            root.showChoice(ChoicePanelModel.StartWithLastChannel, qsTrId("start_with_last_channel"), 330, 500)
+            break
         }
     }
 
@@ -132,7 +141,11 @@ FocusScope {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        interactive: false
+        // Six rows may pass the bottom of a wide, short window: the wheel
+        // then scrolls them, and a focused entry is brought into view.
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
         // The page's own key listener moves the selection.
         keyNavigationEnabled: false
         cellWidth: width / 3

@@ -4,6 +4,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/enums.h"
+#include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include <algorithm>
@@ -151,6 +152,16 @@ void ChoicePanelModel::load()
         if (settings)
             stored = QString::number(settings->guideOffsetMinutes());
         break;
+    case GroupBackupSources:
+    case StartWithLastChannel:
+        m_rows = {{QStringLiteral("switch_on"), {}, QStringLiteral("1")},
+                  {QStringLiteral("switch_off"), {}, QStringLiteral("0")}};
+        if (settings)
+            stored = QLatin1String(
+                (m_kind == GroupBackupSources ? settings->groupBackupSources() : settings->startWithLastChannel())
+                    ? "1"
+                    : "0");
+        break;
     case ClearHistory:
         m_rows = {{QStringLiteral("movies"), {}, QString::number(int(ContentsType::movie))},
                   {QStringLiteral("series"), {}, QString::number(int(ContentsType::series))},
@@ -185,8 +196,9 @@ void ChoicePanelModel::load()
         for (int i = 0; i < m_rows.size(); ++i)
             if (m_rows[i].value.compare(stored, m_kind == Language ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
                 m_checked.insert(i);
-        // The update period, the time format and the language open on the
-        // stored row; the sort opens on the first row but still ticks its value.
+        // The update period, the time format, the language and the switches
+        // open on the stored row; the sort opens on the first row but still
+        // ticks its value.
         if (m_kind != LiveSort && chosenRow() >= 0)
             m_highlighted = chosenRow();
     }
@@ -263,6 +275,21 @@ bool ChoicePanelModel::accept()
         if (chosen < 0 || !settings)
             return false;
         settings->setGuideOffsetMinutes(value.toInt());
+        return true;
+    case GroupBackupSources: {
+        if (chosen < 0 || !settings)
+            return false;
+        const bool on = value == QLatin1String("1");
+        const bool changed = on != settings->groupBackupSources();
+        settings->setGroupBackupSources(on);
+        if (changed)
+            Dialogs::instance()->showToast(qtTrId("takes_effect_after_reload"), 50);
+        return true;
+    }
+    case StartWithLastChannel:
+        if (chosen < 0 || !settings)
+            return false;
+        settings->setStartWithLastChannel(value == QLatin1String("1"));
         return true;
     case Language:
         if (chosen < 0)

@@ -31,9 +31,10 @@ class ChoicePanelModel : public QAbstractListModel {
     Q_PROPERTY(int chosenRow READ chosenRow NOTIFY chosenChanged)
 
 public:
-    // Multi-choice kinds come from ClearHistory on.
-    enum Kind { UpdatePeriod = 0, TimeFormat, LiveSort, Language, GuideOffset, ClearHistory, HideLive, HideMovies,
-                HideSeries };
+    // Multi-choice kinds come from ClearHistory on. The switches (grouping of
+    // backup sources, starting on the last channel) have the rows On and Off.
+    enum Kind { UpdatePeriod = 0, TimeFormat, LiveSort, Language, GuideOffset, GroupBackupSources,
+                StartWithLastChannel, ClearHistory, HideLive, HideMovies, HideSeries };
     Q_ENUM(Kind)
     enum Role { TitleIdRole = Qt::UserRole + 1, TitleRole, ValueRole, CheckedRole };
 
@@ -58,6 +59,8 @@ public:
     Q_INVOKABLE void choose(int row);
     Q_INVOKABLE bool isChecked(int row) const;
     // OK: stores the choice; false when nothing was stored (nothing chosen).
+    // The grouping of backup sources is applied when a catalogue is read, so
+    // a changed choice says that it takes effect after Reload.
     Q_INVOKABLE bool accept();
 
     // The language rows: name as shown and the code it stands for.

@@ -20,7 +20,9 @@ constexpr EntryInfo kEntries[] = {
     {"clear_history", "clear.png"}, {"sorting", "sort.png"}, {"time_format", "timmer.png"},
     {"automatic", "automatic.svg"}, {"subtitle_settings", "subtitle.png"}, {"update_now", "update.png"},
     {"guide_sources", "playlist.png"}, {"guide_offset", "timmer.png"},
+    {"group_backup_sources", "ic_list.svg"}, {"start_with_last_channel", "ic_tv.svg"},
 };
+static_assert(std::size(kEntries) == SettingController::EntryCount);
 constexpr std::array kSideways = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
 }  // namespace
 

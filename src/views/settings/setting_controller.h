@@ -8,13 +8,14 @@ namespace nv {
 
 class AppContext;
 
-// The settings grid: fourteen entries in three columns, the keyboard moves
+// The settings grid: sixteen entries in three columns, the keyboard moves
 // between them, and the update action. What each entry opens is laid out
 // by the page; the rules (moves, the update check) are here.
 //
 // Right and Left walk the sequence 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7
-// (the grid read column by column, shifted by one); entry 0 and the guide's
-// two entries after the first twelve are not in it (Down and Tab reach them).
+// (the grid read column by column, shifted by one); entry 0 and the four
+// entries after the first twelve (the guide's two, the two on/off switches)
+// are not in it (Down and Tab reach them).
 // UI thread only.
 class SettingController : public QObject {
     Q_OBJECT
@@ -27,7 +28,8 @@ class SettingController : public QObject {
 public:
     enum Entry {
         ChangePlaylist = 0, ParentControl, ChangeLanguage, HideLive, HideMovies, HideSeries,
-        ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, GuideSources, GuideOffset, EntryCount
+        ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, GuideSources, GuideOffset,
+        GroupBackupSources, StartWithLastChannel, EntryCount
     };
     Q_ENUM(Entry)
     enum Move { Down = 0, Up, Tab, Right, Left };
