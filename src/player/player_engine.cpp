@@ -534,8 +534,12 @@ void PlayerEngine::handleEvent(const mpv_event& event)
 
 void PlayerEngine::handleProperty(quint64 id, const mpv_event_property& property)
 {
-    if (id < std::size(kObserved))
-        (this->*kObserved[id].apply)(property);
+    if (id >= std::size(kObserved))
+        return;
+    // Through a reference: GCC's bounds check of a member-function call on an
+    // array element reads the wrong operand and reports a stack address.
+    const ObservedProperty& observed = kObserved[id];
+    (this->*observed.apply)(property);
 }
 
 void PlayerEngine::updateDerivedState()
