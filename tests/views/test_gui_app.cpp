@@ -603,6 +603,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->hasFirstFrame() && live->engine()->isPlaying(), 20000);
         const int category = live->selectedCategoryIndex();
         const QString channel = live->channelId();
+        // The guide's rows come in on their own answer and push the buttons
+        // under them down: the button rests only once they are in.
+        QTRY_VERIFY_WITH_TIMEOUT(live->programsLoaded(), 10000);
 
         settleMenu();
         click(visibleItem(QStringLiteral("guideButton")));
