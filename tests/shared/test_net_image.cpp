@@ -7,6 +7,7 @@
 #include "shared/widgets/image_download_limits.h"
 #include "shared/widgets/image_network_factory.h"
 #include "support/local_server.h"
+#include "support/window_capture.h"
 #include <QFile>
 #include <QImage>
 #include <QEventLoop>
@@ -111,9 +112,7 @@ private:
                 return true;
             }(),
             30000);
-        QSignalSpy drawn(m_window.get(), &QQuickWindow::frameSwapped);
-        m_window->update();
-        QVERIFY(drawn.wait(5000));
+        QVERIFY(test::waitForFrame(m_window.get()));
         const QImage frame = m_window->grabWindow();
         QVERIFY(!frame.isNull());
         const qreal dpr = frame.devicePixelRatio();

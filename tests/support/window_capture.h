@@ -44,6 +44,23 @@ inline void collectObjects(QObject* o, QSet<QObject*>& seen, QList<QObject*>& ou
         collectObjects(content.value<QQuickItem*>(), seen, out);
 }
 
+// Waits until the window has drawn a frame asked for now. frameSwapped comes
+// from the render thread: it is queued to an object of this thread, never
+// delivered directly, since a receiver ending on this thread while the
+// render thread calls it (a QSignalSpy leaving its scope) is used after its
+// end and corrupts the heap.
+inline bool waitForFrame(QQuickWindow* window, int timeoutMs = 5000)
+{
+    if (!window)
+        return false;
+    QObject receiver;
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &receiver, [&drawn] { drawn = true; },
+                     Qt::QueuedConnection);
+    window->update();
+    return QTest::qWaitFor([&drawn] { return drawn; }, timeoutMs);
+}
+
 // Saves the window once its screen stack has stopped sliding and a frame has
 // been drawn after that, so the picture shows the page at rest. Waits on
 // states and on the frame itself, never on a fixed time.
@@ -54,9 +71,7 @@ inline bool captureWindow(QQuickWindow* window, const QString& path)
     auto* stack = window->findChild<QQuickItem*>(QStringLiteral("screenStack"));
     if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 10000))
         return false;
-    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-    window->update();
-    if (!drawn.wait(5000))
+    if (!waitForFrame(window))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QImage image = window->grabWindow();
@@ -77,9 +92,7 @@ inline bool waitForRest(QQuickItem* item, int timeoutMs = 5000)
     clock.start();
     QRectF before = item->mapRectToScene(item->boundingRect());
     while (clock.elapsed() < timeoutMs) {
-        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-        window->update();
-        if (!drawn.wait(int(qMax<qint64>(1, timeoutMs - clock.elapsed()))) || !guard)
+        if (!waitForFrame(window, int(qMax<qint64>(1, timeoutMs - clock.elapsed()))) || !guard)
             return false;
         const QRectF after = item->mapRectToScene(item->boundingRect());
         if (after == before)

@@ -262,9 +262,7 @@ private slots:
                     return true;
                 }(),
                 30000);
-            QSignalSpy drawn(window(), &QQuickWindow::frameSwapped);
-            window()->update();
-            QVERIFY(drawn.wait(5000));
+            QVERIFY(test::waitForFrame(window()));
             const QImage frame = window()->grabWindow();
             const qreal dpr = frame.devicePixelRatio();
             for (QQuickItem* p : shownPosters()) {
