@@ -25,6 +25,10 @@ FocusScope {
         id: focusDelay
         interval: 50
         onTriggered: {
+            // A panel open over the screen keeps the keys: a pointer passing
+            // over the tiles under it only moves the highlight.
+            if (Dialogs.openCount > 0)
+                return
             const item = controller.focusedIndex >= 0 ? grid.itemAtIndex(controller.focusedIndex) : null
             if (item)
                 item.forceActiveFocus()
@@ -33,7 +37,9 @@ FocusScope {
         }
     }
 
-    AfterLayout { onAfterFirstLayout: controller.focusedIndex = 0 }
+    // The first frame can come late on a busy machine, after the user has
+    // already moved the focus or opened a panel: that choice stays.
+    AfterLayout { onAfterFirstLayout: if (controller.focusedIndex < 0) controller.focusedIndex = 0 }
 
     // Each panel in the framed dialog: title, height, width.
     function open(entry: int) {
