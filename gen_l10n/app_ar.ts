@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>إضافة قائمة تشغيل</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>اختر ملفًا</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>اختيار قناة الدليل</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>اتصال</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>المتابعة بالبيانات المحفوظة</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>تعديل</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>لا يوجد شيء في قائمة التشغيل هذه.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>تفعيل الترجمة</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>لا يوجد اتصال: تُعرض القوائم المحفوظة.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>الدليل</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>لا توجد برامج لهذه القناة.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>تعذّر تحميل دليل البرامج: رفض الخادم الطلب.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>تعذّر تحميل دليل البرامج: لا يمكن الوصول إلى الخادم.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>فشل آخر استيراد للدليل: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>جارٍ استيراد الدليل…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>مطابقة تلقائية</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>لم يتم استيراد أي دليل بعد</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>فرق توقيت الدليل</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>عنوان http(s) أو ملف محلي</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>تمت مطابقة %1 قناة</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>مصادر الدليل</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>مباشر</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>يرجى إدخال اسم قائمة التشغيل</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>البرامج</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>شوهدت مؤخرًا</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>تحديث الدليل الآن</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>تعديل قائمة التشغيل</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>هذا العنوان لا يقدّم بثًا قابلًا للتشغيل.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>رفض الخادم البث.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>توقّف البث عن إرسال الصورة.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى خادم البث.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>الافتراضي</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>التحديث الآن</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>في انتظار قائمة القنوات المباشرة…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>في انتظار قائمة الأفلام…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>في انتظار تنزيل قائمة التشغيل…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>في انتظار رد مزوّد قائمة التشغيل…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>في انتظار قائمة المسلسلات…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>في انتظار رد الخادم…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Playlist hinzufügen</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Datei auswählen</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Kanal im Programmführer wählen</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Verbinden</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Mit gespeicherten Daten fortfahren</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>In dieser Playlist ist nichts enthalten.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Untertitel aktivieren</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Keine Verbindung: Die gespeicherten Listen werden angezeigt.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Keine Sendungen für diesen Kanal.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Die Programmübersicht konnte nicht geladen werden: Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Die Programmübersicht konnte nicht geladen werden: Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Der letzte Import des Programmführers ist fehlgeschlagen: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Programmführer wird importiert…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Automatisch zuordnen</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Noch kein Programmführer importiert</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Zeitversatz des Programmführers</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s)-Adresse oder lokale Datei</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 Kanäle zugeordnet</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Quellen des Programmführers</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -184,6 +248,10 @@
         <translation>Die neueste Version konnte nicht geprüft werden. Bitte später erneut versuchen.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Bitte einen Namen für die Playlist eingeben</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Sendungen</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Zuletzt gesehen</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Programmführer jetzt aktualisieren</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Playlist bearbeiten</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Diese Adresse liefert keinen abspielbaren Stream.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Der Server hat den Stream abgelehnt.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Der Stream sendet keine Bilder mehr.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Der Server des Streams ist nicht erreichbar.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Standard</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Warten auf die Liste der Live-Kanäle…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Warten auf die Liste der Filme…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Warten auf den Download der Playlist…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Warten auf die Antwort des Playlist-Anbieters…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Warten auf die Liste der Serien…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Warten auf die Antwort des Servers…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Προσθήκη λίστας αναπαραγωγής</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Επιλογή αρχείου</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Επιλογή καναλιού οδηγού</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Σύνδεση</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Συνέχεια με τα αποθηκευμένα δεδομένα</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Επεξεργασία</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Δεν υπάρχει τίποτα σε αυτή τη λίστα αναπαραγωγής.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Ενεργοποίηση υποτίτλων</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Δεν υπάρχει σύνδεση: εμφανίζονται οι αποθηκευμένες λίστες.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Οδηγός</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Δεν υπάρχουν προγράμματα για αυτό το κανάλι.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Ο οδηγός προγράμματος δεν φορτώθηκε: ο διακομιστής απέρριψε το αίτημα.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Ο οδηγός προγράμματος δεν φορτώθηκε: ο διακομιστής δεν είναι προσβάσιμος.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Η τελευταία εισαγωγή οδηγού απέτυχε: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Εισαγωγή οδηγού…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Αυτόματη αντιστοίχιση</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Δεν έχει εισαχθεί οδηγός ακόμα</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Χρονική μετατόπιση οδηγού</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Διεύθυνση http(s) ή τοπικό αρχείο</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Αντιστοιχίστηκαν %1 κανάλια</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Πηγές οδηγού</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Ζωντανά</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Εισαγάγετε όνομα λίστας αναπαραγωγής</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Προγράμματα</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Προβλήθηκαν πρόσφατα</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Ανανέωση οδηγού τώρα</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Επεξεργασία λίστας αναπαραγωγής</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Αυτή η διεύθυνση δεν δίνει ροή που μπορεί να αναπαραχθεί.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Ο διακομιστής απέρριψε τη ροή.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Η ροή σταμάτησε να στέλνει εικόνα.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Ο διακομιστής της ροής δεν είναι προσβάσιμος.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Προεπιλογή</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Ενημέρωση τώρα</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Αναμονή για τη λίστα ζωντανών καναλιών…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Αναμονή για τη λίστα ταινιών…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Αναμονή για τη λήψη της λίστας…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Αναμονή για απάντηση του παρόχου της λίστας…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Αναμονή για τη λίστα σειρών…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Αναμονή για απάντηση του διακομιστή…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

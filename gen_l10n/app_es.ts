@@ -3,6 +3,10 @@
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Añadir lista de reproducción</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Elegir archivo</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Elegir canal de la guía</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Conectar</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Continuar con los datos guardados</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>No hay nada en esta lista de reproducción.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Activar subtítulos</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Sin conexión: se muestran las listas guardadas.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>No hay programas para este canal.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>No se pudo cargar la guía de programas: el servidor rechazó la solicitud.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>No se pudo cargar la guía de programas: no se puede acceder al servidor.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>La última importación de la guía falló: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importando la guía…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Emparejar automáticamente</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Aún no se ha importado ninguna guía</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Desfase horario de la guía</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Dirección http(s) o archivo local</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 canales emparejados</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Fuentes de la guía</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>En vivo</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Introduce el nombre de la lista</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programas</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Vistos recientemente</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Actualizar guía ahora</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Editar lista de reproducción</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Esta dirección no ofrece una emisión reproducible.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>El servidor rechazó la emisión.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>La emisión dejó de enviar imágenes.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>No se puede acceder al servidor de la emisión.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Predeterminado</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Esperando la lista de canales en directo…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Esperando la lista de películas…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Esperando la descarga de la lista…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Esperando la respuesta del proveedor de la lista…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Esperando la lista de series…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Esperando la respuesta del servidor…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

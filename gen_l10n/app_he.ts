@@ -3,6 +3,10 @@
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>הוסף</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>הוספת פלייליסט</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>בחר קובץ</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>בחר ערוץ במדריך</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>התחברות</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>להמשיך עם הנתונים השמורים</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>עריכה</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>אין כלום בפלייליסט הזה.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>הפעלת כתוביות</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>אין חיבור: מוצגות הרשימות השמורות.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>מדריך</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>אין תוכניות לערוץ זה.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>לא ניתן לטעון את לוח השידורים: השרת דחה את הבקשה.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>לא ניתן לטעון את לוח השידורים: אין גישה לשרת.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>ייבוא המדריך האחרון נכשל: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>מייבא את המדריך…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>התאמה אוטומטית</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>עדיין לא יובא מדריך</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>הפרש שעות במדריך</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>כתובת http(s) או קובץ מקומי</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>הותאמו %1 ערוצים</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>מקורות המדריך</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>חי</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>יש להזין שם לרשימת ההשמעה</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>תוכניות</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>נצפו לאחרונה</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>רענן את המדריך עכשיו</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>עריכת פלייליסט</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>כתובת זו אינה מספקת שידור שניתן לנגן.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>השרת דחה את השידור.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>השידור הפסיק לשלוח תמונה.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>אין גישה לשרת של השידור.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>ברירת מחדל</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>עדכון עכשיו</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>ממתין לרשימת הערוצים החיים…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>ממתין לרשימת הסרטים…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>ממתין להורדת רשימת ההשמעה…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>ממתין לתשובת ספק רשימת ההשמעה…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>ממתין לרשימת הסדרות…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>ממתין לתשובת השרת…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

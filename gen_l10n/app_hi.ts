@@ -3,6 +3,10 @@
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>प्लेलिस्ट जोड़ें</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>फ़ाइल चुनें</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>गाइड चैनल चुनें</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>कनेक्ट करें</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>सहेजे गए डेटा के साथ जारी रखें</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>बदलाव करें</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>इस प्लेलिस्ट में कुछ भी नहीं है।</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>सबटाइटल चालू करें</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>कोई कनेक्शन नहीं: सहेजी गई सूचियाँ दिखाई जा रही हैं।</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>गाइड</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>इस चैनल के लिए कोई कार्यक्रम नहीं है।</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>कार्यक्रम गाइड लोड नहीं हो सका: सर्वर ने अनुरोध अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>कार्यक्रम गाइड लोड नहीं हो सका: सर्वर तक पहुँचा नहीं जा सकता।</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>पिछला गाइड आयात विफल रहा: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>गाइड आयात हो रही है…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>स्वचालित रूप से मिलाएँ</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>अभी तक कोई गाइड आयात नहीं हुई</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>गाइड समय अंतर</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) पता या स्थानीय फ़ाइल</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 चैनल मिलाए गए</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>गाइड स्रोत</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>लाइव</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>कृपया प्लेलिस्ट का नाम दर्ज करें</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>कार्यक्रम</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>हाल ही में देखे गए</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>गाइड अभी रीफ़्रेश करें</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>प्लेलिस्ट में बदलाव करें</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>यह पता चलाने योग्य स्ट्रीम नहीं देता।</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>सर्वर ने स्ट्रीम अस्वीकार कर दी।</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>स्ट्रीम ने चित्र भेजना बंद कर दिया।</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>स्ट्रीम के सर्वर तक पहुँचा नहीं जा सकता।</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>डिफ़ॉल्ट</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>अभी अपडेट करें</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>लाइव चैनलों की सूची की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>फ़िल्मों की सूची की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>प्लेलिस्ट डाउनलोड होने की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>प्लेलिस्ट प्रदाता के उत्तर की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>सीरीज़ की सूची की प्रतीक्षा की जा रही है…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>सर्वर के उत्तर की प्रतीक्षा की जा रही है…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

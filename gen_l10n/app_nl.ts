@@ -3,6 +3,10 @@
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Afspeellijst toevoegen</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Bestand kiezen</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Gidskanaal kiezen</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Verbinden</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Doorgaan met opgeslagen gegevens</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Er staat niets in deze afspeellijst.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Ondertiteling inschakelen</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Geen verbinding: de opgeslagen lijsten worden getoond.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Gids</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Geen programma's voor deze zender.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>De programmagids kon niet worden geladen: de server heeft het verzoek geweigerd.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>De programmagids kon niet worden geladen: de server is niet bereikbaar.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>De laatste import van de gids is mislukt: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Gids wordt geïmporteerd…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Automatisch koppelen</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Nog geen gids geïmporteerd</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Tijdverschuiving van de gids</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s)-adres of lokaal bestand</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 kanalen gekoppeld</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Gidsbronnen</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -184,6 +248,10 @@
         <translation>De nieuwste versie kon niet worden gecontroleerd. Probeer het later opnieuw.</translation>
     </message>
     <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_label">
         <source>Live</source>
         <translation>Live</translation>
     </message>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Voer een naam voor de playlist in</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programma's</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Recent bekeken</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Gids nu vernieuwen</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Afspeellijst bewerken</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Dit adres geeft geen afspeelbare stream.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>De server heeft de stream geweigerd.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>De stream stuurt geen beeld meer.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>De server van de stream is niet bereikbaar.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Standaard</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Nu bijwerken</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Wachten op de lijst met live-zenders…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Wachten op de lijst met films…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Wachten tot de playlist is gedownload…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Wachten op antwoord van de aanbieder van de playlist…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Wachten op de lijst met series…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Wachten op antwoord van de server…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

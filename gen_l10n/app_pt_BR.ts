@@ -47,6 +47,10 @@
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Continuar com os dados salvos</translation>
+    </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
         <translation>Você já tem a versão mais recente</translation>
@@ -71,6 +75,10 @@
         <source>Click Yes to delete the playlist. Click No to cancel</source>
         <translation>Clique em Sim para excluir a playlist. Clique em Não para cancelar.</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Não há nada nesta playlist.</translation>
+    </message>
     <message id="enter_m3u">
         <source>Enter M3U</source>
         <translation>Digite o M3U</translation>
@@ -87,6 +95,30 @@
         <source>No connection: showing the saved lists.</source>
         <translation>Sem conexão: mostrando as listas salvas.</translation>
     </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Nenhum programa para este canal.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Não foi possível carregar o guia de programação: o servidor recusou a solicitação.</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importando o guia…</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Nenhum guia importado ainda</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Ajuste de horário do guia</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Endereço http(s) ou arquivo local</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias de TV ao vivo</translation>
@@ -94,6 +126,10 @@
     <message id="latest_version_unknown">
         <source>The newest version could not be checked. Please try again later.</source>
         <translation>Não foi possível verificar a versão mais recente. Tente de novo mais tarde.</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Ao vivo</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -199,9 +235,49 @@
         <source>Edit Playlist</source>
         <translation>Editar playlist</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Este endereço não fornece uma transmissão reproduzível.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>O servidor recusou a transmissão.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>A transmissão parou de enviar imagem.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>O servidor da transmissão não está acessível.</translation>
+    </message>
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
         <translation>Configurações de legendas</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Aguardando a lista de canais ao vivo…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Aguardando a lista de filmes…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Aguardando o download da playlist…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Aguardando a resposta do provedor da playlist…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Aguardando a lista de séries…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Aguardando a resposta do servidor…</translation>
     </message>
 </context>
 </TS>

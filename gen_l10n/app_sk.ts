@@ -3,6 +3,10 @@
 <TS version="2.1" language="sk" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Pridať playlist</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Vybrať súbor</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Vybrať kanál sprievodcu</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Pripojiť</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Pokračovať s uloženými údajmi</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Upraviť</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>V tomto playliste nič nie je.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Zapnúť titulky</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Bez pripojenia: zobrazujú sa uložené zoznamy.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Sprievodca</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Pre tento kanál nie sú žiadne programy.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Programový sprievodca sa nepodarilo načítať: server žiadosť odmietol.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Programový sprievodca sa nepodarilo načítať: server je nedostupný.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Posledný import sprievodcu zlyhal: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importuje sa sprievodca…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Priradiť automaticky</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Zatiaľ nebol importovaný žiadny sprievodca</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Časový posun sprievodcu</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>Adresa http(s) alebo miestny súbor</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Priradených kanálov: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Zdroje sprievodcu</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Naživo</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Zadajte názov playlistu</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Programy</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Nedávno pozerané</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Obnoviť sprievodcu teraz</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Upraviť playlist</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Táto adresa neposkytuje prehrateľné vysielanie.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Server vysielanie odmietol.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Vysielanie prestalo posielať obraz.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Server vysielania je nedostupný.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Predvolené</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Aktualizovať teraz</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Čaká sa na zoznam živých kanálov…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Čaká sa na zoznam filmov…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Čaká sa na stiahnutie playlistu…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Čaká sa na odpoveď poskytovateľa playlistu…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Čaká sa na zoznam seriálov…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Čaká sa na odpoveď servera…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="sr" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Додај</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Додај плејлисту</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Izaberi datoteku</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Изабери канал водича</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Повежи</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Настави са сачуваним подацима</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Измени</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>У овој плејлисти нема ничега.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Укључи титлове</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Нема везе: приказују се сачуване листе.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Водич</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Нема програма за овај канал.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Водич кроз програм није учитан: сервер је одбио захтев.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Водич кроз програм није учитан: сервер није доступан.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Последњи увоз водича није успео: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Увоз водича…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Упари аутоматски</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Водич још није увезен</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Временски помак водича</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s) адреса или локална датотека</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>Упарено канала: %1</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Извори водича</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Уживо</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Унесите назив плејлисте</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Емисије</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Недавно гледано</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Освежи водич сада</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Измени плејлисту</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Ова адреса не даје стрим који може да се пусти.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Сервер је одбио стрим.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Стрим је престао да шаље слику.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Сервер стрима није доступан.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Подразумевано</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Ажурирај сада</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Чека се листа канала уживо…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Чека се листа филмова…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Чека се преузимање плејлисте…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Чека се одговор добављача плејлисте…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Чека се листа серија…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Чека се одговор сервера…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>Lägg till spellista</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>Välj fil</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>Välj guidekanal</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Anslut</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>Fortsätt med sparade data</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>Redigera</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>Det finns inget i den här spellistan.</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>Aktivera undertexter</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>Ingen anslutning: de sparade listorna visas.</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>Inga program för den här kanalen.</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>Programguiden kunde inte läsas in: servern avvisade begäran.</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>Programguiden kunde inte läsas in: servern går inte att nå.</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>Senaste importen av guiden misslyckades: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>Importerar guiden…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>Matcha automatiskt</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>Ingen guide importerad än</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>Tidsförskjutning för guiden</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>http(s)-adress eller lokal fil</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>%1 kanaler matchade</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Guidekällor</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>Direkt</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>Ange ett namn på spellistan</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>Program</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Senast sedda</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>Uppdatera guiden nu</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>Redigera spellista</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>Den här adressen ger ingen spelbar ström.</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>Servern avvisade strömmen.</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Strömmen slutade skicka bild.</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>Strömmens server går inte att nå.</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>Standard</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>Uppdatera nu</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>Väntar på listan med livekanaler…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>Väntar på listan med filmer…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>Väntar på att spellistan laddas ned…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>Väntar på svar från spellistans leverantör…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>Väntar på listan med serier…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>Väntar på svar från servern…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

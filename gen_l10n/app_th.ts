@@ -3,6 +3,10 @@
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
     <name></name>
+    <message id="add_guide_source">
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
         <translation>เพิ่มเพลย์ลิสต์</translation>
@@ -75,6 +79,10 @@
         <source>Choose File</source>
         <translation>เลือกไฟล์</translation>
     </message>
+    <message id="choose_guide_channel">
+        <source>Choose guide channel</source>
+        <translation>เลือกช่องในผังรายการ</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -86,6 +94,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>เชื่อมต่อ</translation>
+    </message>
+    <message id="continue_with_cache">
+        <source>Continue with saved data</source>
+        <translation>ดำเนินการต่อด้วยข้อมูลที่บันทึกไว้</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -119,6 +131,10 @@
         <source>Edit</source>
         <translation>แก้ไข</translation>
     </message>
+    <message id="empty_playlist">
+        <source>There is nothing in this playlist.</source>
+        <translation>ไม่มีอะไรในเพลย์ลิสต์นี้</translation>
+    </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
         <translation>เปิดคำบรรยาย</translation>
@@ -150,6 +166,54 @@
     <message id="from_cache_notice">
         <source>No connection: showing the saved lists.</source>
         <translation>ไม่มีการเชื่อมต่อ: กำลังแสดงรายการที่บันทึกไว้</translation>
+    </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>ผังรายการ</translation>
+    </message>
+    <message id="guide_empty">
+        <source>No programmes for this channel.</source>
+        <translation>ไม่มีรายการสำหรับช่องนี้</translation>
+    </message>
+    <message id="guide_failed_refused">
+        <source>The programme guide could not be loaded: the server refused the request.</source>
+        <translation>โหลดผังรายการไม่ได้: เซิร์ฟเวอร์ปฏิเสธคำขอ</translation>
+    </message>
+    <message id="guide_failed_unreachable">
+        <source>The programme guide could not be loaded: the server cannot be reached.</source>
+        <translation>โหลดผังรายการไม่ได้: ไม่สามารถเข้าถึงเซิร์ฟเวอร์ได้</translation>
+    </message>
+    <message id="guide_import_failed">
+        <source>The last guide import failed: %1</source>
+        <translation>การนำเข้าผังรายการครั้งล่าสุดล้มเหลว: %1</translation>
+    </message>
+    <message id="guide_import_running">
+        <source>Importing the guide…</source>
+        <translation>กำลังนำเข้าผังรายการ…</translation>
+    </message>
+    <message id="guide_match_automatic">
+        <source>Match automatically</source>
+        <translation>จับคู่อัตโนมัติ</translation>
+    </message>
+    <message id="guide_never_imported">
+        <source>No guide imported yet</source>
+        <translation>ยังไม่ได้นำเข้าผังรายการ</translation>
+    </message>
+    <message id="guide_offset">
+        <source>Guide time offset</source>
+        <translation>เวลาชดเชยของผังรายการ</translation>
+    </message>
+    <message id="guide_source_hint">
+        <source>http(s) address or local file</source>
+        <translation>ที่อยู่ http(s) หรือไฟล์ในเครื่อง</translation>
+    </message>
+    <message id="guide_source_matched">
+        <source>%1 channels matched</source>
+        <translation>จับคู่ได้ %1 ช่อง</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>แหล่งผังรายการ</translation>
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
@@ -186,6 +250,10 @@
     <message id="live">
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+    <message id="live_label">
+        <source>Live</source>
+        <translation>สด</translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
@@ -355,9 +423,17 @@
         <source>Please enter playlist name</source>
         <translation>โปรดป้อนชื่อเพลย์ลิสต์</translation>
     </message>
+    <message id="programmes">
+        <source>Programmes</source>
+        <translation>รายการ</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>ดูล่าสุด</translation>
+    </message>
+    <message id="refresh_guide_now">
+        <source>Refresh guide now</source>
+        <translation>รีเฟรชผังรายการตอนนี้</translation>
     </message>
     <message id="reload">
         <source>Reload</source>
@@ -439,6 +515,22 @@
         <source>Edit Playlist</source>
         <translation>แก้ไขเพลย์ลิสต์</translation>
     </message>
+    <message id="stream_failed_not_stream">
+        <source>This address does not give a playable stream.</source>
+        <translation>ที่อยู่นี้ไม่ได้ให้สตรีมที่เล่นได้</translation>
+    </message>
+    <message id="stream_failed_refused">
+        <source>The server refused the stream.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธสตรีม</translation>
+    </message>
+    <message id="stream_failed_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>สตรีมหยุดส่งภาพแล้ว</translation>
+    </message>
+    <message id="stream_failed_unreachable">
+        <source>The stream's server cannot be reached.</source>
+        <translation>ไม่สามารถเข้าถึงเซิร์ฟเวอร์ของสตรีมได้</translation>
+    </message>
     <message id="string_default">
         <source>Default</source>
         <translation>ค่าเริ่มต้น</translation>
@@ -482,6 +574,30 @@
     <message id="update_now">
         <source>Update Now</source>
         <translation>อัปเดตตอนนี้</translation>
+    </message>
+    <message id="waiting_for_channels">
+        <source>Waiting for the list of live channels…</source>
+        <translation>กำลังรอรายการช่องถ่ายทอดสด…</translation>
+    </message>
+    <message id="waiting_for_movies">
+        <source>Waiting for the list of movies…</source>
+        <translation>กำลังรอรายการภาพยนตร์…</translation>
+    </message>
+    <message id="waiting_for_playlist">
+        <source>Waiting for the playlist to download…</source>
+        <translation>กำลังรอดาวน์โหลดเพลย์ลิสต์…</translation>
+    </message>
+    <message id="waiting_for_provider">
+        <source>Waiting for the playlist's provider to answer…</source>
+        <translation>กำลังรอผู้ให้บริการเพลย์ลิสต์ตอบกลับ…</translation>
+    </message>
+    <message id="waiting_for_series">
+        <source>Waiting for the list of series…</source>
+        <translation>กำลังรอรายการซีรีส์…</translation>
+    </message>
+    <message id="waiting_for_server">
+        <source>Waiting for the server to answer…</source>
+        <translation>กำลังรอเซิร์ฟเวอร์ตอบกลับ…</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

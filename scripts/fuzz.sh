@@ -6,12 +6,12 @@
 # fault that comes back fails at once). A crash, hang, leak or sanitizer report
 # stops that target, leaves the input in build-fuzz/artifacts/ and makes the
 # script fail; the log of a failed target is printed.
-# Usage: scripts/fuzz.sh [seconds per target (default 25)] [m3u|provider_json|guide ...]
+# Usage: scripts/fuzz.sh [seconds per target (default 25)] [m3u|provider_json|guide|xmltv ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-25}"; shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(m3u provider_json guide)
+[ ${#targets[@]} -gt 0 ] || targets=(m3u provider_json guide xmltv)
 
 ./scripts/build.sh fuzz "${targets[@]/#/fuzz_}"
 
@@ -32,6 +32,7 @@ seed provider_json tests/data/provider/real/*/*.json tests/data/provider/shaped/
   fuzz/corpus/provider_json/*
 seed guide tests/data/provider/shaped/get_simple_data_table*.json tests/data/provider/shaped/get_short_epg.json \
   fuzz/corpus/guide/*
+seed xmltv tests/data/xmltv/* fuzz/corpus/xmltv/*
 
 pids=()
 for t in "${targets[@]}"; do

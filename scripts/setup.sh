@@ -9,14 +9,13 @@ PACKAGES=(
   qt6-httpserver-dev qt6-svg-dev qt6-translations-l10n
   libmpv-dev mpv qcoro-qt6-dev libsimdjson-dev zlib1g-dev libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev
-  liblzma-dev libexpat1-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qt-labs-platform
   qml6-module-qtquick-particles
   libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dri libglx-mesa0 libegl1
-  fonts-roboto fonts-noto-core fonts-wqy-microhei xvfb xauth x11-utils ffmpeg imagemagick
+  fonts-roboto fonts-noto-core fonts-wqy-microhei xvfb xauth x11-utils xdotool ffmpeg imagemagick
   clang libclang-rt-14-dev ccache
   dbus desktop-file-utils playerctl
 )

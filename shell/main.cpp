@@ -24,6 +24,8 @@ int main(int argc, char* argv[])
     nv::platform::quitOnTerminationSignals();
     QtWindowShell shell;
     const int status = QCoro::waitFor(nv::startApplication(shell));
+    if (status == nv::kHandedOverStatus)
+        return 0;
     if (status != 0)
         return status;
     const int code = app.exec();

@@ -5,13 +5,20 @@
 //             channels of the selected category
 //   reset     rebuild plus the list model's reset
 //   redraw    reset plus the list view drawing its new rows (QQuickView with
-//             the screen's own ChannelItem rows), up to the frame being swapped
+//             the screen's own ChannelItem rows), up to the frame being swapped;
+//             also while a guide import (2,000 channels x 10 days, about
+//             510,000 programmes) runs on the guide service's worker thread
 //
 // Each keystroke extends (or shortens) the text like a user typing and
 // erasing, so the filter narrows or falls back as it does on screen.
 // Run under a display (xvfb-run -a) for the redraw figures.
 #include "channels/channel_list_builder.h"
 #include "channels/channel_list_models.h"
+#include "guide/guide_service.h"
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -152,6 +159,60 @@ Item {
 }
 )";
 
+// A guide of 2,000 channels x 10 days in a file, and a playlist naming every
+// channel by its guide id; made once, the same bytes every run.
+constexpr qint64 kGuideStart = 1798761600;  // 2027-01-01 00:00 UTC
+
+struct GeneratedGuide {
+    QTemporaryDir dir;
+    nv::guide::PlaylistGuideInput input;
+};
+
+const GeneratedGuide& generatedGuide()
+{
+    static const GeneratedGuide* g = [] {
+        auto* out = new GeneratedGuide;
+        const QString path = out->dir.filePath(QStringLiteral("guide.xml"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return out;
+        auto stamp = [](qint64 t) {
+            return QDateTime::fromSecsSinceEpoch(t, QTimeZone::utc()).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+                   + " +0000";
+        };
+        static const char* words[] = {"Morning", "News", "Match", "Weather", "Kids", "Movie", "Night", "Show",
+                                      "Live", "Sport", "Music", "Cooking", "Travel", "History", "Science"};
+        QRandomGenerator rnd(21);
+        QByteArray chunk = "<?xml version=\"1.0\"?>\n<tv>\n";
+        for (int c = 0; c < 2000; ++c) {
+            const QByteArray id = "ch" + QByteArray::number(c) + ".bench";
+            chunk += "<channel id=\"" + id + "\"><display-name>Channel " + QByteArray::number(c) + "</display-name></channel>\n";
+            out->input.channels << nv::guide::PlaylistChannel{QString::number(c), QStringLiteral("Channel %1").arg(c),
+                                                              QString::fromLatin1(id), {}, {}};
+        }
+        for (int c = 0; c < 2000; ++c) {
+            const QByteArray id = "ch" + QByteArray::number(c) + ".bench";
+            for (qint64 t = kGuideStart; t < kGuideStart + 10 * 86400;) {
+                const qint64 length = 1800 + 1800 * qint64(rnd.bounded(3));
+                chunk += "<programme start=\"" + stamp(t) + "\" stop=\"" + stamp(t + length) + "\" channel=\"" + id
+                         + "\"><title>" + words[rnd.bounded(int(std::size(words)))] + " " + QByteArray::number(t % 97)
+                         + "</title><desc>A programme of the generated guide, long enough to be a description.</desc>"
+                           "</programme>\n";
+                t += length;
+            }
+            if (chunk.size() > (1 << 20)) {
+                f.write(chunk);
+                chunk.clear();
+            }
+        }
+        chunk += "</tv>\n";
+        f.write(chunk);
+        out->input.sources = {path};
+        return out;
+    }();
+    return *g;
+}
+
 struct RedrawRig {
     ChannelListBuilder builder;
     ChannelListModel model;
@@ -162,10 +223,23 @@ struct RedrawRig {
 };
 
 // state.range(0): 0 = a keystroke (rebuild, reset, frame), 1 = a frame of the
-// unchanged list (the floor: what drawing the window costs by itself).
+// unchanged list (the floor: what drawing the window costs by itself), 2 = a
+// keystroke while a guide import runs (started again whenever one ends).
 void BM_Redraw(benchmark::State& state)
 {
     const bool frameOnly = state.range(0) == 1;
+    const bool importing = state.range(0) == 2;
+    QTemporaryDir guideDir;
+    nv::guide::GuideService guide;
+    if (importing) {
+        if (generatedGuide().input.sources.isEmpty()) {
+            state.SkipWithError("cannot write the generated guide");
+            return;
+        }
+        guide.setClock([] { return kGuideStart + 3 * 86400; });
+        guide.openDatabase(guideDir.filePath(QStringLiteral("guide.sqlite")));
+    }
+    qint64 duringImport = 0, imports = 0, iterations = 0;
     RedrawRig rig;
     rig.builder.setCatalogue(catalogue().categories, catalogue().channels);
     rig.engine.addImportPath(QStringLiteral("qrc:/"));
@@ -198,6 +272,11 @@ void BM_Redraw(benchmark::State& state)
     size_t i = 0;
     double buildSeconds = 0;
     for (auto _ : state) {
+        if (importing && !guide.isImporting()) {
+            guide.refresh(generatedGuide().input);
+            ++imports;
+        }
+        ++iterations;
         const QString& text = keystrokes()[i++ % keystrokes().size()];
         QElapsedTimer t;
         t.start();
@@ -210,10 +289,21 @@ void BM_Redraw(benchmark::State& state)
             rig.model.setChannels(r.channels);
         waitFrame();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (importing && guide.isImporting())
+            ++duringImport;
     }
     state.counters["rebuild_ms"] = benchmark::Counter(buildSeconds * 1000, benchmark::Counter::kAvgIterations);
+    if (importing) {
+        // Keystrokes that ended with the import still running, and imports started.
+        state.counters["during_import"] = double(duringImport) / double(std::max<qint64>(iterations, 1));
+        state.counters["imports"] = double(imports);
+        QElapsedTimer guard;
+        guard.start();
+        while (guide.isImporting() && guard.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 }
-BENCHMARK(BM_Redraw)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Redraw)->Arg(1)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 //
 //   xvfb-run -a build/bin/bench_soak [--minutes 30] [--stall-every 5]
 //                                    [--zaps 500] [--sample-seconds 30] [--warmup-minutes 5]
+//                                    [--back-mib N | --back-as-forward]
+//   (the demuxer's back buffer: N MiB, or as large as the forward buffer and
+//   sharing its unused part; default: the live screen's own)
 #include "player/player_engine.h"
 #include "player/playback_watchdog.h"
 #include "player/video_item.h"
@@ -111,6 +114,23 @@ int intArg(int argc, char** argv, const char* name, int fallback)
 
 }  // namespace
 
+// An option given with a value (hasArg) or alone (hasFlag).
+bool hasArg(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
+bool hasFlag(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
@@ -120,6 +140,8 @@ int main(int argc, char** argv)
     const int zaps = intArg(argc, argv, "--zaps", 500);
     const int sampleSeconds = std::max(1, intArg(argc, argv, "--sample-seconds", 30));
     const int warmupMinutes = intArg(argc, argv, "--warmup-minutes", 5);
+    // The engine's back buffer in MiB (-1: the live screen's own setting).
+    const int backMib = hasArg(argc, argv, "--back-mib") ? intArg(argc, argv, "--back-mib", 0) : -1;
     qputenv("QT_LOGGING_RULES", "nuvarro.*.debug=false;nuvarro.*.info=false");
 
     test::LocalServer server;
@@ -131,7 +153,13 @@ int main(int argc, char** argv)
 
     QQuickWindow window;
     window.resize(640, 360);
-    PlayerEngine engine(EngineConfig::liveScreen());
+    EngineConfig config = EngineConfig::liveScreen();
+    if (backMib >= 0)
+        config.demuxerBackBytes = qint64(backMib) * 1024 * 1024;
+    // The back buffer as large as the forward one, sharing its unused part.
+    if (hasFlag(argc, argv, "--back-as-forward"))
+        config.demuxerBackBytes = -1;
+    PlayerEngine engine(config);
     if (!engine.isValid()) {
         std::fprintf(stderr, "no player engine\n");
         return 2;
@@ -209,6 +237,10 @@ int main(int argc, char** argv)
     const double perMinute = slope(afterWarmup);
     const QJsonObject out{
         {QStringLiteral("minutes"), minutes},
+        {QStringLiteral("demuxer_back_mib"), double(engine.config().demuxerBackBytes >= 0
+                                                        ? engine.config().demuxerBackBytes
+                                                        : engine.config().demuxerBytes) / (1024.0 * 1024.0)},
+        {QStringLiteral("back_shares_forward"), engine.config().demuxerBackBytes < 0},
         {QStringLiteral("stall_every_minutes"), stallEvery},
         {QStringLiteral("stalls"), stalls},
         {QStringLiteral("watchdog_reloads"), reloads},

@@ -2,6 +2,7 @@
 #include "main/env_file.h"
 #include "main/services.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "main/single_instance.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
@@ -68,6 +69,15 @@ QCoro::Task<int> startApplication(WindowShell& shell)
     QFile::setPermissions(appValues().storagePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                        | QFileDevice::ExeOwner);
 
+    // One program per profile: a second start shows the running one's window
+    // instead of waiting for the store it holds.
+    auto* instance = new SingleInstance(appValues().storagePath, qApp);
+    if (instance->claim() == SingleInstance::Role::HandedOver) {
+        std::printf("NuvarroIPTVPlayer: already running with this profile; its window was brought forward\n");
+        std::fflush(stdout);
+        co_return kHandedOverStatus;
+    }
+
     // 6. Core store.
     if (!co_await service<StorageRepository>().initCoreStorage())
         co_return fatal(QStringLiteral("cannot open the core store in %1").arg(appValues().storagePath));
@@ -113,6 +123,12 @@ QCoro::Task<int> startApplication(WindowShell& shell)
     if (!window)
         co_return fatal(QStringLiteral("the root is not a window"));
     shell.attach(window);
+    QObject::connect(instance, &SingleInstance::raiseRequested, window, [window] {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
     shell.notifyRootReady();
     co_return 0;
 }

@@ -1,4 +1,6 @@
 #include "main/services.h"
+#include "guide/guide_refresher.h"
+#include "guide/guide_service.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
@@ -45,6 +47,15 @@ void registerServices()
         return std::make_shared<DesktopLinks>(DesktopLinks::Addresses{s.youtubeWatchUrl(), s.portalUrl(), s.storeUrl()});
     });
     r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(service<StorageRepository>()); });
+    r.registerLazy<guide::GuideService>([] {
+        auto guide = std::make_shared<guide::GuideService>();
+        StorageRepository& storage = service<StorageRepository>();
+        guide->setDownloadLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
+        return guide;
+    });
+    r.registerLazy<guide::GuideRefresher>([] {
+        return std::make_shared<guide::GuideRefresher>(service<guide::GuideService>(), &service<SettingsRepository>());
+    });
 }
 
 AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
@@ -64,8 +75,11 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     services.links = &service<DesktopLinks>();
     services.values = &appValues();
     services.shell = &shell;
+    services.guide = &service<guide::GuideService>();
+    services.guideRefresher = &service<guide::GuideRefresher>();
     auto* context = new AppContext(services, &engine);
     context->install(engine);
+    services.guideRefresher->follow(context->contentBloc(), services.storage);
     return *context;
 }
 

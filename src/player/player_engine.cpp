@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <cmath>
 #include <mpv/client.h>
 #include <vector>
@@ -15,6 +16,14 @@ namespace nv {
 namespace {
 
 constexpr quint64 kLoadReply = 1;
+
+// libavformat names every address it opens for reading (a playlist, each of
+// its reloads, each segment), at the verbose level.
+bool isNetworkOpen(const mpv_event_log_message* log)
+{
+    return std::strncmp(log->prefix, "ffmpeg", 6) == 0 && std::strstr(log->text, ": Opening '")
+           && std::strstr(log->text, "' for reading");
+}
 constexpr qint64 kPositionIntervalMs = 100;
 
 // Container options for every stream. "file" is left out of the protocol list
@@ -127,7 +136,9 @@ PlayerEngine::PlayerEngine(const EngineConfig& config, QObject* parent) : QObjec
         m_core.reset();
         return;
     }
-    mpv_request_log_messages(handle, "warn");
+    // Verbose, for the network reads it lists (see isNetworkOpen); only
+    // warnings and errors are logged.
+    mpv_request_log_messages(handle, "v");
     for (quint64 id = 0; id < std::size(kObserved); ++id)
         mpv_observe_property(handle, id, kObserved[id].name, kObserved[id].format);
 
@@ -158,6 +169,8 @@ void PlayerEngine::applyOptions()
 {
     const bool render = m_config.videoOutput == EngineConfig::VideoOutput::Render;
     const QString buffer = QString::number(m_config.demuxerBytes);
+    const QString backBuffer =
+        QString::number(m_config.demuxerBackBytes >= 0 ? m_config.demuxerBackBytes : m_config.demuxerBytes);
     const std::pair<const char*, QString> options[] = {
         // embedding: no configuration files, scripts, terminal or key bindings
         {"config", QStringLiteral("no")},
@@ -171,7 +184,7 @@ void PlayerEngine::applyOptions()
         {"ao", m_config.audioOutput && hasAudioOutput() ? QString() : QStringLiteral("null")},
         // the player's fixed configuration
         {"demuxer-max-bytes", buffer},
-        {"demuxer-max-back-bytes", buffer},
+        {"demuxer-max-back-bytes", backBuffer},
         {"network-timeout", QStringLiteral("5")},
         {"cache", QStringLiteral("yes")},
         {"keep-open", QStringLiteral("yes")},
@@ -187,6 +200,11 @@ void PlayerEngine::applyOptions()
         {"volume-max", QString::number(kMaxVolume)},
         {"user-agent", AppConstants::USER_AGENT},
     };
+    // A back buffer of its own size: without this the back buffer also takes
+    // whatever the forward buffer leaves unused, which on a live stream is
+    // nearly all of it, so its own limit would never apply.
+    if (m_config.demuxerBackBytes >= 0)
+        mpv_set_option_string(m_core->handle(), "demuxer-donate-buffer", "no");
     for (const auto& [name, value] : options) {
         if (value.isNull())
             continue;
@@ -207,6 +225,8 @@ void PlayerEngine::open(const MediaItem& item)
     m_timeToFirstFrameMs = -1;
     m_restartSeen = false;
     m_lastError.clear();
+    m_failure = Failure::None;
+    m_opensWithoutFrame = 0;
     if (m_eof) {
         m_eof = false;
         emit completedChanged(false);
@@ -512,6 +532,8 @@ void PlayerEngine::handleEvent(const mpv_event& event)
             break;  // an item we already replaced
         m_fileActive = false;
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            if (m_failure == Failure::None && end->error == MPV_ERROR_UNKNOWN_FORMAT)
+                m_failure = Failure::NotAStream;
             QString message = QString::fromUtf8(mpv_error_string(end->error));
             if (!m_lastError.isEmpty())
                 message += QStringLiteral(": ") + m_lastError;
@@ -528,8 +550,23 @@ void PlayerEngine::handleEvent(const mpv_event& event)
         break;
     case MPV_EVENT_LOG_MESSAGE: {
         const auto* log = static_cast<mpv_event_log_message*>(event.data);
+        if (isNetworkOpen(log) && !m_firstFrame && isActive() && ++m_opensWithoutFrame == kOpensWithoutFrameLimit) {
+            // A live playlist that names itself: the container reader reloads
+            // it for ever, hundreds of times a second, and never fails. A
+            // real stream shows a frame long before this many reads.
+            qCWarning(lcPlayer) << "the stream gave no frame in" << m_opensWithoutFrame << "reads; stopped";
+            m_failure = Failure::NotAStream;
+            command({QStringLiteral("stop")});
+            emit errorOccurred(QStringLiteral("the stream gives no media"));
+        }
+        if (log->log_level > MPV_LOG_LEVEL_WARN)
+            break;
         // Addresses in engine messages may carry provider credentials.
         const QString text = redactUrl(QString::fromUtf8(log->text).trimmed());
+        // The first message that names a cause is the one that counts (an
+        // HTTP refusal comes as a warning).
+        if (m_failure == Failure::None)
+            m_failure = failureOf(text);
         if (log->log_level <= MPV_LOG_LEVEL_ERROR) {
             m_lastError = text;
             qCWarning(lcPlayer).noquote() << log->prefix << text;
@@ -541,6 +578,29 @@ void PlayerEngine::handleEvent(const mpv_event& event)
     default:
         break;
     }
+}
+
+PlayerEngine::Failure PlayerEngine::failureOf(const QString& message)
+{
+    const QString m = message.toLower();
+    // What the network layer of libavformat says when the server answered no.
+    if (m.contains(QLatin1String("http error 4")) || m.contains(QLatin1String("http error 5"))
+        || m.contains(QLatin1String("server returned 4")) || m.contains(QLatin1String("server returned 5")))
+        return Failure::Refused;
+    static const char* const unreachable[] = {"connection refused", "failed to resolve", "network is unreachable",
+        "connection timed out", "no route to host", "host is unreachable", "operation timed out",
+        "connection reset"};
+    for (const char* words : unreachable) {
+        if (m.contains(QLatin1String(words)))
+            return Failure::Unreachable;
+    }
+    static const char* const notStream[] = {"failed to recognize file format", "invalid data found",
+        "unrecognized format", "no streams found", "error when loading first segment", "mismatches allowed extensions"};
+    for (const char* words : notStream) {
+        if (m.contains(QLatin1String(words)))
+            return Failure::NotAStream;
+    }
+    return Failure::None;
 }
 
 void PlayerEngine::handleProperty(quint64 id, const mpv_event_property& property)

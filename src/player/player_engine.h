@@ -122,6 +122,13 @@ public:
     // Opened, and no frame yet.
     bool isLoading() const { return isActive() && !m_firstFrame; }
 
+    // Why the current item failed, as far as the engine's messages tell;
+    // None until it did (or when they did not say).
+    enum class Failure { None, Unreachable, Refused, NotAStream };
+    Failure failure() const { return m_failure; }
+    // The failure an engine error message names, None when it names none.
+    static Failure failureOf(const QString& message);
+
     // For the video renderer.
     std::shared_ptr<MpvCore> core() const { return m_core; }
 
@@ -200,6 +207,12 @@ private:
     QElapsedTimer m_loadClock;
     qint64 m_timeToFirstFrameMs = -1;
     QString m_lastError;
+    Failure m_failure = Failure::None;
+    // Network reads since the item was opened, before its first frame; at
+    // the limit the item is stopped as one that gives no media. A stream
+    // starts after a handful (playlists, keys, two or three segments).
+    int m_opensWithoutFrame = 0;
+    static constexpr int kOpensWithoutFrameLimit = 60;
 
     bool m_pause = false;
     bool m_idle = true;

@@ -3,6 +3,8 @@
 // dialog stack for the PIN prompt.
 #include "repositories/settings/settings_repository.h"
 #include "blocs/content/content_bloc.h"
+#include "guide/guide_service.h"
+#include "guide/playlist_input.h"
 #include "channels/channel_player_controller.h"
 #include "channels/channels_controller.h"
 #include "shared/widgets/dialogs.h"
@@ -23,6 +25,9 @@
 #include <QCoroTask>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     ContentBloc* m_bloc = nullptr;  // the context's
     std::unique_ptr<ChannelsController> m_screen;
+    guide::GuideService* m_guide = nullptr;  // the imported guide, when a test gives one
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
     int m_playlist = 0;
 
@@ -84,7 +90,9 @@ private:
 
     std::unique_ptr<AppContext> newContext() const
     {
-        return std::make_unique<AppContext>(m_repos->services());
+        AppServices services = m_repos->services();
+        services.guide = m_guide;
+        return std::make_unique<AppContext>(services);
     }
 
     std::unique_ptr<ChannelsController> newScreen() const
@@ -606,6 +614,53 @@ private slots:
         later.setContext(&context);
         QVERIFY(!later.openLastChannelAtStart());
         settings.setStartWithLastChannel(false);
+    }
+
+    void m3uChannelsGetTheImportedGuide()
+    {
+        // A guide that names the first channel by its name, hour by hour around now.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 hour = now - now % 3600;
+        auto stamp = [](qint64 t) {
+            return QDateTime::fromSecsSinceEpoch(t, QTimeZone::utc()).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+                   + " +0000";
+        };
+        QByteArray xml = "<?xml version=\"1.0\"?>\n<tv><channel id=\"eg\"><display-name>euro goals</display-name></channel>\n";
+        for (int i = -2; i < 6; ++i)
+            xml += "<programme start=\"" + stamp(hour + i * 3600) + "\" stop=\"" + stamp(hour + (i + 1) * 3600)
+                   + "\" channel=\"eg\"><title>Match " + QByteArray::number(i) + "</title></programme>\n";
+        xml += "</tv>\n";
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("guide.xml"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        f.close();
+        guide::GuideService service;
+        QVERIFY(service.openDatabase(dir.filePath(QStringLiteral("guide-live.sqlite"))));
+        m_guide = &service;
+
+        // The screen is up before the guide: it shows it as soon as the import is done.
+        open();
+        QTRY_VERIFY(m_screen->programsLoaded());
+        QCOMPARE(m_screen->programs()->rowCount(), 0);
+        QSignalSpy done(&service, &guide::GuideService::importFinished);
+        service.refresh(guide::guideInputFor(m_bloc->state().channels,
+                                             {GuideSource{file, GuideSource::Origin::User, true}}));
+        QVERIFY(done.wait(60000));
+        QVERIFY(done.at(0).at(0).value<guide::ImportResult>().ok);
+        QTRY_VERIFY(m_screen->programs()->rowCount() > 0);
+        QCOMPARE(column(*m_screen->programs(), "title").first(), QStringLiteral("Match 0"));
+        QVERIFY(m_bloc->state().channels.at(0)->currentProgram());
+
+        // A channel the guide does not name shows none.
+        m_screen->selectChannel(channelRow(QStringLiteral("City News")));
+        QTRY_VERIFY(m_screen->programsLoaded());
+        QCOMPARE(m_screen->programs()->rowCount(), 0);
+        m_screen.reset();
+        m_testers.clear();
+        m_context.reset();
+        m_guide = nullptr;
     }
 };
 

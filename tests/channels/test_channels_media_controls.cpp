@@ -258,6 +258,19 @@ private slots:
         QCOMPARE(property(kPlayer, QStringLiteral("CanGoNext")).toBool(), row + 1 < m_screen->channels()->rowCount());
         QCOMPARE(property(kPlayer, QStringLiteral("CanGoPrevious")).toBool(), row > 0);
         QCOMPARE(property(kPlayer, QStringLiteral("CanPause")).toBool(), true);
+        // A live channel has no length, even once the engine has guessed one
+        // from the stream; the rate is the engine's speed.
+        PlayerEngine* engine = bar()->engine();
+        QVERIFY(engine);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->duration() > 0 || engine->isPlaying(), 30000);
+        QVERIFY(!metadata().contains(QStringLiteral("mpris:length")));
+        QCOMPARE(property(kPlayer, QStringLiteral("Rate")).toDouble(), 1.0);
+        engine->setSpeed(0.5);
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("Rate")).toDouble(), 0.5);
+        QVERIFY(property(kPlayer, QStringLiteral("MinimumRate")).toDouble() <= 0.5);
+        engine->setSpeed(1.0);
+        QTRY_COMPARE(property(kPlayer, QStringLiteral("Rate")).toDouble(), 1.0);
+        QVERIFY(!metadata().contains(QStringLiteral("mpris:length")));
     }
 
     // Pause and Play are the overlay's pause: the engine stops, the watchdog

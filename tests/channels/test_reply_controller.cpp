@@ -213,6 +213,46 @@ private slots:
         QCOMPARE(m_bloc->state().programs.value_or(ProgramList()), m_screen->programs()->programs());
     }
 
+    // A guide that cannot be had leaves no blank page: the screen says why.
+    void saysWhyTheGuideIsEmpty_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("refused") << QStringLiteral("status") << QStringLiteral("guide_failed_refused");
+        QTest::newRow("not reachable") << QStringLiteral("unreachable") << QStringLiteral("guide_failed_unreachable");
+        QTest::newRow("cut short") << QStringLiteral("truncate") << QStringLiteral("guide_failed_unreachable");
+        QTest::newRow("unreadable") << QStringLiteral("types") << QStringLiteral("guide_empty");
+        QTest::newRow("has programmes") << QString() << QString();
+    }
+
+    void saysWhyTheGuideIsEmpty()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, key);
+        const QString apiUrl = appValues().playerApiUrl;
+        open([&] {
+            if (mode == QLatin1String("unreachable"))
+                return;
+            if (!mode.isEmpty())
+                QVERIFY(m_server->addFault({.action = QStringLiteral("get_simple_data_table"), .mode = mode, .code = 503}));
+        });
+        if (mode == QLatin1String("unreachable")) {
+            // The catalogue came; then the provider went away.
+            appValues().playerApiUrl = QStringLiteral("http://127.0.0.1:9/player_api.php?username=demo&password=demo1234");
+            m_screen = newScreen();
+        }
+        QTRY_VERIFY(m_screen->selectedChannel().isValid() && !m_screen->loading()
+                    && (!m_screen->guideMessage().isEmpty() || !m_screen->days().isEmpty()));
+        appValues().playerApiUrl = apiUrl;
+        if (key.isEmpty()) {
+            QVERIFY(!m_screen->days().isEmpty());
+            QVERIFY(m_screen->guideMessage().isEmpty());
+            return;
+        }
+        QCOMPARE(m_screen->guideMessage(), qtTrId(key.toUtf8().constData()));
+        QVERIFY(m_screen->days().isEmpty());
+    }
+
     // The screen keeps its choices to itself: the live screen's category and
     // channel in the content state stay as they were.
     void leavesTheLiveSelectionAlone()

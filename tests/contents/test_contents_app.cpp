@@ -302,6 +302,29 @@ private slots:
         QTRY_VERIFY(!failure->isVisible());
         QTRY_VERIFY(categories->hasActiveFocus());
     }
+
+    // An M3U playlist of channels only: the movie and series pages say that
+    // the playlist has nothing for them instead of showing blank lists.
+    void playlistWithoutMoviesSaysSo()
+    {
+        ContentBloc* bloc = context()->contentBloc();
+        QCoro::waitFor(bloc->loadContents(m_server->m3uUrl(QStringLiteral("live_screen.m3u"))));
+        QCOMPARE(bloc->state().status, ContentProcessStatus::LOADED);
+        QVERIFY(bloc->state().movies.isEmpty() && bloc->state().series.isEmpty());
+        QVERIFY(!bloc->state().channels.isEmpty());
+        for (const char* entry : {"menuEntry3", "menuEntry4"}) {
+            click(visibleItem(QString::fromLatin1(entry)));
+            QQuickItem* text = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((text = visibleItem(QStringLiteral("emptyPlaylistText"))), 20000);
+            QCOMPARE(text->property("text").toString(), qtTrId("empty_playlist"));
+            QVERIFY(!visibleItem(QStringLiteral("listFailureView")));
+            shoot(QByteArray(entry) == "menuEntry3" ? QStringLiteral("empty-movies") : QStringLiteral("empty-series"));
+        }
+        // The provider's lists again: the notice goes.
+        bloc->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(!bloc->state().series.isEmpty(), 30000);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("emptyPlaylistText")));
+    }
 };
 
 QTEST_MAIN(TestContentsApp)

@@ -353,6 +353,27 @@ private slots:
     }
 
     // The same screens laid out right to left.
+    // Right to left: the texts run from the right edge and the buttons and
+    // lines sit in the right half (the detail's text column starts right
+    // of the mirrored poster, in the left half, so a left-aligned line
+    // would start there).
+    void checkMirrored(std::initializer_list<const char*> names)
+    {
+        const qreal middle = window()->width() / 2.0;
+        for (const char* name : names) {
+            QQuickItem* item = visibleItem(QString::fromLatin1(name));
+            QVERIFY2(item, name);
+            const QVariant align = item->property("effectiveHorizontalAlignment");
+            if (align.isValid() && item->width() > middle) {
+                QTRY_VERIFY2(item->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight, name);
+                continue;
+            }
+            // Positioners lay out on the next frame.
+            QTRY_VERIFY2(item->mapToScene(QPointF(0, 0)).x() > middle,
+                         qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(item->mapToScene(QPointF(0, 0)).x())));
+        }
+    }
+
     void arabicScreens()
     {
         app()->setSelectedLanguage(QStringLiteral("ar"));
@@ -364,6 +385,8 @@ private slots:
         QTRY_VERIFY(visibleItem(QStringLiteral("contentDetailScreen")));
         auto* detail = findObject<ContentDetailController>(visibleItem(QStringLiteral("contentDetailScreen")));
         QTRY_VERIFY_WITH_TIMEOUT(!detail->loading() && detail->cast()->rowCount() > 0, 20000);
+        QTRY_VERIFY(visibleItem(QStringLiteral("castHeading")));
+        checkMirrored({"detailPlot", "detailGenre", "watchNowButton", "castHeading"});
         key(Qt::Key_Down);
         shoot(QStringLiteral("movie-detail"));
         key(Qt::Key_Up);
@@ -388,6 +411,7 @@ private slots:
         QTRY_VERIFY(visibleItem(QStringLiteral("seriesDetailScreen")));
         auto* seriesDetail = findObject<SeriesDetailController>(visibleItem(QStringLiteral("seriesDetailScreen")));
         QTRY_VERIFY_WITH_TIMEOUT(!seriesDetail->loading() && seriesDetail->episodes()->rowCount() > 0, 20000);
+        checkMirrored({"detailPlot", "detailGenre", "playButton"});
         shoot(QStringLiteral("series-detail"));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));

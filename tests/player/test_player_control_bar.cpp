@@ -604,6 +604,8 @@ void TestPlayerControlBar::watchdogReloadsADeadStreamThreeTimes()
     QCOMPARE(reloads, 3);
     QCOMPARE(bar->status(), Status::error);
     QVERIFY(bar->showsNoSignal());
+    // Nothing listens there: the picture says so in words.
+    QCOMPARE(bar->noSignalReason(), qtTrId("stream_failed_unreachable"));
     bar->tick();  // and it stays there quietly
     QCOMPARE(reloads, 3);
     QCOMPARE(bar->status(), Status::error);
@@ -626,9 +628,11 @@ void TestPlayerControlBar::watchdogGivesUpAfterTwentyOneBufferingSeconds()
         QVERIFY(bar->showsLoading());
     }
     QCOMPARE(watchdog()->counters().bufferingTicks, 21);
+    QVERIFY(bar->noSignalReason().isEmpty());
     bar->tick();  // the 22nd
     QCOMPARE(bar->status(), Status::error);
     QVERIFY(bar->showsNoSignal());
+    QCOMPARE(bar->noSignalReason(), qtTrId("stream_failed_stalled"));
     QCOMPARE(reload.count(), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/dialogs.h"
 #include "test_media.h"
 #include "views/app/translator.h"
 #include "views/widgets/player_control_bar_controller.h"
@@ -56,7 +57,10 @@ Rectangle {
     id: root
     required property QtObject engine
     required property PlayerControlBarController controller
+    property bool mirrored: false
     color: "black"
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
     VideoView {
         anchors.fill: parent
@@ -117,6 +121,7 @@ private slots:
     void pauseButtonOnlyOffLive();
     void loadingAndNoSignal();
     void pictureInPicture();
+    void trackDialogsCloseTheirOwnDialog();
 
 private:
     void build(ContentsType type);
@@ -426,11 +431,24 @@ void TestPlayerControlBarView::sidePanelChoices()
     QQuickItem* panel = item(QStringLiteral("sidePanel"));
     QTRY_COMPARE(panel->x() + panel->width(), m_root->width() - 16);
     QCOMPARE(item(QStringLiteral("subtitleSizeTitle"))->property("text").toString(), QStringLiteral("Subtitle Size (40)"));
+    // In the smallest window the panel reaches over the bottom bar and the
+    // picture-in-picture button: neither is drawn under it.
+    QCOMPARE(m_window->size(), Bar::kNormalWindow);
+    const QRectF panelArea = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    for (const char* name : {"bottomBar", "pipInButton"}) {
+        QQuickItem* under = item(QString::fromLatin1(name));
+        QVERIFY2(under, name);
+        if (!under->mapRectToScene(QRectF(0, 0, under->width(), under->height())).intersects(panelArea))
+            continue;
+        QTRY_VERIFY2(!under->isVisible(), name);
+    }
     shoot(QStringLiteral("player-side-panel"));
 
     click(QStringLiteral("speed_x2.0"));
     QVERIFY(!m_bar->sidePanelOpen());
     QTRY_COMPARE(m_engine->speed(), 2.0);
+    QTRY_VERIFY(shown(QStringLiteral("bottomBar")));
+    QVERIFY(item(QStringLiteral("pipInButton"))->isVisible());
 
     QSignalSpy aspect(m_bar.get(), &Bar::aspectRatioChosen);
     m_bar->openSidePanel();
@@ -524,6 +542,19 @@ void TestPlayerControlBarView::liveChannelInformationRow()
     QVERIFY(!item(QStringLiteral("rewindButton"))->isVisible());  // nor seek buttons
     QCOMPARE(m_bar->resolutionText(), QStringLiteral("160 x 120"));
     shoot(QStringLiteral("player-bars-live"));
+
+    // Right to left, the programme's progress fills from the right edge of its line.
+    QQuickItem* progress = item(QStringLiteral("programProgress"));
+    QVERIFY(progress);
+    const auto edges = [](QQuickItem* i) {
+        return std::pair{i->mapToScene(QPointF(0, 0)).x(), i->mapToScene(QPointF(i->width(), 0)).x()};
+    };
+    QCOMPARE(edges(progress).first, edges(progress->parentItem()).first);
+    m_root->setProperty("mirrored", true);
+    QTRY_COMPARE(edges(progress).second, edges(progress->parentItem()).second);
+    QVERIFY(edges(progress).first > edges(progress->parentItem()).first + 100);
+    shoot(QStringLiteral("player-bars-live-mirrored"));
+    m_root->setProperty("mirrored", false);
 
     // Without anything on air: the second programme is the next one, and the badge row shows.
     channel->setPrograms({program(start - 7200, start - 3600, "Early Show"), program(start - 3600, start, "Noon")});
@@ -643,6 +674,44 @@ void TestPlayerControlBarView::pictureInPicture()
     QTRY_VERIFY(m_window->windowStates() & Qt::WindowMaximized);
     QVERIFY(!(m_window->flags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(m_window->minimumSize(), Bar::kNormalWindow);
+}
+
+// A track list closes its own dialog, also when another one opened above it
+// meanwhile (a notice's busy layer, a prompt).
+void TestPlayerControlBarView::trackDialogsCloseTheirOwnDialog()
+{
+    build(ContentsType::movie);
+    if (QTest::currentTestFailed())
+        return;
+    play(test::Media::Tracks);
+    QTRY_VERIFY(!m_bar->audioDialog()->isEmpty());
+    Dialogs* dialogs = Dialogs::instance();
+    for (const bool choose : {false, true}) {
+        QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("playerControlBar")), "showTracks", Q_ARG(bool, false)));
+        QCOMPARE(dialogs->openCount(), 1);
+        const int tracks = dialogs->topmostId();
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+            if (at->objectName() == QLatin1String("trackList") && at->isVisible())
+                return at;
+            for (QQuickItem* child : at->childItems())
+                if (QQuickItem* hit = find(child))
+                    return hit;
+            return nullptr;
+        };
+        QTRY_VERIFY(find(m_window->contentItem()));
+        QQuickItem* list = find(m_window->contentItem());
+        QTRY_COMPARE(list->property("dialogId").toInt(), tracks);
+        const int busy = dialogs->showProgressing();
+        QVERIFY(dialogs->isOpen(busy));
+        if (choose)
+            QVERIFY(QMetaObject::invokeMethod(list, "confirm"));
+        else
+            QVERIFY(QMetaObject::invokeMethod(list, "cancelled"));
+        QVERIFY(!dialogs->isOpen(tracks));
+        QVERIFY(dialogs->isOpen(busy));
+        dialogs->close(busy);
+        QTRY_COMPARE(dialogs->openCount(), 0);
+    }
 }
 
 QTEST_MAIN(TestPlayerControlBarView)

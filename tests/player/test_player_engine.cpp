@@ -1,5 +1,6 @@
 // The engine against real libmpv (null video and audio output) on generated media.
 #include "http_probe.h"
+#include "player/mpv_core.h"
 #include "player/player_engine.h"
 #include "shared/config/app_values.h"
 #include "test_media.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mpv/client.h>
 
 using namespace nv;
 using nv::test::Media;
@@ -362,5 +364,38 @@ TEST(MediaItem, CarriesTheUserAgentHeaderAndNoLineBreaks)
 TEST(EngineConfig, BufferSizes)
 {
     EXPECT_EQ(EngineConfig{}.demuxerBytes, 33554432);
+    EXPECT_EQ(EngineConfig{}.demuxerBackBytes, -1);
     EXPECT_EQ(EngineConfig::liveScreen().demuxerBytes, 67108864);
+    EXPECT_EQ(EngineConfig::liveScreen().demuxerBackBytes, 16777216);
+}
+
+// What libmpv holds: the live screen's back buffer is 16 MiB and stays so
+// (it does not take the forward buffer's unused part); every other engine
+// keeps back as much as forward, libmpv's way.
+TEST(EngineConfig, BackBufferAsTheEngineHoldsIt)
+{
+    struct Case {
+        const char* name;
+        EngineConfig config;
+        const char* back;
+        const char* donate;
+    };
+    EngineConfig live = EngineConfig::liveScreen();
+    live.videoOutput = EngineConfig::VideoOutput::Null;
+    const Case cases[] = {
+        {"live screen", live, "16777216", "no"},
+        {"movie player", EngineConfig::headless(), "33554432", "yes"},
+    };
+    for (const Case& c : cases) {
+        PlayerEngine engine(c.config);
+        ASSERT_TRUE(engine.isValid()) << c.name;
+        mpv_handle* handle = engine.core()->handle();
+        char* back = mpv_get_property_string(handle, "demuxer-max-back-bytes");
+        char* donate = mpv_get_property_string(handle, "demuxer-donate-buffer");
+        ASSERT_TRUE(back && donate) << c.name;
+        EXPECT_STREQ(back, c.back) << c.name;
+        EXPECT_STREQ(donate, c.donate) << c.name;
+        mpv_free(back);
+        mpv_free(donate);
+    }
 }

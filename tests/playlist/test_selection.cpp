@@ -1,5 +1,6 @@
 // Playlist selection and provider detection against the bundled server.
 #include "session_harness.h"
+#include "repositories/content/content_repository.h"
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -338,4 +339,49 @@ TEST_F(Selection, SupersededStartSelectionStillReachesHomeOnce)
     EXPECT_EQ(app.playlists.currentSelectedPlaylistId(), b.id);
     ASSERT_EQ(app.catalogue.finished.size(), 1);
     EXPECT_EQ(app.catalogue.finished[0].m3uUrl, b.url);
+}
+
+// A plain M3U address whose kind an answered login found, and whose text is
+// cached, starts without asking the login again; after Reload, once the
+// cache is emptied, or when the address changes, it asks again. An address with an
+// account logs in every time, also after a refusal made it an M3U list.
+TEST_F(Selection, KnownM3uWithACachedTextSkipsTheLogin)
+{
+    const PlayListModel plain = playlist(QStringLiteral("31"), m3u());
+    const PlayListModel refused = playlist(QStringLiteral("32"), provider());
+    Installation app(backend().apiUrl());
+    app.playlists.updatePlayLists({plain, refused});
+    auto logins = [&] { return backend().requests(QStringLiteral("/player_api.php")).size(); };
+    auto selectAndCountLogins = [&](const PlayListModel& p) {
+        const qsizetype before = logins();
+        EXPECT_TRUE(QCoro::waitFor(app.repository.select(&app.context, p.id, false)));
+        EXPECT_EQ(app.catalogue.calls.last().m3uUrl, p.url);
+        EXPECT_TRUE(appValues().isM3uPlaylist);
+        return logins() - before;
+    };
+    const QString cacheKey = ContentRepository::M3U_CACHE_KEY;
+
+    EXPECT_EQ(selectAndCountLogins(plain), 1);  // the kind is not known yet
+    EXPECT_EQ(selectAndCountLogins(plain), 1);  // known, but nothing cached
+    app.storage.saveStringData(cacheKey, QStringLiteral("#EXTM3U\n"));
+    EXPECT_EQ(selectAndCountLogins(plain), 0);
+    EXPECT_EQ(selectAndCountLogins(plain), 0);
+    app.repository.askLoginOnNextSelection();  // Reload: the cache stays, the login is asked
+    EXPECT_EQ(selectAndCountLogins(plain), 1);
+    EXPECT_EQ(selectAndCountLogins(plain), 0);
+    app.storage.saveStringData(cacheKey, QString());  // a cache emptied
+    EXPECT_EQ(selectAndCountLogins(plain), 1);
+
+    // The same playlist id with an edited address is asked again.
+    app.storage.saveStringData(cacheKey, QStringLiteral("#EXTM3U\n"));
+    const PlayListModel edited = playlist(plain.id, base() + QStringLiteral("/m3u/real-small.m3u"));
+    app.playlists.updatePlayLists({edited, refused});
+    EXPECT_EQ(selectAndCountLogins(edited), 1);
+    EXPECT_EQ(selectAndCountLogins(edited), 0);
+
+    backend().fault({.path = QStringLiteral("/player_api.php"), .mode = QStringLiteral("status"), .code = 502});
+    EXPECT_EQ(selectAndCountLogins(refused), 1);
+    app.storage.saveStringData(cacheKey, QStringLiteral("#EXTM3U\n"));
+    EXPECT_EQ(app.storage.getStringData(PlaylistRepository::PLAYLIST_KIND_KEY), QStringLiteral("m3u"));
+    EXPECT_EQ(selectAndCountLogins(refused), 1);
 }

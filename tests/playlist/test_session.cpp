@@ -584,12 +584,14 @@ TEST_F(Session, PlaylistGivenAtStartIsAddedAndSelected)
     const QString address = PlaylistRepository::launchAddress(path);
     EXPECT_EQ(address, QUrl::fromLocalFile(path).toString());
     QString deviceId;
+    QString secret;
     {
         Installation app(backend().apiUrl());
         appValues().launchPlaylist = address;
         app.start();
         ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));
         deviceId = appValues().deviceId;
+        secret = app.storage.getCoreData(QStringLiteral("device-secret"));
         ASSERT_EQ(app.playlists.currentPlaylists().size(), 3);
         const PlayListModel added = app.playlists.currentPlaylists().last();
         EXPECT_EQ(added.url, address);
@@ -599,8 +601,10 @@ TEST_F(Session, PlaylistGivenAtStartIsAddedAndSelected)
         EXPECT_TRUE(appValues().launchPlaylist.isEmpty());
     }
     {
-        // The same file again on the same device: found, not added twice.
+        // The same file again on the same device (the same installation: it
+        // holds the device's secret): found, not added twice.
         Installation app(backend().apiUrl(), deviceId);
+        app.storage.saveCoreData(QStringLiteral("device-secret"), secret);
         appValues().launchPlaylist = address;
         app.start();
         ASSERT_TRUE(app.waitFor([&] { return app.homeRequests == 1; }));

@@ -5,6 +5,8 @@
 #include "repositories/settings/settings_repository.h"
 #include "blocs/content/content_bloc.h"
 #include "channels/channels_controller.h"
+#include "guide/guide_service.h"
+#include "guide/playlist_input.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -18,6 +20,8 @@
 #include "views/app/app_context.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
+#include <QDateTime>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -287,6 +291,89 @@ private slots:
         QCOMPARE(live.channels()->channels().at(live.selectedChannelIndex())->id().toString(), channel);
         SettingsRepository(m_repos->storage).setChannelSort(QString());
         m_repos->storage.saveStringData(ChannelsController::ORDER_KEY, QString());
+    }
+
+    // The programmes row over a real guide: the demo M3U playlist's channels
+    // with the bundled server's week of XMLTV imported into a guide database.
+    void programmesOpenTheirChannel()
+    {
+        m_screen.reset();
+        m_testers.clear();
+        m_context.reset();
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("search-guide"))));
+        appValues().isM3uPlaylist = true;
+        guide::GuideService service;
+        QVERIFY(service.openDatabase(QDir(appValues().storagePath).filePath(QStringLiteral("search-guide.sqlite"))));
+        AppServices services = m_repos->services();
+        services.guide = &service;
+        m_context = std::make_unique<AppContext>(services);
+        m_bloc = m_context->contentBloc();
+        QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl()));
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        QSignalSpy done(&service, &guide::GuideService::importFinished);
+        service.refresh(guide::guideInputFor(
+            m_bloc->state().channels,
+            {GuideSource{m_server->baseUrl() + QStringLiteral("/xmltv/demo.xml.gz"), GuideSource::Origin::Playlist, true}}));
+        QVERIFY(done.wait(60000));
+        QVERIFY(done.at(0).at(0).value<guide::ImportResult>().ok);
+
+        // A word of what is on one channel now: the search finds it, with the channel's name.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const ChannelPtr channel = m_bloc->state().channels.at(0);
+        const std::optional<guide::GuideProgramme> onAir = service.onAir(channel->id().toString(), now);
+        QVERIFY(onAir);
+        const QString word = onAir->title.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+        QVERIFY(!word.isEmpty());
+
+        m_screen = std::make_unique<SearchController>();
+        m_screen->setContext(m_context.get());
+        QAbstractItemModelTester tester(m_screen->programmes(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_screen->componentComplete();
+        QCOMPARE(m_screen->programmes()->count(), 0);  // no text, no programmes
+        m_screen->setText(word.toLower());
+        QVERIFY(m_screen->programmes()->count() > 0);
+        const QStringList titles = column(*m_screen->programmes(), "title");
+        for (const QString& t : titles)
+            QVERIFY2(t.contains(word, Qt::CaseInsensitive), qPrintable(t));
+        const int row = int(column(*m_screen->programmes(), "channelId").indexOf(channel->id().toString()));
+        QVERIFY(row >= 0);
+        QCOMPARE(column(*m_screen->programmes(), "channelName").at(row), channel->name().toString());
+        QVERIFY(!column(*m_screen->programmes(), "time").at(row).isEmpty());
+
+        // Nothing ends before now or starts after today.
+        const qint64 endOfDay =
+            QDateTime(QDateTime::fromSecsSinceEpoch(now).date().addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+        for (const guide::GuideProgramme& p : service.searchTitles(word, now, endOfDay))
+            QVERIFY(p.stop > now && p.start < endOfDay);
+        m_screen->setText(QStringLiteral("zzqx nothing airs this"));
+        QCOMPARE(m_screen->programmes()->count(), 0);
+        m_screen->setText(word);
+
+        // Keys: down through the rows to the programmes, along to the channel's, Enter opens it.
+        QVERIFY(m_screen->handleKey(Keyboard::ArrowDown));
+        while (m_screen->selectedRow() != int(SearchController::Programmes)) {
+            const int before = m_screen->selectedRow();
+            QVERIFY(m_screen->handleKey(Keyboard::ArrowDown));
+            QVERIFY(m_screen->selectedRow() != before);
+        }
+        for (int i = 0; i < row; ++i)
+            QVERIFY(m_screen->handleKey(Keyboard::ArrowRight));
+        QCOMPARE(m_screen->selectedIndex(), row);
+        QSignalSpy opened(m_screen.get(), &SearchController::channelOpened);
+        QVERIFY(m_screen->handleKey(Keyboard::Enter));
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), channel->id().toString());
+        ChannelsController live;
+        live.setContext(m_context.get());
+        QCOMPARE(live.channelId(), channel->id().toString());
+
+        // A click opens too.
+        m_screen->openItem(SearchController::Programmes, 0);
+        QTRY_COMPARE(opened.count(), 2);
+        QCOMPARE(opened.at(1).at(0).toString(), column(*m_screen->programmes(), "channelId").at(0));
+        m_screen.reset();
+        m_context.reset();
+        appValues().isM3uPlaylist = false;
     }
 };
 

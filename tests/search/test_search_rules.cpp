@@ -125,7 +125,7 @@ TEST(SearchKeys, MovesOverTheRows)
         const char* name;
         K::Key key;
         K::Position at;
-        int counts[3];
+        int counts[4];
         K::Position to;
         bool scroll, focusBox, open;
     } cases[] = {
@@ -146,6 +146,11 @@ TEST(SearchKeys, MovesOverTheRows)
         {"enter opens", K::Enter, {K::Movies, 1}, {3, 3, 3}, {K::Movies, 1}, false, false, true},
         {"enter on an empty row", K::Enter, {K::Channels, 0}, {0, 3, 3}, {K::Channels, 0}, false, false, false},
         {"enter past the end", K::Enter, {K::Series, 5}, {3, 3, 2}, {K::Series, 5}, false, false, false},
+        {"down to programmes", K::Down, {K::Series, 1}, {3, 3, 3, 2}, {K::Programmes, 0}, true, false, false},
+        {"down from programmes", K::Down, {K::Programmes, 1}, {3, 3, 3, 2}, {K::Programmes, 1}, false, false, false},
+        {"along the programmes", K::Right, {K::Programmes, 0}, {3, 3, 3, 2}, {K::Programmes, 1}, false, false, false},
+        {"up from programmes", K::Up, {K::Programmes, 1}, {3, 3, 3, 2}, {K::Series, 0}, true, false, false},
+        {"enter on a programme", K::Enter, {K::Programmes, 1}, {3, 3, 3, 2}, {K::Programmes, 1}, false, false, true},
     };
     for (const auto& c : cases) {
         const K::Move m = K::move(c.key, c.at, c.counts);
@@ -156,7 +161,7 @@ TEST(SearchKeys, MovesOverTheRows)
         EXPECT_EQ(m.focusBox, c.focusBox) << c.name;
         EXPECT_EQ(m.open, c.open) << c.name;
     }
-    const int counts[3] = {1, 1, 1};
+    const int counts[4] = {1, 1, 1, 1};
     EXPECT_FALSE(K::move(K::Enter, {K::None, -1}, counts).handled);
     EXPECT_FALSE(K::move(K::Other, {K::Movies, 0}, counts).handled);
 }

@@ -261,12 +261,13 @@ TEST(Backend, FurtherDemoPlaylistsForNewAndKnownDevices)
     plain.stop();
     LocalServer server(extra);
     ASSERT_TRUE(server.isRunning());
-    for (const QString& id : {deviceIdOf("new-device"), known.deviceId}) {
-        const Session s = authenticate(server, id);
+    // The known device proves itself with the secret it was issued.
+    for (const auto& [id, secret] : {std::pair{deviceIdOf("new-device"), QString()}, std::pair{known.deviceId, known.secret}}) {
+        const Session s = authenticate(server, id, secret);
         EXPECT_EQ(urlNames(s.answer), (QStringList{"Nuvarro Demo", "Demo M3U", "Backup Demo"}));
         EXPECT_EQ(s.answer.value("urls").toArray().at(2).toObject().value("url").toString(),
                   server.m3uUrl(QStringLiteral("backup-demo.m3u")));
         // Once only.
-        EXPECT_EQ(authenticate(server, id).answer.value("urls").toArray().size(), 3);
+        EXPECT_EQ(authenticate(server, s).answer.value("urls").toArray().size(), 3);
     }
 }

@@ -34,6 +34,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -322,7 +323,9 @@ private slots:
         QTest::newRow("left on 1 stays") << 1 << int(SettingController::Left) << 1;
         QTest::newRow("left on 2 goes to 7") << 2 << int(SettingController::Left) << 7;
         QTest::newRow("left on 7 goes to 1 (first occurrence)") << 7 << int(SettingController::Left) << 1;
-        QTest::newRow("down stops at 11") << 11 << int(SettingController::Down) << 11;
+        QTest::newRow("down from 11 to the guide's entries") << 11 << int(SettingController::Down) << 12;
+        QTest::newRow("down stops at 13") << 13 << int(SettingController::Down) << 13;
+        QTest::newRow("right on 12 stays") << 12 << int(SettingController::Right) << 12;
         QTest::newRow("tab goes on") << 4 << int(SettingController::Tab) << 5;
         QTest::newRow("up stops at 0") << 0 << int(SettingController::Up) << 0;
         QTest::newRow("nothing focused: entry 0") << -1 << int(SettingController::Down) << 0;
@@ -916,6 +919,30 @@ private slots:
         QCOMPARE(box->property("color").value<QColor>().rgba(), QColor(0, 0, 255).rgba());
         shoot(QStringLiteral("live-subtitle-style"));
         live->engine()->stop();
+
+        // The movie player's subtitle line, bound as its screen binds it
+        // (the line's bindings are evaluated before the context arrives).
+        QQmlComponent component(qmlEngine());
+        component.setData(R"(import QtQuick
+import Nuvarro
+Item {
+    Rectangle {
+        objectName: "probeBox"
+        color: player.subtitleBackground
+        Text { objectName: "probeText"; color: player.subtitleColor; font.pixelSize: player.subtitleSize }
+    }
+    PlayerScreenController { id: player; context: AppContext }
+}
+)", QUrl(QStringLiteral("qrc:/Nuvarro/SubtitleProbe.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY(probe);
+        auto* probeText = probe->findChild<QObject*>(QStringLiteral("probeText"));
+        auto* probeBox = probe->findChild<QObject*>(QStringLiteral("probeBox"));
+        QVERIFY(probeText && probeBox);
+        QCOMPARE(probeText->property("font").value<QFont>().pixelSize(), 60);
+        QCOMPARE(probeText->property("color").value<QColor>().rgba(), QColor(255, 255, 0).rgba());
+        QCOMPARE(probeBox->property("color").value<QColor>().rgba(), QColor(0, 0, 255).rgba());
     }
 
     // The subtitle panel and its colour picker by keyboard alone.

@@ -61,6 +61,7 @@ const Row kRows[] = {
     {Setting::DownloadLimitMb, "download-limit-mb", 256, 64, "64"},
     {Setting::GroupBackupSources, "group-backup-sources", true, false, "0"},
     {Setting::StartWithLastChannel, "start-with-last-channel", false, true, "1"},
+    {Setting::GuideOffsetMinutes, "guide-offset-minutes", 0, -90, "-90"},
 };
 
 }  // namespace
@@ -116,6 +117,8 @@ TEST_F(Settings, ReadsTheFormsEarlierVersionsStored)
         {Setting::SubtitleColor, "-65536", QColor::fromRgba(0xFFFF0000)},  // signed form of the same bits
         {Setting::SubtitleColor, "4294967296", QColor::fromRgba(0xFFFFFFFF)},  // too large: the default
         {Setting::SubtitleBackgroundColor, "red", QColor::fromRgba(0xDD000000)},
+        {Setting::GuideOffsetMinutes, "840", 840},
+        {Setting::GuideOffsetMinutes, "-721", 0},  // past -12 h: the default
         {Setting::ContentUpdatePeriod, "0", 0},
         {Setting::ContentUpdatePeriod, "-3", 1},
         {Setting::ContentUpdatePeriod, "x", 1},
@@ -154,6 +157,15 @@ TEST_F(Settings, TypedPropertiesAnnounceTheirOwnChange)
     settings.setPipPosition(1);
     EXPECT_EQ(pip.count(), 1);
     EXPECT_EQ(settings.property("pipPosition").toInt(), 1);
+    // The guide offset moves in half hours, within -12 h..+14 h.
+    QSignalSpy guide(&settings, &SettingsRepository::guideOffsetMinutesChanged);
+    settings.setGuideOffsetMinutes(44);
+    EXPECT_EQ(settings.guideOffsetMinutes(), 30);
+    settings.setGuideOffsetMinutes(-2000);
+    EXPECT_EQ(settings.guideOffsetMinutes(), -720);
+    settings.setGuideOffsetMinutes(900);
+    EXPECT_EQ(settings.guideOffsetMinutes(), 840);
+    EXPECT_EQ(guide.count(), 3);
 }
 
 TEST_F(Settings, InstallationEntriesTakeTheEnvironmentFile)

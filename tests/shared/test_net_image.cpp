@@ -6,8 +6,8 @@
 // placeholder while the process stays small.
 #include "shared/widgets/image_download_limits.h"
 #include "shared/widgets/image_network_factory.h"
-#include "support/local_server.h"
 #include "support/window_capture.h"
+#include "support/local_server.h"
 #include <QFile>
 #include <QImage>
 #include <QEventLoop>
@@ -112,7 +112,7 @@ private:
                 return true;
             }(),
             30000);
-        QVERIFY(test::waitForFrame(m_window.get()));
+        QVERIFY(nv::test::waitForFrame(m_window.get()));
         const QImage frame = m_window->grabWindow();
         QVERIFY(!frame.isNull());
         const qreal dpr = frame.devicePixelRatio();

@@ -519,6 +519,42 @@ TEST_F(KvStoreTest, LargeValuesSurviveRewritesOfSmallOnes)
     EXPECT_EQ(s.value(QStringLiteral("big"), QString()), QStringLiteral("small now"));
 }
 
+// A large value read as UTF-8 is held once: the bytes handed out become the
+// store's own, so a caller that keeps them (a catalogue pointing into its
+// playlist text) shares them with the store instead of doubling them. The
+// other values read at open, and what a reopen finds, stay as they were.
+TEST_F(KvStoreTest, LargeValueReadAsUtf8IsSharedWithTheStore)
+{
+    const QByteArray big(12 << 20, 'm');
+    {
+        KvStore s;
+        ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+        s.putUtf8(QStringLiteral("big"), big);
+        for (int i = 0; i < 50; ++i)
+            s.put(QStringLiteral("s%1").arg(i), QString::number(i));
+    }
+    {
+        KvStore s;
+        ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+        const QByteArray first = s.shareUtf8(QStringLiteral("big"));
+        const QByteArray second = s.shareUtf8(QStringLiteral("big"));
+        EXPECT_EQ(first, big);
+        EXPECT_EQ(first.constData(), second.constData());
+        EXPECT_GE(first.capacity() - first.size(), 64);  // a parser's room
+        EXPECT_EQ(s.valueSize(QStringLiteral("big")), big.size());
+        EXPECT_EQ(s.valueSize(QStringLiteral("absent")), 0);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(s.value(QStringLiteral("s%1").arg(i), QString()), QString::number(i));
+        s.put(QStringLiteral("s0"), QStringLiteral("changed"));
+        EXPECT_EQ(first, big);  // the caller's bytes do not move
+    }
+    KvStore s;
+    ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+    EXPECT_EQ(s.valueUtf8(QStringLiteral("big")), big);
+    EXPECT_EQ(s.value(QStringLiteral("s0"), QString()), QStringLiteral("changed"));
+    EXPECT_EQ(s.value(QStringLiteral("s49"), QString()), QStringLiteral("49"));
+}
+
 // Saves reach the file by themselves once the owner's event loop runs: no
 // flush needed, and nothing written by the caller waits for the disk.
 TEST_F(KvStoreTest, SavesReachTheFileFromTheEventLoop)

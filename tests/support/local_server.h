@@ -46,6 +46,7 @@ namespace nv::test {
 //   media        /media/movie.mkv|movie.mp4|episode.mkv|live-a.ts|live-b.ts (files, byte ranges),
 //                /media/live/live-a.ts (endless paced live), /hls/live.m3u8, /images/KIND/NAME,
 //                /guarded/live.ts and /guarded/token/live.ts (403 without their headers), /dead/live.ts (404)
+//                /hls/loop.m3u8 (a live playlist naming itself as its segment; ?as=variant: as its variant)
 // Generated catalogue ids (demo size): channels 1..30 (odd/even use two looks; 2 has catch-up, 4 has none),
 // movies 10000..10039 (10000 has TMDB id 550), series 1..12, episodes from 20000.
 class LocalServer {
@@ -88,8 +89,8 @@ public:
         QString path;    // "/api/authenticate"; a suffix of the path also matches; "/live/*" is a prefix
         QString action;  // player API action, e.g. "get_live_streams"
         QString stream;  // stream id (stream paths, catch-up, guide, vod_id, series_id)
-        QString mode;    // delay | hang | status | truncate | types | stall | drop | body
-        int ms = 0;      // delay: milliseconds
+        QString mode;    // delay | hang | status | truncate | types | stall | drop | body | trickle
+        int ms = 0;      // delay: milliseconds; trickle: between two bytes of the answer (10000 when 0)
         int code = 0;    // status: HTTP status (body: 200 unless given)
         int after = 0;   // stall / drop: seconds of data before
         int times = 0;   // 0: for ever; N: the next N matching requests only

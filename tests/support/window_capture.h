@@ -44,11 +44,10 @@ inline void collectObjects(QObject* o, QSet<QObject*>& seen, QList<QObject*>& ou
         collectObjects(content.value<QQuickItem*>(), seen, out);
 }
 
-// Waits until the window has drawn a frame asked for now. frameSwapped comes
-// from the render thread: it is queued to an object of this thread, never
-// delivered directly, since a receiver ending on this thread while the
-// render thread calls it (a QSignalSpy leaving its scope) is used after its
-// end and corrupts the heap.
+// Waits until the window has drawn a frame after now. frameSwapped comes from
+// the render thread: it is queued to this thread here, because a receiver
+// called on the render thread (a QSignalSpy's direct connection) races its own
+// deletion on this one, which crashed the programs now and then under load.
 inline bool waitForFrame(QQuickWindow* window, int timeoutMs = 5000)
 {
     if (!window)

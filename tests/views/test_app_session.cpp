@@ -15,6 +15,9 @@
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/splash_screen/splash_controller.h"
+#include "shared/utils/ticker.h"
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +163,110 @@ private slots:
         splash.reloadPlaylists();
         QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 30000);
         QVERIFY(!splash.noPlaylist());
+    }
+
+    // A start that hangs says, once the countdown has run out, what it waits
+    // for, and offers the saved data when there is some; taking it goes home
+    // at once instead of after the time-outs. The countdown is driven by hand.
+    void slowStartSaysWhatItWaitsFor_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("waitKey");
+        QTest::addColumn<int>("wait");
+
+        QTest::newRow("authentication, playlists stored")
+            << QStringLiteral("/api/authenticate") << QString() << true << QStringLiteral("waiting_for_server")
+            << int(SessionContext::Wait::Backend);
+        QTest::newRow("authentication, first start")
+            << QStringLiteral("/api/authenticate") << QString() << false << QStringLiteral("waiting_for_server")
+            << int(SessionContext::Wait::Backend);
+        QTest::newRow("provider login, catalogue cached")
+            << QStringLiteral("/player_api.php") << QString() << true << QStringLiteral("waiting_for_provider")
+            << int(SessionContext::Wait::Provider);
+        QTest::newRow("live channels, catalogue cached")
+            << QStringLiteral("/player_api.php") << QStringLiteral("get_live_streams") << true
+            << QStringLiteral("waiting_for_channels") << int(SessionContext::Wait::Channels);
+    }
+
+    void slowStartSaysWhatItWaitsFor()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, action);
+        QFETCH(bool, stored);
+        QFETCH(QString, waitKey);
+        QFETCH(int, wait);
+        auto& storage = service<StorageRepository>();
+        AppServices services;
+        services.storage = &storage;
+        services.util = &service<UtilRepository>();
+        services.playlists = &service<PlaylistRepository>();
+        services.content = &service<ContentRepository>();
+        m_server->clearFaults();
+        m_server->clearAuthOverrides();
+        {
+            // One good start first: playlists, the kind of playlist and the catalogue are saved.
+            AppContext context(services);
+            QSignalSpy screens(context.app(), &AppController::screenRequested);
+            context.app()->startSession();
+            QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 30000);
+        }
+        if (!stored)
+            storage.deleteCoreData(QStringLiteral("playlists"));
+        // The cache is out of date: this start downloads every list again.
+        storage.deleteCoreData(QStringLiteral("saved-content-update-date"));
+        // A login is a player API request without an action: hang only that one.
+        test::LocalServer::Fault hang{.path = path, .action = action, .mode = QStringLiteral("hang")};
+        if (path == QLatin1String("/player_api.php") && action.isEmpty())
+            hang.times = 1;
+        QVERIFY(m_server->addFault(hang));
+
+        AppContext context(services);
+        ManualTicker countdown;
+        context.app()->session()->setTicker(&countdown);
+        SplashController splash;
+        splash.setContext(&context);
+        QSignalSpy screens(context.app(), &AppController::screenRequested);
+        const QString expected = qtTrId(waitKey.toUtf8().constData());
+        splash.start();
+        // The start reaches the step that hangs (its countdown runs since the
+        // first step); then the time runs out.
+        SessionContext* session = context.app()->session();
+        QTRY_COMPARE_WITH_TIMEOUT(int(session->waitingFor()), wait, 15000);
+        QVERIFY(countdown.isActive());
+        QCOMPARE(countdown.interval(), SessionContext::kSlowWaitMs);
+        QVERIFY(splash.waitMessage().isEmpty());
+        QVERIFY(!splash.canContinueWithCache());
+        QSignalSpy changes(&splash, &SplashController::waitChanged);
+        QVERIFY(countdown.fire());
+        QTRY_COMPARE_WITH_TIMEOUT(splash.waitMessage(), expected, 15000);
+        QVERIFY(changes.count() > 0);
+        QCOMPARE(splash.canContinueWithCache(), stored);
+        QCOMPARE(screens.count(), 0);
+        if (!stored) {
+            // Nothing saved: the start keeps waiting (and says so); the fault's end lets it go on.
+            splash.continueWithCache();
+            QCOMPARE(screens.count(), 0);
+            m_server->clearFaults();
+            session->setWaiting(SessionContext::Wait::None);
+            QVERIFY(splash.waitMessage().isEmpty());
+            service<PlaylistRepository>().http().abortAll();
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        splash.continueWithCache();
+        QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 20000);
+        QVERIFY2(clock.elapsed() < 20000, "went home through a time-out, not the saved data");
+        QVERIFY(splash.waitMessage().isEmpty());
+        QCOMPARE(context.app()->contentBloc()->state().status, ContentProcessStatus::LOADED);
+        QVERIFY(!context.app()->contentBloc()->state().channels.isEmpty());
+        QVERIFY(!context.app()->contentBloc()->state().movies.isEmpty());
+        m_server->clearFaults();
+        // The lists were not refreshed: the next start asks for them again.
+        if (!action.isEmpty())
+            QVERIFY(storage.getCoreData(QStringLiteral("saved-content-update-date")).isEmpty());
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -824,6 +825,26 @@ private slots:
             QCOMPARE(lists.left() > preview.left(), rtl);
             QCOMPARE(categories.left() > channels.left(), rtl);
             shoot(QStringLiteral("live-tv"));
+            // The screen's title speaks the language too.
+            const QString title = visibleItem(QStringLiteral("liveTitle"))->property("text").toString();
+            QCOMPARE(title, qtTrId("live_label"));
+            QCOMPARE(title == QStringLiteral("Live"), !rtl);
+
+            // Another category leaves the guide rows of the channel still
+            // playing in the preview.
+            QTRY_VERIFY_WITH_TIMEOUT(screen->programsLoaded() && screen->programs()->count() > 0, 20000);
+            const QString playing = screen->channelId();
+            const int rows = screen->programs()->count();
+            const int category = screen->selectedCategoryIndex();
+            const int other = category + 1 < screen->categories()->rowCount() ? category + 1 : category - 1;
+            screen->selectCategory(other);
+            QTRY_COMPARE(screen->selectedCategoryIndex(), other);
+            QCOMPARE(screen->channelId(), playing);
+            QCOMPARE(screen->programs()->count(), rows);
+            QVERIFY(screen->programsLoaded());
+            screen->selectCategory(category);
+            QTRY_COMPARE(screen->selectedCategoryIndex(), category);
+            QCOMPARE(screen->programs()->count(), rows);
 
             // The full-window player with its bars.
             screen->previewClicked();
@@ -923,6 +944,48 @@ private slots:
         click(find(QStringLiteral("noButton"), popup));
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QCOMPARE(m_exitStatus, -1);
+        QVERIFY(m_server->clearFaults());
+    }
+
+    // A notice during the start is drawn over the splash animation, and the
+    // notice layer loads without errors.
+    void noticeShowsAboveTheSplash()
+    {
+        stopApp();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("ToastLayer|Overlay is not defined")));
+        QVERIFY(m_server->addFault({.path = QStringLiteral("/api/authenticate"), .mode = QStringLiteral("hang")}));
+        startApp(m_home.path() + QStringLiteral("/hanging-notice"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("splashScreen")));
+        QQuickItem* animation = visibleItem(QStringLiteral("loadingGif"));
+        QVERIFY(animation);
+        QObject* timer = find<QObject>(QStringLiteral("toastTimer"));
+        QVERIFY(timer);
+        // Wide enough to cross the animation in the middle of the window.
+        Dialogs::instance()->showToast(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), animation->y() + 20, 900);
+        timer->setProperty("running", false);
+        QObject* notice = find<QObject>(QStringLiteral("toastPopup"));
+        QVERIFY(notice);
+        QTRY_COMPARE(notice->property("opacity").toReal(), 1.0);
+        QQuickItem* text = find(QStringLiteral("toastText"));
+        QVERIFY(text);
+        // The window's overlay holds the notice: its layer is above every screen.
+        QQuickItem* overlay = text;
+        while (overlay->parentItem() && overlay->parentItem() != window()->contentItem())
+            overlay = overlay->parentItem();
+        QCOMPARE(QString::fromLatin1(overlay->metaObject()->className()), QStringLiteral("QQuickOverlay"));
+        // Where the notice crosses the animation, its white letters are drawn.
+        const QRectF crossing = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()))
+                                    .intersected(animation->mapRectToScene(QRectF(0, 0, animation->width(), animation->height())));
+        QVERIFY(!crossing.isEmpty());
+        const QImage image = window()->grabWindow();
+        int white = 0;
+        for (int y = int(crossing.top()); y < int(crossing.bottom()); ++y)
+            for (int x = int(crossing.left()); x < int(crossing.right()); ++x)
+                white += image.pixelColor(x, y).lightness() > 180 ? 1 : 0;
+        shoot(QStringLiteral("splash-notice"));
+        QVERIFY2(white > 30, qPrintable(QString::number(white)));
+        timer->setProperty("running", true);
+        QTRY_VERIFY(!notice->property("visible").toBool());
         QVERIFY(m_server->clearFaults());
     }
 

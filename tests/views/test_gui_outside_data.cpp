@@ -262,7 +262,7 @@ private slots:
                     return true;
                 }(),
                 30000);
-            QVERIFY(test::waitForFrame(window()));
+            QVERIFY(nv::test::waitForFrame(window()));
             const QImage frame = window()->grabWindow();
             const qreal dpr = frame.devicePixelRatio();
             for (QQuickItem* p : shownPosters()) {

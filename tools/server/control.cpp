@@ -30,7 +30,7 @@ std::optional<FaultRule::Mode> parseMode(const std::string& s)
 {
     using M = FaultRule::Mode;
     static const std::map<std::string, M> modes = {{"delay", M::Delay}, {"hang", M::Hang}, {"status", M::Status},
-        {"truncate", M::Truncate}, {"types", M::Types}, {"stall", M::Stall}, {"drop", M::Drop}, {"body", M::Body}};
+        {"truncate", M::Truncate}, {"types", M::Types}, {"stall", M::Stall}, {"drop", M::Drop}, {"body", M::Body}, {"trickle", M::Trickle}};
     const auto it = modes.find(s);
     if (it == modes.end())
         return std::nullopt;
@@ -100,6 +100,7 @@ const char* modeName(FaultRule::Mode mode)
     case FaultRule::Mode::Stall: return "stall";
     case FaultRule::Mode::Drop: return "drop";
     case FaultRule::Mode::Body: return "body";
+    case FaultRule::Mode::Trickle: return "trickle";
     }
     return "?";
 }
@@ -141,7 +142,7 @@ bool Control::addFault(const httplib::Params& params, std::string* error)
     const auto mode = parseMode(get("mode"));
     if (!mode) {
         if (error)
-            *error = "mode must be one of delay, hang, status, truncate, types, stall, drop, body";
+            *error = "mode must be one of delay, hang, status, truncate, types, stall, drop, body, trickle";
         return false;
     }
     rule.mode = *mode;
@@ -163,6 +164,8 @@ bool Control::addFault(const httplib::Params& params, std::string* error)
         rule.body = get("body");
         rule.type = get("type").empty() ? std::string("text/html") : get("type");
     }
+    if (rule.mode == FaultRule::Mode::Trickle && rule.ms <= 0)
+        rule.ms = 10000;
     if (rule.mode == FaultRule::Mode::Delay && rule.ms <= 0) {
         if (error)
             *error = "delay needs ms=N";

@@ -14,13 +14,13 @@ namespace nvs {
 // ends with "*"), `action` (the player API action) and `stream` (the stream id
 // of a stream path, catch-up or guide request, or vod_id / series_id).
 struct FaultRule {
-    enum class Mode { Delay, Hang, Status, Truncate, Types, Stall, Drop, Body };
+    enum class Mode { Delay, Hang, Status, Truncate, Types, Stall, Drop, Body, Trickle };
     int id = 0;
     std::string path;
     std::string action;
     std::string stream;
     Mode mode = Mode::Delay;
-    int ms = 0;       // delay
+    int ms = 0;       // delay; trickle: pause between bytes (10000 when not given)
     int code = 500;   // status
     int after = 0;    // stall / drop: seconds of data first
     int times = -1;   // remaining uses; -1 unlimited

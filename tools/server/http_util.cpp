@@ -99,9 +99,27 @@ std::string normalisePath(const std::string& path)
     return out;
 }
 
+namespace {
+
+// The whole body announced, then one byte at a time with `ms` between them:
+// a server that never goes silent long enough for a read time-out, yet
+// would take for ever to finish.
+void trickle(httplib::Response& res, std::shared_ptr<const std::string> body, int ms, const char* type)
+{
+    res.set_content_provider(body->size(), type, [body, ms](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0 && !sleepUnlessStopping(ms))
+            return false;
+        return sink.write(body->data() + offset, 1);
+    });
+}
+
+}  // namespace
+
 void sendBody(httplib::Response& res, std::string body, int status, const char* type)
 {
     res.status = status;
+    if (const FaultRule* f = currentFault(FaultRule::Mode::Trickle); f && !body.empty())
+        return trickle(res, std::make_shared<const std::string>(std::move(body)), f->ms, type);
     if (const FaultRule* f = currentFault(FaultRule::Mode::Truncate); f && body.size() > 1) {
         // Announce the full length, send half of it and close the connection.
         auto full = std::make_shared<std::string>(std::move(body));
@@ -131,7 +149,8 @@ void sendText(httplib::Response& res, const std::string& body, int status, const
 
 void sendSharedJson(httplib::Response& res, std::shared_ptr<const std::string> body)
 {
-    if (currentFault(FaultRule::Mode::Types) || currentFault(FaultRule::Mode::Truncate))
+    if (currentFault(FaultRule::Mode::Types) || currentFault(FaultRule::Mode::Truncate)
+        || currentFault(FaultRule::Mode::Trickle))
         return sendJson(res, *body);
     res.status = 200;
     const size_t size = body->size();

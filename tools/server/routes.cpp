@@ -71,6 +71,17 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
     server.Get("/hls/live.m3u8", [&ctx](const httplib::Request& req, httplib::Response& res) {
         sendText(res, ctx.media->hlsPlaylist(baseUrl(req) + "/hls/seg/"), 200, "application/vnd.apple.mpegurl");
     });
+    // A playlist that names itself as its one entry (?as=variant: as its one
+    // variant stream instead of its one segment): no frame ever comes of it.
+    server.Get("/hls/loop.m3u8", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string self = "loop.m3u8" + std::string(param(req, "as") == "variant" ? "?as=variant" : "");
+        std::string text = "#EXTM3U\n";
+        if (param(req, "as") == "variant")
+            text += "#EXT-X-STREAM-INF:BANDWIDTH=800000\n" + self + "\n";
+        else
+            text += "#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.000,\n" + self + "\n";
+        sendText(res, text, 200, "application/vnd.apple.mpegurl");
+    });
     server.Get(R"(/hls/seg/([0-4])\.ts)", [&ctx](const httplib::Request& req, httplib::Response& res) {
         const std::string n = param(req, "n");
         ctx.media->serveHlsSegment(res, std::stoi(req.matches[1]), n.empty() ? -1 : toId(n));

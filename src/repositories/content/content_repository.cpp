@@ -18,7 +18,7 @@ namespace {
 
 const QString kUpdatePeriodKey = QStringLiteral("content-update-period");
 const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
-const QString kM3uKey = QStringLiteral("saved-m3u-data");
+const QString kM3uKey = ContentRepository::M3U_CACHE_KEY;
 const QString kDatePattern = QStringLiteral("yyyy-MM-dd HH");
 // "continue-watching" or "recent", "all" and "favorites" head every category list.
 constexpr qsizetype kSpecialCategoryCount = 3;
@@ -139,10 +139,40 @@ void ContentRepository::beginCatalogueLoad()
     m_refreshing = takeRefreshRequest();
     if (m_refreshing)
         stale = true;
-    m_stale = stale;
     m_failures = CatalogueFailures();
+    if (std::exchange(m_preferCacheNext, false) && stale && hasCachedCatalogue()) {
+        // The saved lists stand in; the date stays, so the next start asks again.
+        m_stale = false;
+        m_refreshing = false;
+        return;
+    }
+    m_stale = stale;
     if (stale)
         m_storage.saveCoreData(kUpdateDateKey, now.toString(kDatePattern));
+}
+
+bool ContentRepository::hasCachedCatalogue() const
+{
+    for (const QString& key : {QStringLiteral("saved-channels"), QStringLiteral("saved-movies"),
+                               QStringLiteral("saved-series"), kM3uKey}) {
+        if (m_storage.hasStringData(key))
+            return true;
+    }
+    return false;
+}
+
+void ContentRepository::preferCache(bool nextLoad)
+{
+    if (nextLoad) {
+        m_preferCacheNext = true;
+        return;
+    }
+    if (m_stale) {
+        m_stale = false;
+        // This load marked the cache fresh when it began: undo that, so the
+        // next start downloads the lists again.
+        m_storage.saveCoreData(kUpdateDateKey, QString());
+    }
 }
 
 void ContentRepository::storeDownloaded(const QString& key, qsizetype elements, const QByteArray& text)
@@ -299,6 +329,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 {
     if (type == ContentsType::movie)
         beginCatalogueLoad();
+    notifyList(type);
     const CachedList cached = categoryList(type);
     auto makeBuild = [type] {
         return [type](JsonListReader& r, QByteArray& t, qsizetype* n) { return provider::buildCategories(r, t, type, n); };
@@ -312,6 +343,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 {
+    notifyList(type);
     const CachedList cached = contentList(type);
     auto makeBuild = [this, type] {
         return [type, lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
@@ -324,6 +356,7 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
 
 QCoro::Task<ChannelList> ContentRepository::getChannels()
 {
+    notifyList(ContentsType::channel);
     auto makeBuild = [this] {
         return [lists = PersonalLists::read(m_storage)](JsonListReader& r, QByteArray& t, qsizetype* n) {
             return provider::buildChannels(r, t, lists, n);
@@ -337,10 +370,12 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
 {
     const quint64 store = m_storage.dataStoreGeneration();
     m_failures = CatalogueFailures();
+    notifyList(ContentsType::m3u);
     // After Reload the playlist is downloaded again; the kept text stays
     // until the new one has been parsed, and stands in when offline.
     const bool refresh = takeRefreshRequest();
-    QByteArray kept = m_storage.getStringDataUtf8(kM3uKey);
+    // The records point into the text: the store keeps these same bytes.
+    QByteArray kept = m_storage.shareStringDataUtf8(kM3uKey);
     Source source;
     M3uOptions options;
     options.groupBackups = SettingsRepository(m_storage).groupBackupSources();

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 namespace nv {
 
@@ -57,6 +58,8 @@ public:
     // disk, until a new list has been read in its place; offline the cached
     // lists stand in. A list the provider now answers empty is no longer cached.
     void refreshOnNextLoad();
+    // The data store key of an M3U playlist's text as downloaded.
+    static inline const QString M3U_CACHE_KEY = QStringLiteral("saved-m3u-data");
 
     // Decides whether this load reads the cache (see the class comment);
     // getCategories(movie) calls it.
@@ -82,7 +85,24 @@ public:
 
     HttpClient& http() { return m_http; }
 
+    // --- a start that does not want to wait ----------------------------------
+    // Told the kind of each catalogue list as its read begins (movie, series,
+    // channel; m3u for a whole M3U playlist), so the start can say what it waits for.
+    void setListObserver(std::function<void(ContentsType)> observer) { m_listObserver = std::move(observer); }
+    // Whether the open data store holds any cached list.
+    bool hasCachedCatalogue() const;
+    // The user chose the cache over waiting: the lists of the running load
+    // (nextLoad: of the next load) come from the cache where it has them,
+    // and the next start downloads them again. Downloads in flight are
+    // stopped by aborting http(); they fall back to their cached text.
+    void preferCache(bool nextLoad);
+
 private:
+    void notifyList(ContentsType type) const
+    {
+        if (m_listObserver)
+            m_listObserver(type);
+    }
     // One catalogue list: the cached text under `key` (unless stale) or the
     // provider's `action`, turned into records on a worker and cached when it
     // was downloaded. `makeBuild` is called on the UI thread once the text is
@@ -111,6 +131,8 @@ private:
     bool m_refreshing = false;  // this load was asked for by Reload
     // Data stores (by name) whose next load Reload asked to download afresh.
     QSet<QString> m_refreshRequests;
+    bool m_preferCacheNext = false;
+    std::function<void(ContentsType)> m_listObserver;
     CatalogueFailures m_failures;
 };
 

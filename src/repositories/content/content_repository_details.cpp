@@ -61,11 +61,19 @@ QCoro::Task<ProgramGuide> ContentRepository::getPrograms(QString streamId, bool 
     const QString address =
         appValues().playerApiUrl + QStringLiteral("&action=get_simple_data_table&stream_id=") + queryValue(streamId);
     const HttpResponse reply = co_await m_http.get(QUrl(address));
-    if (!reply.ok())
-        co_return ProgramGuide();
+    if (!reply.ok()) {
+        ProgramGuide failed;
+        // As for the catalogue lists: an error status is a refusal; anything
+        // else (no answer, an answer cut short) is a server out of reach.
+        failed.failure = reply.status >= 300 ? ProgramGuide::Failure::Refused : ProgramGuide::Failure::Unreachable;
+        co_return failed;
+    }
     // The clock is read once, after the answer came, for every entry alike.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    co_return readProgramGuide(reply.body, now, appValues().providerTimeOffset, isOnlyReply);
+    ProgramGuide guide = readProgramGuide(reply.body, now, appValues().providerTimeOffset, isOnlyReply);
+    if (guide.isEmpty() || (guide.programs && guide.programs->isEmpty() && !guide.currentProgram))
+        guide.failure = ProgramGuide::Failure::NoProgrammes;
+    co_return guide;
 }
 
 }  // namespace nv

@@ -9,6 +9,14 @@ namespace nv {
 // One channel's guide as getPrograms delivers it. Both parts absent means
 // there is no guide (no "epg_listings", or the answer was unusable).
 struct ProgramGuide {
+    // Why a guide has no programmes, for the screens to say.
+    enum class Failure {
+        None,
+        Unreachable,   // the provider could not be reached, or stopped answering
+        Refused,       // the provider answered with an error status
+        NoProgrammes,  // it answered, with no programmes (or none that could be read)
+    };
+    Failure failure = Failure::None;
     // The programmes in the provider's order; present when the answer had "epg_listings".
     std::optional<ProgramList> programs;
     // The first programme on air now (start < now < stop), null when none;

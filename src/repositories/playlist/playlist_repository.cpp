@@ -122,6 +122,8 @@ QCoro::Task<bool> PlaylistRepository::start(QPointer<SessionContext> context)
 
 QCoro::Task<> PlaylistRepository::load(QPointer<SessionContext> context)
 {
+    if (context)
+        context->setWaiting(SessionContext::Wait::Backend);
     const Params params{{QStringLiteral("app_device_id"), encodedDeviceId()},
         {QStringLiteral("app_type"), appValues().appType},
         {QStringLiteral("version"), appValues().appVersion}};
@@ -186,6 +188,8 @@ QCoro::Task<> PlaylistRepository::loadData(QPointer<SessionContext> context, boo
             const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
             if (!doc.isArray()) {
                 qCWarning(lcPlaylist) << "stored playlists are unreadable";
+                if (context)
+                    context->setWaiting(SessionContext::Wait::None);
                 co_return;
             }
             answer.insert(QStringLiteral("urls"), doc.array());
@@ -200,13 +204,18 @@ QCoro::Task<> PlaylistRepository::loadData(QPointer<SessionContext> context, boo
             context->setNoPlaylist(true);
         co_return;
     }
+    // The start goes no further: nothing is waited for any more.
     if (!urls.isArray()) {
         qCWarning(lcPlaylist) << "playlists are not a list";
+        if (context)
+            context->setWaiting(SessionContext::Wait::None);
         co_return;
     }
     const auto playlists = PlayListModel::listFromJson(urls.toArray());
     if (!playlists) {
         qCWarning(lcPlaylist) << "a playlist without an address makes the list unusable";
+        if (context)
+            context->setWaiting(SessionContext::Wait::None);
         co_return;
     }
     m_storage.saveCoreData(PLAYLISTS_KEY,

@@ -77,6 +77,8 @@ public:
     // True when the address is a provider account that answers its login.
     QCoro::Task<bool> checkIsXtreme(QPointer<SessionContext> context, QString address);
     QCoro::Task<bool> login(QPointer<SessionContext> context);
+    // The provider values of the application (host, user, password, API address) for an account.
+    static void setProviderValues(const ProviderAccount& account);
     // Whether the last login failed for lack of network (no connection, no
     // answer in time) rather than by the provider's refusal: then the address
     // has not said what kind of playlist it is.
@@ -94,6 +96,9 @@ public:
     HttpClient& http() { return m_http; }
     // The pause between the end of the start selection and the home screen.
     void setHomeDelay(std::chrono::milliseconds delay) { m_homeDelay = delay; }
+    // Reload: the next selection asks the login again, also for an address
+    // already known to be an M3U playlist.
+    void askLoginOnNextSelection() { m_askLogin = true; }
 
     static inline const QString PLAYLISTS_KEY = QStringLiteral("playlists");
     static inline const QString RECENT_PLAYLIST_KEY = QStringLiteral("recent-playlist-id");
@@ -103,6 +108,8 @@ public:
     // Per-playlist data store: "provider" or "m3u", what the last selection
     // whose login was answered found.
     static inline const QString PLAYLIST_KIND_KEY = QStringLiteral("playlist-kind");
+    // Per-playlist data store: SHA-256 (hex) of the address that kind was found for.
+    static inline const QString PLAYLIST_KIND_SOURCE_KEY = QStringLiteral("playlist-kind-source");
 
 private:
     using Params = QList<QPair<QString, QString>>;
@@ -125,6 +132,7 @@ private:
     quint64 m_generation = 0;
     bool m_homePending = false;
     bool m_loginUnreachable = false;
+    bool m_askLogin = false;
     std::chrono::milliseconds m_homeDelay{2000};
 };
 

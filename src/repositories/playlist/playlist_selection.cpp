@@ -2,12 +2,15 @@
 // account from a plain M3U address.
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/content/m3u_parser.h"
+#include "repositories/content/content_repository.h"
 #include "repositories/content/program_guide.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
 #include <QCoroTimer>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <utility>
 #include <QJsonDocument>
 #include <QUrl>
 #include <QUrlQuery>
@@ -19,6 +22,14 @@ namespace {
 bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
 
 bool usable(const QUrl& url) { return url.isValid() && !url.scheme().isEmpty(); }
+
+// What the kind found is stored beside: a digest of the address it was found
+// for, so that an edited address is asked again (and no address, which may
+// carry credentials, is stored a second time).
+QString addressDigest(const QString& address)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
 
 // Seconds since 1970, sent as a number or as a text.
 qint64 timestampOf(const QJsonValue& v, bool* ok)
@@ -70,6 +81,8 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     if (!opened) {
         qCWarning(lcPlaylist) << "cannot open the data store of playlist" << playlist.id;
         m_homePending = false;  // the start stays on the splash screen
+        if (navigate)
+            context->setWaiting(SessionContext::Wait::None);
         co_return true;
     }
     if (navigate)
@@ -80,23 +93,52 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
     if (!agent.isEmpty())
         AppConstants::USER_AGENT = agent;
 
-    bool provider = co_await checkIsXtreme(context, playlist.url);
-    if (stale())
-        co_return false;
-    // A login that failed for lack of network says nothing about the kind of
-    // playlist: keep the kind the last answered selection found, so that an
-    // offline start serves the account's cached lists instead of treating
-    // the account as an M3U address.
-    const bool offline = !provider && m_loginUnreachable;
-    if (offline)
-        provider = m_storage.getStringData(PLAYLIST_KIND_KEY) == QLatin1String("provider");
-    else
-        m_storage.saveStringData(PLAYLIST_KIND_KEY, provider ? QStringLiteral("provider") : QStringLiteral("m3u"));
+    // An address without an account that an answered login already showed
+    // to be an M3U playlist, and whose text is cached, starts from the cache
+    // without asking the login again, unless the user chose Reload. An
+    // address with a user name or password still logs in every time: a provider that refused once (a 502 while it restarts) must
+    // get its account back, and its answer carries the provider's clock and
+    // the account's expiry.
+    const QString digest = addressDigest(playlist.url);
+    const auto account = splitProviderAddress(playlist.url);
+    const bool askLogin = std::exchange(m_askLogin, false);
+    const bool knownM3u = !askLogin && account && account->username.isEmpty() && account->password.isEmpty()
+                          && m_storage.getStringData(PLAYLIST_KIND_KEY) == QLatin1String("m3u")
+                          && m_storage.getStringData(PLAYLIST_KIND_SOURCE_KEY) == digest
+                          && m_storage.hasStringData(ContentRepository::M3U_CACHE_KEY);
+    bool provider = false;
+    bool offline = false;
+    if (knownM3u) {
+        m_loginUnreachable = false;
+        setProviderValues(*account);
+    } else {
+        // The start says what it waits for (the screens of a later change show their own progress).
+        if (navigate)
+            context->setWaiting(SessionContext::Wait::Provider);
+        provider = co_await checkIsXtreme(context, playlist.url);
+        if (stale())
+            co_return false;
+        // A login that failed for lack of network says nothing about the kind of
+        // playlist: keep the kind the last answered selection found, so that an
+        // offline start serves the account's cached lists instead of treating
+        // the account as an M3U address.
+        offline = !provider && m_loginUnreachable;
+        if (offline) {
+            provider = m_storage.getStringData(PLAYLIST_KIND_KEY) == QLatin1String("provider");
+        } else {
+            m_storage.saveStringData(PLAYLIST_KIND_KEY, provider ? QStringLiteral("provider") : QStringLiteral("m3u"));
+            m_storage.saveStringData(PLAYLIST_KIND_SOURCE_KEY, digest);
+        }
+    }
     appValues().isM3uPlaylist = !provider;
     qCInfo(lcPlaylist).noquote() << "playlist" << playlist.id << (provider ? "is a provider account" : "is an M3U playlist");
     QString m3uUrl;
     if (!provider)
         m3uUrl = playlist.url;
+    if (navigate) {
+        // The catalogue's first list; its loader names the next ones.
+        context->setWaiting(provider ? SessionContext::Wait::Movies : SessionContext::Wait::Playlist);
+    }
     if (CatalogueLoader* catalogue = context->catalogue()) {
         catalogue->setOffline(offline);
         catalogue->setReloadAction([this, context, id = playlist.id] { select(context, id, false); });
@@ -106,6 +148,7 @@ QCoro::Task<bool> PlaylistRepository::select(QPointer<SessionContext> context, Q
         co_return false;
 
     if (m_homePending) {
+        context->setWaiting(SessionContext::Wait::None);
         co_await QCoro::sleepFor(m_homeDelay);
         if (stale())
             co_return false;
@@ -188,12 +231,17 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QPointer<SessionContext> con
         qCWarning(lcPlaylist).noquote() << "playlist address cannot be read:" << redactUrl(address);
         co_return false;
     }
-    auto& values = appValues();
-    values.providerHost = account->server;
-    values.providerUsername = account->username;
-    values.providerPassword = account->password;
-    values.playerApiUrl = playerApiUrlFor(*account);
+    setProviderValues(*account);
     co_return co_await login(context);
+}
+
+void PlaylistRepository::setProviderValues(const ProviderAccount& account)
+{
+    auto& values = appValues();
+    values.providerHost = account.server;
+    values.providerUsername = account.username;
+    values.providerPassword = account.password;
+    values.playerApiUrl = playerApiUrlFor(account);
 }
 
 QCoro::Task<bool> PlaylistRepository::login(QPointer<SessionContext> context)

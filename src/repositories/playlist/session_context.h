@@ -3,12 +3,14 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 namespace nv {
 
 class SessionContext;
+class Ticker;
 
 // What the backend session and the playlist selection need from the state
 // holders. They live in a layer above the repositories, so the repository
@@ -66,13 +68,30 @@ public:
 //    says why and what to do;
 //  - identityKnown: the backend named the MAC identity and device key;
 //  - noPlaylistChanged: the device has no playlist yet (noPlaylist): the
-//    splash screen says how to add one.
+//    splash screen says how to add one;
+//  - slowWaitChanged: the start has been waiting for kSlowWaitMs (slowWait):
+//    the splash screen says what for (waitingFor) and, when canContinueWithCache,
+//    offers continueWithCache().
 // UI thread only.
 class SessionContext : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool noConnectionVisible READ noConnectionVisible NOTIFY noConnectionChanged)
     Q_PROPERTY(bool noPlaylist READ noPlaylist NOTIFY noPlaylistChanged)
+    Q_PROPERTY(bool slowWait READ slowWait NOTIFY slowWaitChanged)
 public:
+    // What the start is waiting for.
+    enum class Wait {
+        None,      // nothing: not started, or ended (home, notice, failure)
+        Backend,   // the backend's authentication (and the PIN sync)
+        Provider,  // the provider's login for the selected playlist
+        Playlist,  // an M3U playlist's download
+        Channels,  // the live channels and their categories
+        Movies,    // the movies and their categories
+        Series,    // the series and their categories
+    };
+    // How long the start waits before it says what for.
+    static constexpr int kSlowWaitMs = 10000;
+
     SessionContext(PlaylistStateHolder* playlists, ExpiryHolder* user, CatalogueLoader* catalogue,
                    QObject* parent = nullptr);
 
@@ -103,20 +122,49 @@ public:
     // The notice's Reload button: closes the notice and runs its retry action.
     Q_INVOKABLE void retryConnection();
 
+    // Called by the start at each step it waits on; None when it ended. The
+    // first step of a start begins the kSlowWaitMs countdown; once it has run
+    // out, slowWait stays true (following the steps) until the start ends.
+    void setWaiting(Wait what);
+    Wait waitingFor() const { return m_waiting; }
+    bool slowWait() const { return m_slowWait; }
+    // Whether what the start waits for has a saved stand-in (stored
+    // playlists, the cached catalogue), and what using it does. Set by the
+    // owner, which knows the stores.
+    void setCacheHandlers(std::function<bool(Wait)> available, std::function<void(Wait)> use);
+    bool canContinueWithCache() const;
+    // The splash screen's "continue with saved data": stop waiting, take the saved data.
+    Q_INVOKABLE void continueWithCache();
+    // Replaces the countdown's timer (tests drive a ManualTicker); not owned.
+    void setTicker(Ticker* ticker);
+
 signals:
     void noConnectionChanged();
     void homeRequested();
     void startFailed(const QString& message);
     void identityKnown(const QString& macAddress, const QString& deviceKey);
     void noPlaylistChanged();
+    void slowWaitChanged();
+    // The step changed (also while slowWait stays true).
+    void waitingChanged();
 
 private:
+    Ticker* ticker();
+    void countdownEnded();
+    void updateCacheReady();
     PlaylistStateHolder* m_playlists;
     ExpiryHolder* m_user;
     CatalogueLoader* m_catalogue;
     std::function<void()> m_retry;
     int m_noConnectionCount = 0;
     bool m_noPlaylist = false;
+    Wait m_waiting = Wait::None;
+    bool m_slowWait = false;
+    bool m_cacheReady = false;
+    std::function<bool(Wait)> m_cacheAvailable;
+    std::function<void(Wait)> m_useCache;
+    Ticker* m_ownTicker = nullptr;
+    QPointer<Ticker> m_ticker;
 };
 
 }  // namespace nv

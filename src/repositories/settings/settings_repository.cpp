@@ -35,6 +35,7 @@ const SettingsRepository::Entry kTable[] = {
     // back to the next address when one fails.
     {S::GroupBackupSources, Src::CoreStore, "group-backup-sources", T::Flag, true},
     {S::StartWithLastChannel, Src::CoreStore, "start-with-last-channel", T::Flag, false},
+    {S::GuideOffsetMinutes, Src::CoreStore, "guide-offset-minutes", T::Whole, 0, -720, 840},
     {S::YoutubeWatchUrl, Src::Installation, "YOUTUBE_WATCH_URL", T::Text, QStringLiteral("https://www.youtube.com/watch")},
     {S::PortalUrl, Src::Installation, "PORTAL_URL", T::Text, QStringLiteral("https://portal.nuvarro.tv/")},
     {S::StoreUrl, Src::Installation, "STORE_URL", T::Text, QStringLiteral("appstream://nuvarro-iptv-player.desktop")},
@@ -175,6 +176,12 @@ qint64 SettingsRepository::downloadLimitBytes(StorageRepository& storage)
     return qint64(SettingsRepository(storage).downloadLimitMb()) * 1024 * 1024;
 }
 
+void SettingsRepository::setGuideOffsetMinutes(int minutes)
+{
+    const int halfHours = int(std::lround(double(std::clamp(minutes, -720, 840)) / 30.0));
+    setValue(Setting::GuideOffsetMinutes, halfHours * 30);
+}
+
 QString SettingsRepository::lockCode() const
 {
     const QString pin = value(Setting::LockCode).toString();
@@ -200,6 +207,7 @@ void SettingsRepository::announce(Setting setting)
     case Setting::DownloadLimitMb: emit downloadLimitMbChanged(); break;
     case Setting::GroupBackupSources: emit groupBackupSourcesChanged(); break;
     case Setting::StartWithLastChannel: emit startWithLastChannelChanged(); break;
+    case Setting::GuideOffsetMinutes: emit guideOffsetMinutesChanged(); break;
     default: break;
     }
 }

@@ -41,6 +41,7 @@ class SettingsRepository : public QObject {
                    NOTIFY groupBackupSourcesChanged)
     Q_PROPERTY(bool startWithLastChannel READ startWithLastChannel WRITE setStartWithLastChannel
                    NOTIFY startWithLastChannelChanged)
+    Q_PROPERTY(int guideOffsetMinutes READ guideOffsetMinutes WRITE setGuideOffsetMinutes NOTIFY guideOffsetMinutesChanged)
     Q_PROPERTY(QString youtubeWatchUrl READ youtubeWatchUrl CONSTANT)
     Q_PROPERTY(QString portalUrl READ portalUrl CONSTANT)
     Q_PROPERTY(QString storeUrl READ storeUrl CONSTANT)
@@ -66,6 +67,7 @@ public:
         DownloadLimitMb,
         GroupBackupSources,
         StartWithLastChannel,
+        GuideOffsetMinutes,
     };
     Q_ENUM(Setting)
 
@@ -149,6 +151,10 @@ public:
     // Live TV opens on the last watched channel when the application starts.
     bool startWithLastChannel() const { return value(Setting::StartWithLastChannel).toBool(); }
     void setStartWithLastChannel(bool on) { setValue(Setting::StartWithLastChannel, on); }
+    // Minutes added to every guide time (on top of the channels' tvg-shift),
+    // -12 h to +14 h in half hours; a value between steps goes to the nearest.
+    int guideOffsetMinutes() const { return value(Setting::GuideOffsetMinutes).toInt(); }
+    void setGuideOffsetMinutes(int minutes);
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }
@@ -172,6 +178,7 @@ signals:
     void downloadLimitMbChanged();
     void groupBackupSourcesChanged();
     void startWithLastChannelChanged();
+    void guideOffsetMinutesChanged();
 
 private:
     void announce(Setting setting);

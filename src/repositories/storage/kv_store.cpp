@@ -31,6 +31,9 @@ constexpr qint64 kImageReleaseBytes = 8 << 20;
 // Spare capacity behind a value read as UTF-8 (at least simdjson's padding).
 constexpr qsizetype kParserRoom = 64;
 
+// A value read at least this large leaves the file image for its own buffer.
+constexpr qsizetype kAdoptBytes = 256 << 10;
+
 // Compaction by size: once the bytes of obsolete frames exceed the live
 // frames' bytes (and this floor, which spares small stores needless rewrites)
 // the file is rewritten. A store whose large values are replaced now and then
@@ -296,6 +299,12 @@ void KvStore::unlock()
     }
 }
 
+qsizetype KvStore::valueSize(const QString& key) const
+{
+    auto it = m_entries.constFind(key);
+    return it == m_entries.constEnd() ? 0 : it->length;
+}
+
 std::optional<QString> KvStore::value(const QString& key) const
 {
     auto it = m_entries.constFind(key);
@@ -325,6 +334,23 @@ QByteArray KvStore::valueUtf8(const QString& key) const
     QByteArray out;
     out.reserve(it->length + kParserRoom);
     out.append(it->buffer.constData() + it->offset, it->length);
+    return out;
+}
+
+QByteArray KvStore::shareUtf8(const QString& key)
+{
+    QByteArray out = valueUtf8(key);
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || it->length < kAdoptBytes || it->buffer.constData() == out.constData())
+        return out;
+    // The copy becomes the value's own buffer, shared with the caller, and its
+    // bytes in the file image are given up: a large value is then held once
+    // (a catalogue built from it keeps pointing into the same bytes) instead
+    // of once in the image and once in the copy.
+    const Entry old = *it;
+    it->buffer = out;
+    it->offset = 0;
+    releaseFileImage(old);
     return out;
 }
 

@@ -82,8 +82,15 @@ public:
     bool contains(const QString& key) const { return m_entries.contains(key); }
     std::optional<QString> value(const QString& key) const;
     QString value(const QString& key, const QString& defaultValue) const;
-    // The stored UTF-8 bytes (a null array when the key is absent).
+    // The stored UTF-8 bytes (a null array when the key is absent), with a
+    // little spare capacity for a parser.
     QByteArray valueUtf8(const QString& key) const;
+    // The same for a caller that keeps the bytes: a large value read out of
+    // the file image moves into the returned buffer, which the store then
+    // shares, so it is held once however long the caller keeps it.
+    QByteArray shareUtf8(const QString& key);
+    // Bytes of the stored value (0 when the key is absent or its value empty).
+    qsizetype valueSize(const QString& key) const;
     QStringList keys() const { return m_entries.keys(); }
     qsizetype size() const { return m_entries.size(); }
 

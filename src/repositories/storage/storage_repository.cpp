@@ -212,6 +212,18 @@ QByteArray StorageRepository::getStringDataUtf8(const QString& key) const
     return store ? store->valueUtf8(key) : QByteArray();
 }
 
+QByteArray StorageRepository::shareStringDataUtf8(const QString& key)
+{
+    KvStore* store = data("shareStringDataUtf8");
+    return store ? store->shareUtf8(key) : QByteArray();
+}
+
+bool StorageRepository::hasStringData(const QString& key) const
+{
+    KvStore* store = data("hasStringData");
+    return store && store->valueSize(key) > 0;
+}
+
 void StorageRepository::saveStringDataUtf8(const QString& key, const QByteArray& utf8)
 {
     if (KvStore* store = data("saveStringDataUtf8"))

@@ -47,8 +47,14 @@ public:
     void saveStringData(const QString& key, const QString& value);
     // Catalogue caches are large UTF-8 texts: these skip the QString round trip.
     QByteArray getStringDataUtf8(const QString& key) const;
+    // The same for a caller that keeps the text as long as its records (an
+    // M3U playlist's records point into it): the store then holds the same
+    // bytes instead of a second copy.
+    QByteArray shareStringDataUtf8(const QString& key);
     void saveStringDataUtf8(const QString& key, const QByteArray& utf8);
     void deleteStringData(const QString& key);
+    // Whether the data store holds a non-empty text under `key`, without reading it.
+    bool hasStringData(const QString& key) const;
     QStringList getListData(const QString& key) const;
     void saveListData(const QString& key, const QStringList& values);
 

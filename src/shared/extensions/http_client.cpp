@@ -3,6 +3,7 @@
 #include "shared/utils/logging.h"
 #include <QCoroNetworkReply>
 #include <QPointer>
+#include <QTimer>
 #include <QUrlQuery>
 #include <memory>
 
@@ -30,10 +31,27 @@ struct BodyReader {
     QByteArray body;
     bool checked = false;
     BodyProblem problem = BodyProblem::None;
+    qint64 received = 0;
 
     // Takes what arrived; false when the download must stop here.
     bool take(QNetworkReply* reply)
     {
+        if (limits.sink) {
+            const QByteArray piece = reply->readAll();
+            received += piece.size();
+            if (limits.maxBytes > 0 && received > limits.maxBytes) {
+                problem = BodyProblem::TooLarge;
+                return false;
+            }
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status < 200 || status >= 300 || piece.isEmpty())
+                return true;
+            if (!limits.sink(piece)) {
+                problem = BodyProblem::Refused;
+                return false;
+            }
+            return true;
+        }
         body += reply->readAll();
         if (limits.maxBytes > 0 && body.size() > limits.maxBytes) {
             problem = BodyProblem::TooLarge;
@@ -59,6 +77,22 @@ struct BodyReader {
 
 HttpClient::HttpClient(std::chrono::milliseconds timeout) : m_nam(newHttpClient()), m_timeout(timeout) {}
 HttpClient::~HttpClient() = default;
+
+std::chrono::milliseconds HttpClient::overallDeadline(std::chrono::milliseconds timeout, qint64 maxBytes)
+{
+    const qint64 bytes = maxBytes > 0 ? maxBytes : kUnboundedDeadlineBytes;
+    return timeout + std::chrono::milliseconds(bytes * 1000 / kMinimumBytesPerSecond);
+}
+
+void HttpClient::abortAll()
+{
+    // Replies are children of their manager until they are deleted.
+    const auto replies = m_nam->findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+}
 
 QNetworkRequest HttpClient::makeRequest(const QUrl& url) const
 {
@@ -112,7 +146,18 @@ QCoro::Task<HttpResponse> HttpClient::postJson(const QUrl& url, const QByteArray
 QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply, BodyLimits limits)
 {
     QPointer<QNetworkReply> guard(reply);
-    const bool bounded = limits.maxBytes > 0 || bool(limits.accept);
+    const bool bounded = limits.maxBytes > 0 || bool(limits.accept) || bool(limits.sink);
+    // The overall deadline: the inactivity time-out alone lets a server that
+    // sends one byte now and then hold the request for ever.
+    const std::chrono::milliseconds allowed = overallDeadline(m_timeout, limits.maxBytes);
+    auto pastDeadline = std::make_shared<bool>(false);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [reply, pastDeadline] {
+        *pastDeadline = true;
+        reply->abort();
+    });
+    deadline.start(allowed);
     auto reader = std::make_shared<BodyReader>();
     reader->limits = std::move(limits);
     if (bounded) {
@@ -135,6 +180,7 @@ QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply, BodyLimits limit
         });
     }
     co_await qCoro(reply).waitForFinished(std::chrono::milliseconds(-1));
+    deadline.stop();
     HttpResponse out;
     if (!guard)
         co_return out;
@@ -148,12 +194,21 @@ QCoro::Task<HttpResponse> HttpClient::run(QNetworkReply* reply, BodyLimits limit
             reader->check();
         out.problem = reader->problem;
         out.body = std::move(reader->body);
-    } else {
+    } else if (reply->isOpen()) {
         out.body = reply->readAll();
     }
-    if (out.problem == BodyProblem::TooLarge) {
+    if (*pastDeadline) {
+        // Whatever came is incomplete: no body, and a time-out like a silent server's.
+        out.problem = BodyProblem::None;
+        out.body = QByteArray();
+        out.error = QNetworkReply::TimeoutError;
+        out.errorString = QStringLiteral("the answer did not complete within %1 s").arg(allowed.count() / 1000.0);
+    } else if (out.problem == BodyProblem::TooLarge) {
         out.error = QNetworkReply::OperationCanceledError;
         out.errorString = QStringLiteral("the answer is larger than %1 bytes").arg(reader->limits.maxBytes);
+    } else if (out.problem == BodyProblem::Refused) {
+        out.error = QNetworkReply::OperationCanceledError;
+        out.errorString = QStringLiteral("the receiver stopped the download");
     } else if (out.problem == BodyProblem::WrongContent) {
         out.error = QNetworkReply::OperationCanceledError;
         out.errorString = QStringLiteral("the answer is not of the expected kind");

@@ -18,6 +18,7 @@ enum class BodyProblem {
     None,
     TooLarge,     // the body passed the size limit; the download was stopped there
     WrongContent, // the first bytes were not what the caller expects; stopped early
+    Refused,      // the caller's sink stopped taking the body
 };
 
 struct HttpResponse {
@@ -44,11 +45,18 @@ struct BodyLimits {
     // body when it is shorter): false stops the download as WrongContent.
     qint64 checkBytes = 0;
     std::function<bool(QByteArrayView head)> accept;
+    // When set, the body is handed over piece by piece as it arrives and is
+    // not kept (the response's body stays empty), so that a download of any
+    // size needs no more memory than one piece. Only the pieces of a 2xx
+    // answer are handed over. false stops the download as Refused.
+    std::function<bool(QByteArrayView piece)> sink;
 };
 
 // Small coroutine HTTP client with one time-out for connecting, sending and
-// receiving. The time-out is one of inactivity: a transfer fails when no byte
-// moved for that long, however long the whole download takes.
+// receiving. That time-out is one of inactivity: a transfer fails when no
+// byte moved for that long. Besides it, every request has an overall
+// deadline (overallDeadline), so that a server that sends a byte now and
+// then cannot hold a request for ever; it ends as a time-out too.
 // Never throws: failures come back in the response.
 class HttpClient {
 public:
@@ -68,6 +76,21 @@ public:
                                          QList<QPair<QByteArray, QByteArray>> headers = {});
     QCoro::Task<HttpResponse> postForm(const QUrl& url, const QList<QPair<QString, QString>>& fields);
     QCoro::Task<HttpResponse> postJson(const QUrl& url, const QByteArray& json);
+
+    // Stops every request of this client that is still running; each ends as
+    // a cancelled one with no answer (HttpResponse::unreachable()), as if the
+    // network had gone. The user chose not to wait any longer.
+    void abortAll();
+
+    // The slowest transfer rate a download is granted before its deadline:
+    // about 1 Mbit/s, so a catalogue at the size limit still arrives over a
+    // slow line.
+    static constexpr qint64 kMinimumBytesPerSecond = 128 * 1024;
+    // What a request without a size limit (a backend call) counts as.
+    static constexpr qint64 kUnboundedDeadlineBytes = 16LL * 1024 * 1024;
+    // The whole time a request may take: the inactivity time-out plus the
+    // time its size limit (maxBytes; 0 or less: none) needs at the minimum rate.
+    static std::chrono::milliseconds overallDeadline(std::chrono::milliseconds timeout, qint64 maxBytes);
 
 private:
     QCoro::Task<HttpResponse> run(QNetworkReply* reply, BodyLimits limits = {});

@@ -90,6 +90,14 @@ void MediaSession::setLengthUs(qint64 us)
     emit infoChanged();
 }
 
+void MediaSession::setRate(double rate)
+{
+    if (!(rate > 0) || qFuzzyCompare(rate, m_rate))
+        return;
+    m_rate = rate;
+    emit infoChanged();
+}
+
 void MediaSession::setActive(bool on)
 {
     if (on == m_active)

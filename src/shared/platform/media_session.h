@@ -59,6 +59,9 @@ public:
     // Length of the item in microseconds (0: unknown or live).
     qint64 lengthUs() const { return m_lengthUs; }
     void setLengthUs(qint64 us);
+    // Playback speed (1.0 = normal), as the desktop's Rate shows it.
+    double rate() const { return m_rate; }
+    void setRate(double rate);
     // Read on demand (desktops poll the position; it is not signalled).
     qint64 positionUs() const { return m_position ? m_position() : 0; }
     void setPositionSource(std::function<qint64()> positionUs) { m_position = std::move(positionUs); }
@@ -103,6 +106,7 @@ private:
     Handlers m_handlers;
     State m_state = State::Stopped;
     qint64 m_lengthUs = 0;
+    double m_rate = 1.0;
     std::function<qint64()> m_position;
     std::function<double()> m_getVolume;
     std::function<void(double)> m_setVolume;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QJSEngine>
+#include <QPointer>
 #include <QQmlEngine>
 
 namespace nv {
@@ -21,11 +23,45 @@ constexpr StyleValues kStyles[] = {
 };
 
 const QString kFamily = QStringLiteral("Roboto");
+// Faces for the scripts Roboto lacks, tried in this order (fonts-noto-core).
+const QStringList kScriptFallbacks = {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans Hebrew")};
+
+bool s_noSpacing = false;
 
 bool hasRoboto() { return QFontDatabase::families().contains(kFamily); }
 }  // namespace
 
-AppFonts* AppFonts::create(QQmlEngine*, QJSEngine*) { return new AppFonts; }
+AppFonts* AppFonts::instance()
+{
+    // Owned by the application object, so that it outlives every engine.
+    static QPointer<AppFonts> s_instance;
+    if (!s_instance)
+        s_instance = new AppFonts(QCoreApplication::instance());
+    return s_instance;
+}
+
+AppFonts* AppFonts::create(QQmlEngine*, QJSEngine*)
+{
+    AppFonts* fonts = instance();
+    QJSEngine::setObjectOwnership(fonts, QJSEngine::CppOwnership);
+    return fonts;
+}
+
+bool AppFonts::joiningScript(QLocale::Script script)
+{
+    return script == QLocale::ArabicScript || script == QLocale::DevanagariScript;
+}
+
+bool AppFonts::spacingSuppressed() { return s_noSpacing; }
+
+void AppFonts::followLocale(const QLocale& locale)
+{
+    const bool noSpacing = joiningScript(locale.script());
+    if (noSpacing == s_noSpacing)
+        return;
+    s_noSpacing = noSpacing;
+    emit stylesChanged();
+}
 
 QString AppFonts::family() { return kFamily; }
 
@@ -43,11 +79,13 @@ bool AppFonts::loadRoboto()
                 break;
         }
     }
+    QFont::insertSubstitutions(kFamily, kScriptFallbacks);
     if (!hasRoboto()) {
         qCWarning(lcUi) << "Roboto is not installed; the system's default typeface is used";
         return false;
     }
     QFont base(kFamily);
+    base.setFamilies(QStringList{kFamily} + kScriptFallbacks);
     base.setPixelSize(14);
     base.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(base);
@@ -58,9 +96,10 @@ QFont AppFonts::style(Style s)
 {
     const StyleValues& values = kStyles[static_cast<int>(s)];
     QFont f(kFamily);
+    f.setFamilies(QStringList{kFamily} + kScriptFallbacks);
     f.setPixelSize(qRound(values.size));
     f.setWeight(static_cast<QFont::Weight>(values.weight));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, values.letterSpacing);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, s_noSpacing ? 0.0 : values.letterSpacing);
     f.setStyle(QFont::StyleNormal);
     return f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QLocale>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,6 +12,13 @@ namespace nv {
 // The text styles of the dark theme, all in Roboto. Screens take a style by
 // role and size and override colour, size or weight where they need to; the
 // typeface and the letter spacing carry through.
+//
+// Roboto has no Arabic or Hebrew letters: for those scripts Qt falls back to
+// Noto Sans Arabic and Noto Sans Hebrew, which carry the shaping tables that
+// join Arabic letters. Letter spacing would pull joined letters apart, so
+// while the interface speaks a language written in a joining script the
+// styles have none. One instance serves every engine; its styles change (and
+// say so) when the interface language changes.
 class AppFonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,17 +28,17 @@ class AppFonts : public QObject {
     Q_PROPERTY(int fontWeightRegular READ fontWeightRegular CONSTANT)
     Q_PROPERTY(int fontWeightMedium READ fontWeightMedium CONSTANT)
     Q_PROPERTY(int fontWeightBold READ fontWeightBold CONSTANT)
-    Q_PROPERTY(QFont displayLarge READ displayLarge CONSTANT)
-    Q_PROPERTY(QFont displayMedium READ displayMedium CONSTANT)
-    Q_PROPERTY(QFont headlineLarge READ headlineLarge CONSTANT)
-    Q_PROPERTY(QFont headlineMedium READ headlineMedium CONSTANT)
-    Q_PROPERTY(QFont headlineSmall READ headlineSmall CONSTANT)
-    Q_PROPERTY(QFont titleLarge READ titleLarge CONSTANT)
-    Q_PROPERTY(QFont titleMedium READ titleMedium CONSTANT)
-    Q_PROPERTY(QFont titleSmall READ titleSmall CONSTANT)
-    Q_PROPERTY(QFont bodyLarge READ bodyLarge CONSTANT)
-    Q_PROPERTY(QFont bodyMedium READ bodyMedium CONSTANT)
-    Q_PROPERTY(QFont bodySmall READ bodySmall CONSTANT)
+    Q_PROPERTY(QFont displayLarge READ displayLarge NOTIFY stylesChanged)
+    Q_PROPERTY(QFont displayMedium READ displayMedium NOTIFY stylesChanged)
+    Q_PROPERTY(QFont headlineLarge READ headlineLarge NOTIFY stylesChanged)
+    Q_PROPERTY(QFont headlineMedium READ headlineMedium NOTIFY stylesChanged)
+    Q_PROPERTY(QFont headlineSmall READ headlineSmall NOTIFY stylesChanged)
+    Q_PROPERTY(QFont titleLarge READ titleLarge NOTIFY stylesChanged)
+    Q_PROPERTY(QFont titleMedium READ titleMedium NOTIFY stylesChanged)
+    Q_PROPERTY(QFont titleSmall READ titleSmall NOTIFY stylesChanged)
+    Q_PROPERTY(QFont bodyLarge READ bodyLarge NOTIFY stylesChanged)
+    Q_PROPERTY(QFont bodyMedium READ bodyMedium NOTIFY stylesChanged)
+    Q_PROPERTY(QFont bodySmall READ bodySmall NOTIFY stylesChanged)
 
 public:
     enum class Style {
@@ -39,8 +47,14 @@ public:
     };
     Q_ENUM(Style)
 
-    using QObject::QObject;
+    static AppFonts* instance();
     static AppFonts* create(QQmlEngine*, QJSEngine*);
+
+    // The interface's language decides the letter spacing: none for the
+    // scripts whose letters join (Arabic, and Devanagari with its headline).
+    void followLocale(const QLocale& locale);
+    static bool joiningScript(QLocale::Script script);
+    static bool spacingSuppressed();
 
     // Makes Roboto available (the system's font package, or the files of the
     // fonts-roboto package when fontconfig does not list it) and sets it as
@@ -70,6 +84,12 @@ public:
     static QFont bodyLarge() { return style(Style::BodyLarge); }
     static QFont bodyMedium() { return style(Style::BodyMedium); }
     static QFont bodySmall() { return style(Style::BodySmall); }
+
+signals:
+    void stylesChanged();
+
+private:
+    using QObject::QObject;
 };
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "app_controller.h"
+#include "guide/guide_refresher.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
@@ -40,6 +41,7 @@ AppController::AppController(const AppServices& services, QObject* parent)
     // Offline, the catalogue comes from the cache: a short notice says so.
     connect(m_contentBloc, &ContentBloc::servedFromCache, this,
             [] { Dialogs::instance()->showToast(qtTrId("from_cache_notice")); });
+    connectSlowStart();
     connect(m_session, &SessionContext::noConnectionChanged, this, &AppController::noConnectionChanged);
     connect(m_session, &SessionContext::homeRequested, this, &AppController::showHome);
     connect(m_session, &SessionContext::startFailed, this, [this](const QString& message) {
@@ -56,6 +58,58 @@ AppController::AppController(const AppServices& services, QObject* parent)
 }
 
 AppController::~AppController() = default;
+
+void AppController::connectSlowStart()
+{
+    using Wait = SessionContext::Wait;
+    ContentRepository* content = m_services.content;
+    StorageRepository* storage = m_services.storage;
+    PlaylistRepository* playlists = m_services.playlists;
+    if (content) {
+        // The catalogue names each list it reads, while the start waits for it.
+        content->setListObserver([session = QPointer<SessionContext>(m_session)](ContentsType type) {
+            if (!session || session->waitingFor() == Wait::None)
+                return;
+            Wait what = Wait::Playlist;
+            if (type == ContentsType::movie)
+                what = Wait::Movies;
+            else if (type == ContentsType::series)
+                what = Wait::Series;
+            else if (type == ContentsType::channel)
+                what = Wait::Channels;
+            session->setWaiting(what);
+        });
+    }
+    auto available = [content, storage](Wait what) {
+        if (!storage)
+            return false;
+        switch (what) {
+        case Wait::None: return false;
+        case Wait::Backend: return !storage->getCoreData(PlaylistRepository::PLAYLISTS_KEY).isEmpty();
+        case Wait::Provider:
+            // Offline, the kind of playlist comes from the last answered login.
+            return content && !storage->getStringData(PlaylistRepository::PLAYLIST_KIND_KEY).isEmpty()
+                   && content->hasCachedCatalogue();
+        default: return content && content->hasCachedCatalogue();
+        }
+    };
+    // Stopping the request that hangs is enough: each step falls back to its
+    // saved data when the network fails.
+    auto use = [content, playlists](Wait what) {
+        if (what == Wait::Backend || what == Wait::Provider) {
+            if (content && what == Wait::Provider)
+                content->preferCache(true);
+            if (playlists)
+                playlists->http().abortAll();
+            return;
+        }
+        if (content) {
+            content->preferCache(false);
+            content->http().abortAll();
+        }
+    };
+    m_session->setCacheHandlers(available, use);
+}
 
 AppController* AppController::create(QQmlEngine* engine, QJSEngine* scriptEngine)
 {
@@ -132,6 +186,11 @@ void AppController::refreshCatalogue()
 {
     if (m_services.content)
         m_services.content->refreshOnNextLoad();
+    if (m_services.playlists)
+        m_services.playlists->askLoginOnNextSelection();
+    // Reload brings the guide anew too, whatever its age.
+    if (m_services.guideRefresher)
+        m_services.guideRefresher->forceNextRefresh();
 }
 
 void AppController::searchTitle(const QString& text, bool episodes)

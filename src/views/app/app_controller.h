@@ -102,6 +102,8 @@ signals:
 
 private:
     QCoro::Task<> runSession();
+    // The start that waits long: what for, and the saved data instead.
+    void connectSlowStart();
     AppServices m_services;
     int m_exitDialog = -1;
     int m_generation = 0;

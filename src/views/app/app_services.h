@@ -11,6 +11,10 @@ class StorageRepository;
 class UtilRepository;
 class WindowShell;
 struct AppValues;
+namespace guide {
+class GuideService;
+class GuideRefresher;
+}
 
 // The repositories and process parts the application context is built from.
 // Start-up code fills it from the registered services; a test fills what it
@@ -25,6 +29,8 @@ struct AppServices {
     DesktopLinks* links = nullptr;
     AppValues* values = nullptr;   // the values of this run (playlist kind, archive icon)
     WindowShell* shell = nullptr;  // null: the window is driven through QWindow alone
+    guide::GuideService* guide = nullptr;            // null: no guide database (some tests)
+    guide::GuideRefresher* guideRefresher = nullptr;
 };
 
 }  // namespace nv

@@ -2,6 +2,7 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/localization/start_language.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/theme/app_fonts.h"
 #include "shared/utils/languages.h"
 #include "shared/utils/logging.h"
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ bool Translator::setLanguage(const QString& code)
     }
 
     QLocale::setDefault(m_locale);
+    AppFonts::instance()->followLocale(m_locale);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         gui->setLayoutDirection(layoutDirection());
     m_engines.removeAll(nullptr);

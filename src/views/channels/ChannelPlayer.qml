@@ -135,6 +135,11 @@ FocusScope {
                 objectName: "channelNoSignal"
                 visible: bar.showsNoSignal
             }
+            NoSignalReason {
+                objectName: "channelNoSignalReason"
+                visible: bar.showsNoSignal
+                text: bar.noSignalReason
+            }
             LoadingWidget {
                 objectName: "channelBuffering"
                 visible: bar.showsLoading
@@ -162,6 +167,7 @@ FocusScope {
                     objectName: "sourceText"
                     anchors.centerIn: parent
                     text: player.sourceText
+                    textFormat: Text.PlainText
                     color: "white"
                     font: AppFonts.sized(AppFonts.BodyMedium, root.isPreview ? 12 : 16)
                 }

@@ -137,9 +137,10 @@ FocusScope {
                 Text {
                     id: liveTitle
                     textFormat: Text.PlainText
+                    objectName: "liveTitle"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Live"
+                    text: qsTrId("live_label")
                     color: "white"
                     font: AppFonts.withWeight(AppFonts.headlineSmall, AppFonts.fontWeightBold)
                 }
@@ -417,9 +418,21 @@ FocusScope {
                             width: parent ? parent.width : 0
                         }
                     }
+                    Text {
+                        objectName: "guideMessage"
+                        width: parent.width
+                        visible: text !== ""
+                        text: controller.guideMessage
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: AppFonts.bodyLarge
+                        color: "white"
+                        opacity: 0.8
+                    }
                 }
 
-                Row {
+                // Wraps when the pane is too narrow for all the buttons.
+                Flow {
                     objectName: "previewButtons"
                     width: parent.width
                     spacing: 0
@@ -447,6 +460,24 @@ FocusScope {
                             }
                         }
                         onClicked: controller.toggleFavorite()
+                    }
+                    // The channel's own guide channel; Tab from the channel list reaches it.
+                    NormalBtn {
+                        id: guideChannelButton
+                        objectName: "guideChannelButton"
+                        text: qsTrId("choose_guide_channel")
+                        buttonWidth: 230
+                        buttonHeight: 44
+                        visible: controller.channelId !== ""
+                        activeFocusOnTab: true
+                        highlighted: activeFocus
+                        Keys.onPressed: (event) => {
+                            if (Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat) === Keyboard.Enter) {
+                                event.accepted = true
+                                root.chooseGuideChannel()
+                            }
+                        }
+                        onClicked: root.chooseGuideChannel()
                     }
                 }
             }
@@ -494,6 +525,7 @@ FocusScope {
             objectName: "zapNumberText"
             anchors.centerIn: parent
             text: controller.typedNumber
+            textFormat: Text.PlainText
             color: "white"
             font: AppFonts.sized(AppFonts.HeadlineLarge, 48)
         }
@@ -501,5 +533,16 @@ FocusScope {
 
     AfterLayout {
         onAfterFirstLayout: controller.afterFirstLayout()
+    }
+
+    // The channel the guide channel panel opened for.
+    property string guideChannelFor: ""
+    function chooseGuideChannel() {
+        root.guideChannelFor = controller.channelId
+        Dialogs.showAlertDialog(guideChannelPanel, qsTrId("choose_guide_channel"), 600, 600)
+    }
+    Component {
+        id: guideChannelPanel
+        GuideChannelPanel { channelId: root.guideChannelFor }
     }
 }

@@ -1,5 +1,8 @@
 #include "channels/channels_controller.h"
+#include "views/widgets/failure_texts.h"
 #include "blocs/content/content_bloc.h"
+#include "guide/guide_service.h"
+#include "guide/program_adapter.h"
 #include "player/playback_watchdog.h"
 #include "player/player_engine.h"
 #include "repositories/content/content_repository.h"
@@ -74,6 +77,11 @@ void ChannelsController::setContext(AppContext* context)
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onState(s); });
         onState(m_bloc->state());
     }
+    if (guide::GuideService* service = context ? context->services().guide : nullptr)
+        connect(service, &guide::GuideService::importFinished, this, [this](const guide::ImportResult& r) {
+            if (r.ok)
+                onGuideImported();
+        });
     emit blocChanged();
 }
 
@@ -231,6 +239,7 @@ void ChannelsController::setChannel(const ChannelPtr& channel)
     m_programModel.setPrograms({});
     if (m_programsLoaded) {
         m_programsLoaded = false;
+        m_guideFailure = ProgramGuide::Failure::None;
         emit programsLoadedChanged();
     }
     emit channelChanged();
@@ -322,13 +331,8 @@ void ChannelsController::selectCategory(int index)
     const CategoryList& categories = m_categoryModel.categories();
     if (index < 0 || index >= categories.size() || categories[index]->id().toString() != m_unlockedCategoryId)
         m_unlockedCategoryId.clear();
+    // The preview keeps its channel, and so its guide rows.
     m_bloc->selectChannel(true, index);
-    m_shownPrograms.clear();
-    m_programModel.setPrograms({});
-    if (m_programsLoaded) {
-        m_programsLoaded = false;
-        emit programsLoadedChanged();
-    }
     rebuild();
     QTimer::singleShot(50, this, [this, index] {
         if (m_channelModel.count() > 0)
@@ -546,22 +550,33 @@ void ChannelsController::showPrograms(const ProgramList& programs)
     m_programModel.setPrograms(programs.mid(0, PREVIEW_PROGRAMS));
 }
 
+ProgramGuide ChannelsController::databaseGuide(const ChannelPtr& channel) const
+{
+    guide::GuideService* service = m_context ? m_context->services().guide : nullptr;
+    if (!service || !channel)
+        return {};
+    // The same span the provider's per-channel answer covers: a day each way.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    return guide::toProgramGuide(service->programmes(channel->id().toString(), now - 86400, now + 86400), now);
+}
+
 QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
 {
     if (!channel || m_programsLoaded)
         co_return;
+    ProgramGuide guide;
     if (!m_context || m_context->values().isM3uPlaylist || !m_context->content()) {
-        // A plain playlist has no provider to ask for a guide.
-        if (channel == m_channel) {
-            m_programsLoaded = true;
-            emit programsLoadedChanged();
-        }
-        co_return;
+        // A plain playlist's guide is the imported one.
+        guide = databaseGuide(channel);
+    } else {
+        QPointer<ChannelsController> self(this);
+        guide = co_await m_context->content()->getPrograms(channel->id().toString());
+        if (!self)
+            co_return;
+        // Where the provider's own call fails or is empty, the imported guide fills in.
+        if (!guide.programs || guide.programs->isEmpty())
+            guide = databaseGuide(channel);
     }
-    QPointer<ChannelsController> self(this);
-    const ProgramGuide guide = co_await m_context->content()->getPrograms(channel->id().toString());
-    if (!self)
-        co_return;
     if (guide.programs && guide.currentProgram) {
         // From the programme on air onwards.
         qsizetype k = guide.programs->indexOf(guide.currentProgram);
@@ -576,9 +591,27 @@ QCoro::Task<> ChannelsController::fetchPrograms(ChannelPtr channel)
         }
     }
     if (channel == m_channel && !m_programsLoaded) {
+        m_guideFailure = guide.failure;
         m_programsLoaded = true;
         emit programsLoadedChanged();
     }
+}
+
+void ChannelsController::onGuideImported()
+{
+    // A new guide arrived: the channel in the preview shows it at once.
+    if (!m_channel || !m_programsLoaded || !m_shownPrograms.isEmpty())
+        return;
+    m_programsLoaded = false;
+    emit programsLoadedChanged();
+    fetchPrograms(m_channel);
+}
+
+QString ChannelsController::guideMessage() const
+{
+    if (!m_programsLoaded || !m_shownPrograms.isEmpty())
+        return {};
+    return guideFailureText(m_guideFailure);
 }
 
 }  // namespace nv

@@ -1,9 +1,11 @@
 #pragma once
+#include "repositories/content/program_guide.h"
 #include "channels/channel_list_builder.h"
 #include "channels/channel_list_models.h"
 #include "channels/channel_ref.h"
 #include "channels/channel_zapper.h"
 #include "player/player_engine.h"
+#include "repositories/content/program_guide.h"
 #include "views/dialogs/parental_gate.h"
 #include <QCoroTask>
 #include <QObject>
@@ -50,6 +52,8 @@ class ChannelsController : public QObject {
     Q_PROPERTY(bool channelLiked READ channelLiked NOTIFY channelChanged)
     Q_PROPERTY(nv::ChannelRef channel READ channelRef NOTIFY channelChanged)
     Q_PROPERTY(bool programsLoaded READ programsLoaded NOTIFY programsLoadedChanged)
+    // Why the chosen channel's guide shows nothing, when it could not be had.
+    Q_PROPERTY(QString guideMessage READ guideMessage NOTIFY programsLoadedChanged)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool channelAutoPlay READ channelAutoPlay NOTIFY channelAutoPlayChanged)
@@ -94,6 +98,7 @@ public:
     QString channelIcon() const;
     bool channelLiked() const;
     bool programsLoaded() const { return m_programsLoaded; }
+    QString guideMessage() const;
     bool fullScreen() const { return m_fullScreen; }
     bool active() const { return m_active; }
     void setActive(bool on);
@@ -198,6 +203,9 @@ private:
     void setChannel(const ChannelPtr& channel);
     void showPrograms(const ProgramList& programs);
     QCoro::Task<> fetchPrograms(ChannelPtr channel);
+    // The channel's programmes from the imported guide; empty when it has none.
+    ProgramGuide databaseGuide(const ChannelPtr& channel) const;
+    void onGuideImported();
     // The PIN prompt in front of `action` when `locked`, else `action` at once.
     void guarded(bool locked, std::function<void()> action);
     CategoryPtr ownCategory(const ChannelModel& channel) const;
@@ -233,6 +241,7 @@ private:
     bool m_searchSeen = false;
     bool m_loading = false;
     bool m_programsLoaded = false;
+    ProgramGuide::Failure m_guideFailure = ProgramGuide::Failure::None;
     bool m_firstLoad = true;
     bool m_active = true;
     bool m_fullScreen = false;

@@ -110,6 +110,9 @@ FocusScope {
 
                     Text {
                         textFormat: Text.PlainText
+                        objectName: "castHeading"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: controller.cast.count > 0
                         text: qsTrId("cast")
                         color: "white"

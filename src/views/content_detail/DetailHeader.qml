@@ -52,6 +52,7 @@ Item {
             }
         }
         DetailInfoRow {
+            width: parent.width
             year: root.controller.year
             duration: root.controller.duration
             languageCount: root.controller.languageCount
@@ -63,13 +64,17 @@ Item {
             textFormat: Text.PlainText
             width: parent.width
             text: root.controller.plot
+            // Set, so that mirroring turns it for Latin plots too.
+            horizontalAlignment: Text.AlignLeft
             color: AppColors.text
             font: AppFonts.bodyLarge
             wrapMode: Text.WordWrap
             maximumLineCount: 6
             elide: Text.ElideRight
         }
+        // Full width, so that mirrored layouts place them from the right edge.
         Row {
+            width: parent.width
             visible: root.controller.genre !== ""
             spacing: 8
             TintedIcon {
@@ -88,6 +93,7 @@ Item {
         }
         Row {
             id: buttonRow
+            width: parent.width
             spacing: 0
         }
     }

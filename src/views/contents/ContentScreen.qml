@@ -114,6 +114,20 @@ FocusScope {
         lists: root.contentType === 2 ? CatalogueStatus.Series : CatalogueStatus.Movies
     }
 
+    // A playlist without any item of this kind says so in place of blank lists.
+    Text {
+        objectName: "emptyPlaylistText"
+        anchors.centerIn: parent
+        width: parent.width - 80
+        visible: listStatus.empty && !controller.loading
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTrId("empty_playlist")
+        textFormat: Text.PlainText
+        color: "white"
+        font: AppFonts.bodyLarge
+    }
+
     // Over the empty lists it also takes their keys: Up goes to the search
     // field, from where (or from the sort button) Down comes back.
     ListFailureView {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Nuvarro
 
 // Floating notices: a pill for one second, horizontally centred; its bottom
@@ -41,7 +42,9 @@ Item {
     Popup {
         id: notice
         objectName: "toastPopup"
-        parent: Overlay.overlay
+        // The overlay type comes from the templates: the style module does
+        // not export it.
+        parent: T.Overlay.overlay
         // Above every dialog, whenever it was opened.
         z: 1000
         modal: false

@@ -43,6 +43,7 @@ void PlayerScreenController::setContext(AppContext* context)
         m_subtitleColor = player->getSubtitleColor(false);
         m_subtitleBackground = player->getSubtitleColor(true);
         emit subtitleSizeChanged();
+        emit subtitleStyleChanged();
     }
     emit contextChanged();
     if (m_argument.isValid() && !m_movie && !m_episode)

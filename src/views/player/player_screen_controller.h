@@ -50,10 +50,12 @@ class PlayerScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool resumeOffered READ resumeOffered NOTIFY resumeOfferedChanged)
     Q_PROPERTY(bool fourThree READ fourThree NOTIFY fourThreeChanged)
     Q_PROPERTY(bool titleBarShown READ titleBarShown NOTIFY titleBarShownChanged)
-    Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled CONSTANT)
+    // Read from the settings when the context arrives, which may be after
+    // the screen's bindings first read them.
+    Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleStyleChanged)
     Q_PROPERTY(qreal subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
-    Q_PROPERTY(QColor subtitleColor READ subtitleColor CONSTANT)
-    Q_PROPERTY(QColor subtitleBackground READ subtitleBackground CONSTANT)
+    Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleStyleChanged)
+    Q_PROPERTY(QColor subtitleBackground READ subtitleBackground NOTIFY subtitleStyleChanged)
     Q_PROPERTY(bool stripOpen READ stripOpen NOTIFY stripChanged)
     Q_PROPERTY(int stripIndex READ stripIndex NOTIFY stripChanged)
     Q_PROPERTY(nv::SeasonEpisodesModel* stripEpisodes READ stripEpisodes CONSTANT)
@@ -141,6 +143,7 @@ signals:
     void fourThreeChanged();
     void titleBarShownChanged();
     void subtitleSizeChanged();
+    void subtitleStyleChanged();
     void stripChanged();
     void windowChanged();
     void heldInBackgroundChanged();

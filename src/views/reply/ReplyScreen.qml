@@ -366,6 +366,19 @@ FocusScope {
                     onTapped: controller.clickProgram(index)
                 }
             }
+            // An empty guide says why instead of leaving the page blank.
+            Text {
+                objectName: "guideMessage"
+                anchors.centerIn: tiles
+                width: Math.min(implicitWidth, tiles.width - 40)
+                visible: !controller.loading && controller.guideMessage !== ""
+                text: controller.guideMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font: AppFonts.sized(AppFonts.BodyLarge, 20)
+                color: "white"
+            }
         }
     }
 

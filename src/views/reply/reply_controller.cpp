@@ -1,4 +1,5 @@
 #include "reply/reply_controller.h"
+#include "views/widgets/failure_texts.h"
 #include "blocs/content/content_bloc.h"
 #include "channels/channel_list_builder.h"
 #include "reply/reply_days.h"
@@ -306,6 +307,8 @@ void ReplyController::clearPrograms()
     m_days.clear();
     m_selectedDayIndex = -1;
     m_selectedProgramIndex = -1;
+    m_guideLoaded = false;
+    m_guideFailure = ProgramGuide::Failure::None;
     m_programModel.setPrograms({});
     setLoading(false);
     emit daysChanged();
@@ -327,6 +330,8 @@ QCoro::Task<> ReplyController::loadProgram()
         co_return;
     m_allPrograms = guide.programs.value_or(ProgramList());
     m_currentProgram = guide.currentProgram;
+    m_guideLoaded = true;
+    m_guideFailure = guide.failure;
     const ReplyDays::Opening opening = ReplyDays::open(m_allPrograms, m_now());
     m_days = opening.days;
     m_selectedDayIndex = opening.dayIndex;
@@ -334,6 +339,16 @@ QCoro::Task<> ReplyController::loadProgram()
     showDay(opening.programs);
     setLoading(false);
     emit programsLoaded();
+}
+
+QString ReplyController::guideMessage() const
+{
+    if (!m_guideLoaded || m_loading || !m_allPrograms.isEmpty())
+        return {};
+    // A guide that came with nothing to replay (no archived programme) says so too.
+    if (m_guideFailure == ProgramGuide::Failure::None)
+        return guideFailureText(ProgramGuide::Failure::NoProgrammes);
+    return guideFailureText(m_guideFailure);
 }
 
 void ReplyController::showDay(const ProgramList& programs)

@@ -2,6 +2,7 @@
 #include "channels/channel_list_models.h"
 #include "channels/channel_ref.h"
 #include "reply/reply_program_list_model.h"
+#include "repositories/content/program_guide.h"
 #include "views/dialogs/parental_gate.h"
 #include <QCoroTask>
 #include <QObject>
@@ -50,6 +51,8 @@ class ReplyController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(nv::ChannelRef selectedChannel READ selectedChannel NOTIFY selectionChanged)
     Q_PROPERTY(QString channelName READ channelName NOTIFY selectionChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Why the guide of the chosen channel shows nothing (empty while it loads or has programmes).
+    Q_PROPERTY(QString guideMessage READ guideMessage NOTIFY daysChanged)
     Q_PROPERTY(QStringList days READ days NOTIFY daysChanged)
     // The tabs' texts, in the interface language.
     Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY daysChanged)
@@ -85,6 +88,7 @@ public:
     ChannelRef selectedChannel() const { return ChannelRef(m_channel); }
     QString channelName() const;
     bool loading() const { return m_loading; }
+    QString guideMessage() const;
     QStringList days() const { return m_days; }
     QStringList dayLabels() const;
     int selectedDayIndex() const { return m_selectedDayIndex; }
@@ -181,6 +185,8 @@ private:
     int m_selectedChannelIndex = -1;
     ChannelPtr m_channel;  // whose programmes are shown
     bool m_loading = false;
+    bool m_guideLoaded = false;
+    ProgramGuide::Failure m_guideFailure = ProgramGuide::Failure::None;
     quint64 m_loadGeneration = 0;
     ProgramList m_allPrograms;
     ProgramPtr m_currentProgram;

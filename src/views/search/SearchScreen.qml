@@ -3,7 +3,8 @@ import QtQuick
 import Nuvarro
 
 // Search over the whole catalogue: the live channels, movies and series whose
-// name contains the text, in three rows of tiles. As the home page of the
+// name contains the text, in three rows of tiles, and the guide's programmes
+// of today whose title matches, in a fourth. As the home page of the
 // menu ("home") it opens a channel on the live screen; pushed in find mode
 // (any other findMode, with a title) it lists movies and series only and has
 // a back button. Keys: arrows move between tiles and rows, Enter opens.
@@ -51,12 +52,14 @@ FocusScope {
     function rowList(row) {
         return row === SearchController.Channels ? channelRow.list
              : row === SearchController.Movies ? movieRow.list
-             : row === SearchController.Series ? seriesRow.list : null
+             : row === SearchController.Series ? seriesRow.list
+             : row === SearchController.Programmes ? programmeRow.list : null
     }
 
     function scrollPageTo(row) {
         const step = root.largeLayout ? 240 : 210
-        const y = row === SearchController.Movies ? step : row === SearchController.Series ? 2 * step : 0
+        const y = row === SearchController.Movies ? step : row === SearchController.Series ? 2 * step
+                : row === SearchController.Programmes ? programmeRow.y : 0
         pageScroll.to = Math.max(0, Math.min(y, page.contentHeight - page.height))
         pageScroll.restart()
     }
@@ -242,6 +245,25 @@ FocusScope {
                                     && controller.selectedIndex === index
                         onHoveredIn: controller.selectItem(SearchController.Series, index, false)
                         onClicked: controller.openItem(SearchController.Series, index)
+                    }
+                }
+                SearchRow {
+                    id: programmeRow
+                    objectName: "programmeResults"
+                    row: SearchController.Programmes
+                    title: qsTrId("programmes")
+                    model: controller.programmes
+                    tileWidth: 340
+                    tileHeight: 110
+                    visible: !controller.isFindMode && controller.programmes.count > 0
+                    delegate: SearchProgrammeItem {
+                        required property int index
+                        width: 340
+                        height: 110
+                        isSelected: controller.selectedRow === SearchController.Programmes
+                                    && controller.selectedIndex === index
+                        onHoveredIn: controller.selectItem(SearchController.Programmes, index, false)
+                        onClicked: controller.openItem(SearchController.Programmes, index)
                     }
                 }
             }

@@ -1,8 +1,11 @@
 #include "search/search_controller.h"
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
+#include "guide/guide_service.h"
 #include "home_screen/home_controller.h"
+#include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/utils/clock_format.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
 #include "shared/widgets/keyboard.h"
@@ -11,12 +14,13 @@
 #include "views/app/navigator.h"
 #include "views/dialogs/parental_gate.h"
 #include <QCoroSignal>
+#include <QDateTime>
 #include <QTimer>
 
 namespace nv {
 
 SearchController::SearchController(QObject* parent)
-    : QObject(parent), m_channels(this), m_movies(this), m_series(this)
+    : QObject(parent), m_channels(this), m_movies(this), m_series(this), m_programmes(this)
 {
 }
 
@@ -28,10 +32,18 @@ void SearchController::setContext(AppContext* context)
         return;
     if (m_bloc)
         disconnect(m_bloc, nullptr, this, nullptr);
+    if (guide::GuideService* service = m_context ? m_context->services().guide : nullptr)
+        disconnect(service, nullptr, this, nullptr);
     m_context = context;
     m_bloc = context ? context->contentBloc() : nullptr;
     if (m_bloc)
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onState(s); });
+    // A new guide brings new programme results for the same text.
+    if (guide::GuideService* service = context ? context->services().guide : nullptr)
+        connect(service, &guide::GuideService::importFinished, this, [this] {
+            if (m_complete)
+                recomputeProgrammes();
+        });
     emit contextChanged();
     if (m_complete && m_bloc)
         onState(m_bloc->state());
@@ -116,8 +128,56 @@ void SearchController::recompute()
     m_channels.setChannels(s.channels, std::move(r.channels));
     m_movies.setContents(s.movies, std::move(r.movies));
     m_series.setContents(s.series, std::move(r.series));
+    recomputeProgrammes();
     // The selection stays; an index past the end of its row highlights nothing.
     emit resultsChanged();
+}
+
+void SearchController::recomputeProgrammes()
+{
+    guide::GuideService* service = m_context ? m_context->services().guide : nullptr;
+    const QString text = m_text.trimmed();
+    if (!service || !m_bloc || isFindMode() || text.isEmpty()) {
+        m_programmes.setItems({});
+        emit resultsChanged();
+        return;
+    }
+    // On air now or starting later today, by the local calendar.
+    const qint64 now = m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch();
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+    const qint64 endOfDay = QDateTime(local.date().addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    const SettingsRepository* settings = m_context->settings();
+    const bool use24Hour = settings && settings->use24HourClock();
+    QList<ProgrammeResultModel::Item> items;
+    for (guide::GuideProgramme& p : service->searchTitles(text, now, endOfDay, 100)) {
+        const ChannelPtr channel = channelById(p.channelId);
+        if (!channel)
+            continue;  // a channel the catalogue no longer has
+        ProgrammeResultModel::Item item;
+        item.channelName = channel->name().toString();
+        item.icon = channel->icon().toString();
+        item.time = ClockFormat::formatEpoch(p.start, use24Hour) + QStringLiteral(" - ")
+                    + ClockFormat::formatEpoch(p.stop, use24Hour);
+        item.onAir = p.isOnAir(now);
+        item.programme = std::move(p);
+        items.append(std::move(item));
+    }
+    m_programmes.setItems(std::move(items));
+    emit resultsChanged();
+}
+
+ChannelPtr SearchController::channelById(const QString& id)
+{
+    const ChannelList& channels = m_bloc->state().channels;
+    if (channels != m_indexedChannels || m_channelRows.isEmpty() != channels.isEmpty()) {
+        m_indexedChannels = channels;
+        m_channelRows.clear();
+        m_channelRows.reserve(channels.size());
+        for (qsizetype i = 0; i < channels.size(); ++i)
+            m_channelRows.insert(channels.at(i)->id().toString(), i);
+    }
+    const auto it = m_channelRows.constFind(id);
+    return it == m_channelRows.cend() ? nullptr : channels.at(*it);
 }
 
 SearchResultModel* SearchController::model(int row)
@@ -148,7 +208,7 @@ bool SearchController::handleKey(int physicalKey)
     case Keyboard::Enter: key = SearchKeys::Enter; break;
     default: return false;
     }
-    const int counts[3] = {m_channels.count(), m_movies.count(), m_series.count()};
+    const int counts[4] = {m_channels.count(), m_movies.count(), m_series.count(), m_programmes.count()};
     const SearchKeys::Move m = SearchKeys::move(key, m_at, counts);
     if (!m.handled)
         return false;
@@ -168,7 +228,7 @@ bool SearchController::handleKey(int physicalKey)
 
 void SearchController::selectItem(int row, int index, bool willScroll)
 {
-    if (row < None || row > Series)
+    if (row < None || row > Programmes)
         return;
     const SearchKeys::Position to{SearchKeys::Row(row), row == None ? -1 : index};
     if (to.row != m_at.row || to.index != m_at.index) {
@@ -195,17 +255,21 @@ SearchController::Opening SearchController::opening(int row, int index) const
 {
     Opening o;
     const SearchResultModel* list = model(row);
-    if (!list || !m_bloc)
+    if ((!list && row != Programmes) || !m_bloc)
         return o;
     const ContentState& s = m_bloc->state();
     QString title;
     QString categoryId;
     const CategoryList* categories = nullptr;
-    if (const ChannelPtr c = row == Channels ? list->channelAt(index) : nullptr) {
+    const ChannelPtr channel = row == Channels ? list->channelAt(index)
+                               : row == Programmes
+                                   ? const_cast<SearchController*>(this)->channelById(m_programmes.channelIdAt(index))
+                                   : nullptr;
+    if (const ChannelPtr& c = channel) {
         title = c->name().toString();
         categoryId = c->categoryId().toString();
         categories = &s.channelCategories;
-    } else if (const ContentPtr c = row != Channels ? list->contentAt(index) : nullptr) {
+    } else if (const ContentPtr c = list && row != Channels ? list->contentAt(index) : nullptr) {
         title = c->title().toString();
         categoryId = c->categoryId().toString();
         categories = row == Movies ? &s.movieCategories : &s.seriesCategories;
@@ -234,8 +298,10 @@ void SearchController::open(int row, int index)
     if (!o.found)
         return;  // a result outside every category of its kind
     const SearchResultModel* list = model(row);
-    const ChannelPtr channel = row == Channels ? list->channelAt(index) : nullptr;
-    const ContentPtr content = row != Channels ? list->contentAt(index) : nullptr;
+    const ChannelPtr channel = row == Channels     ? list->channelAt(index)
+                               : row == Programmes ? channelById(m_programmes.channelIdAt(index))
+                                                   : nullptr;
+    const ContentPtr content = list && row != Channels ? list->contentAt(index) : nullptr;
     auto go = [this, row, channel, content] {
         if (channel)
             openChannel(channel);

@@ -2,7 +2,10 @@
 #include "channels/channels_controller.h"
 #include "repositories/content/content_search.h"
 #include "search/search_keys.h"
+#include "search/programme_result_model.h"
 #include "search/search_result_model.h"
+#include <QHash>
+#include <functional>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -18,8 +21,10 @@ class HomeController;
 struct ContentState;
 
 // The search screen: the live channels, movies and series of the active
-// playlist whose name contains the typed text, in three rows, and opening
-// the chosen one (PIN first for adult results).
+// playlist whose name contains the typed text, in three rows, the guide's
+// programmes on air now or later today whose title matches, in a fourth, and
+// opening the chosen one (PIN first for adult results; a programme opens
+// its channel).
 //
 // Two modes. Embedded in the home screen ("home") it searches all three
 // kinds and opens a channel on the live screen, selected where that screen
@@ -47,12 +52,13 @@ class SearchController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(nv::SearchResultModel* channels READ channels CONSTANT)
     Q_PROPERTY(nv::SearchResultModel* movies READ movies CONSTANT)
     Q_PROPERTY(nv::SearchResultModel* series READ series CONSTANT)
+    Q_PROPERTY(nv::ProgrammeResultModel* programmes READ programmes CONSTANT)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
 
 public:
     enum Row { None = SearchKeys::None, Channels = SearchKeys::Channels, Movies = SearchKeys::Movies,
-               Series = SearchKeys::Series };
+               Series = SearchKeys::Series, Programmes = SearchKeys::Programmes };
     Q_ENUM(Row)
 
     explicit SearchController(QObject* parent = nullptr);
@@ -77,6 +83,9 @@ public:
     SearchResultModel* channels() { return &m_channels; }
     SearchResultModel* movies() { return &m_movies; }
     SearchResultModel* series() { return &m_series; }
+    ProgrammeResultModel* programmes() { return &m_programmes; }
+    // The clock of the programmes row (tests move it); epoch seconds.
+    void setClock(std::function<qint64()> now) { m_clock = std::move(now); }
     int selectedRow() const { return m_at.row; }
     int selectedIndex() const { return m_at.index; }
 
@@ -122,6 +131,8 @@ signals:
 private:
     void onState(const ContentState& state);
     void recompute();
+    void recomputeProgrammes();
+    ChannelPtr channelById(const QString& id);
     void open(int row, int index);
     QCoro::Task<> openChannel(ChannelPtr channel);
     void openContent(int row, const ContentPtr& content);
@@ -140,6 +151,12 @@ private:
     SearchResultModel m_channels;
     SearchResultModel m_movies;
     SearchResultModel m_series;
+    ProgrammeResultModel m_programmes;
+    std::function<qint64()> m_clock;
+    // Catalogue row of each channel id, for the programmes row; rebuilt when
+    // the channel list changes.
+    ChannelList m_indexedChannels;
+    QHash<QString, qsizetype> m_channelRows;
     SearchKeys::Position m_at;
 };
 

@@ -2,7 +2,7 @@
 
 namespace nv {
 
-SearchKeys::Move SearchKeys::move(Key key, Position at, const int (&counts)[3])
+SearchKeys::Move SearchKeys::move(Key key, Position at, const int (&counts)[4])
 {
     Move m;
     m.to = at;
@@ -25,7 +25,14 @@ SearchKeys::Move SearchKeys::move(Key key, Position at, const int (&counts)[3])
         case None: m.to = firstChannel; break;
         case Channels: m.to = {Movies, 0}; m.scroll = true; break;
         case Movies: m.to = {Series, 0}; m.scroll = true; break;
-        case Series: break;
+        case Series:
+            // The programmes row is only reached when it has results.
+            if (counts[Programmes - 1] > 0) {
+                m.to = {Programmes, 0};
+                m.scroll = true;
+            }
+            break;
+        case Programmes: break;
         }
         break;
     case Up:
@@ -35,6 +42,7 @@ SearchKeys::Move SearchKeys::move(Key key, Position at, const int (&counts)[3])
         case None: m.to = firstChannel; break;
         case Movies: m.to = firstChannel; m.scroll = true; break;
         case Series: m.to = {Movies, 0}; m.scroll = true; break;
+        case Programmes: m.to = {Series, 0}; m.scroll = true; break;
         }
         break;
     case Enter:

@@ -2,10 +2,11 @@
 
 namespace nv {
 
-// The keyboard moves of the search screen over its three result rows.
+// The keyboard moves of the search screen over its result rows: channels,
+// movies, series, and the guide's programmes under them.
 // Pure: the screen applies the move it is given.
 struct SearchKeys {
-    enum Row { None = 0, Channels, Movies, Series };
+    enum Row { None = 0, Channels, Movies, Series, Programmes };
     enum Key { Right, Left, Down, Up, Enter, Other };
 
     struct Position {
@@ -21,8 +22,9 @@ struct SearchKeys {
         bool open = false;        // open the result at `to`
     };
 
-    // `counts` are the result counts of the channel, movie and series rows.
-    static Move move(Key key, Position at, const int (&counts)[3]);
+    // `counts` are the result counts of the channel, movie, series and
+    // programme rows.
+    static Move move(Key key, Position at, const int (&counts)[4]);
 };
 
 }  // namespace nv

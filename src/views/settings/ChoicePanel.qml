@@ -35,8 +35,9 @@ FocusScope {
     AfterLayout {
         onAfterFirstLayout: {
             root.forceActiveFocus()
-            // The language list starts with the chosen row near the top.
-            if (root.kind === ChoicePanelModel.Language && choices.chosenRow > 5)
+            // The language and offset lists start with the chosen row near the top.
+            if ((root.kind === ChoicePanelModel.Language || root.kind === ChoicePanelModel.GuideOffset)
+                    && choices.chosenRow > 5)
                 scroll.to = Math.max(0, choices.chosenRow - 3) * 50
             if (scroll.to > 0)
                 scroll.start()

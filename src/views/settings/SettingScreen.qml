@@ -4,7 +4,7 @@ import Nuvarro
 // Not bound: the panels below are built by the dialog service's frame,
 // outside this file's context.
 
-// The settings page of the home screen: twelve entries in a grid; each opens
+// The settings page of the home screen: fourteen entries in a grid; each opens
 // a panel, another page, or runs an action.
 FocusScope {
     id: root
@@ -82,6 +82,12 @@ FocusScope {
         case SettingController.UpdateNow:
             controller.updateApp()
             break
+        case SettingController.GuideSources:
+            Dialogs.showAlertDialog(guideSourcesPanel, qsTrId("guide_sources"), 600, 700)
+            break
+        case SettingController.GuideOffset:
+            root.showChoice(ChoicePanelModel.GuideOffset, qsTrId("guide_offset"), 600, 450)
+            break
         }
     }
 
@@ -98,6 +104,7 @@ FocusScope {
     }
     Component { id: lockPanel; SettingLockWidget {} }
     Component { id: subtitlePanel; SettingSubtitleWidget {} }
+    Component { id: guideSourcesPanel; GuideSourcesPanel {} }
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)

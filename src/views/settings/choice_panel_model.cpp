@@ -49,6 +49,22 @@ QList<QPair<QString, QString>> ChoicePanelModel::languageRows()
             {QStringLiteral("中文"), QStringLiteral("zh")}};
 }
 
+QList<QPair<QString, int>> ChoicePanelModel::guideOffsetRows()
+{
+    QList<QPair<QString, int>> rows;
+    for (int minutes = -720; minutes <= 840; minutes += 30) {
+        const int m = std::abs(minutes);
+        const QChar sign = minutes < 0 ? QChar(0x2212) : minutes > 0 ? QLatin1Char('+') : QChar(0x00B1);
+        // Isolated left to right, so that the sign stays in front in every script.
+        rows.append({QStringLiteral("\u2066%1%2:%3\u2069")
+                         .arg(sign)
+                         .arg(m / 60, 2, 10, QLatin1Char('0'))
+                         .arg(m % 60, 2, 10, QLatin1Char('0')),
+                     minutes});
+    }
+    return rows;
+}
+
 int ChoicePanelModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant ChoicePanelModel::data(const QModelIndex& index, int role) const
@@ -128,6 +144,12 @@ void ChoicePanelModel::load()
             m_rows.append({{}, name, code});
         if (settings)
             stored = settings->languageCode();
+        break;
+    case GuideOffset:
+        for (const auto& [text, minutes] : guideOffsetRows())
+            m_rows.append({{}, text, QString::number(minutes)});
+        if (settings)
+            stored = QString::number(settings->guideOffsetMinutes());
         break;
     case ClearHistory:
         m_rows = {{QStringLiteral("movies"), {}, QString::number(int(ContentsType::movie))},
@@ -236,6 +258,11 @@ bool ChoicePanelModel::accept()
         settings->setChannelSort(value);
         // Any sort choice also hides the catch-up mark, at once and at later starts.
         settings->setArchiveIconVisible(false);
+        return true;
+    case GuideOffset:
+        if (chosen < 0 || !settings)
+            return false;
+        settings->setGuideOffsetMinutes(value.toInt());
         return true;
     case Language:
         if (chosen < 0)

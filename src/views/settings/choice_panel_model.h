@@ -31,7 +31,9 @@ class ChoicePanelModel : public QAbstractListModel {
     Q_PROPERTY(int chosenRow READ chosenRow NOTIFY chosenChanged)
 
 public:
-    enum Kind { UpdatePeriod = 0, TimeFormat, LiveSort, Language, ClearHistory, HideLive, HideMovies, HideSeries };
+    // Multi-choice kinds come from ClearHistory on.
+    enum Kind { UpdatePeriod = 0, TimeFormat, LiveSort, Language, GuideOffset, ClearHistory, HideLive, HideMovies,
+                HideSeries };
     Q_ENUM(Kind)
     enum Role { TitleIdRole = Qt::UserRole + 1, TitleRole, ValueRole, CheckedRole };
 
@@ -60,6 +62,8 @@ public:
 
     // The language rows: name as shown and the code it stands for.
     static QList<QPair<QString, QString>> languageRows();
+    // The guide offset rows: "−12:00" to "+14:00" in half hours, as minutes.
+    static QList<QPair<QString, int>> guideOffsetRows();
 
 signals:
     void panelChanged();

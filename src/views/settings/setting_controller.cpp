@@ -19,6 +19,7 @@ constexpr EntryInfo kEntries[] = {
     {"hide_movie_category", "hiding.png"}, {"hide_series_category", "hiding.png"},
     {"clear_history", "clear.png"}, {"sorting", "sort.png"}, {"time_format", "timmer.png"},
     {"automatic", "automatic.svg"}, {"subtitle_settings", "subtitle.png"}, {"update_now", "update.png"},
+    {"guide_sources", "playlist.png"}, {"guide_offset", "timmer.png"},
 };
 constexpr std::array kSideways = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
 }  // namespace

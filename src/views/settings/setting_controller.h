@@ -8,12 +8,13 @@ namespace nv {
 
 class AppContext;
 
-// The settings grid: twelve entries in three columns, the keyboard moves
+// The settings grid: fourteen entries in three columns, the keyboard moves
 // between them, and the update action. What each entry opens is laid out
 // by the page; the rules (moves, the update check) are here.
 //
 // Right and Left walk the sequence 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7
-// (the grid read column by column, shifted by one); entry 0 is not in it.
+// (the grid read column by column, shifted by one); entry 0 and the guide's
+// two entries after the first twelve are not in it (Down and Tab reach them).
 // UI thread only.
 class SettingController : public QObject {
     Q_OBJECT
@@ -26,7 +27,7 @@ class SettingController : public QObject {
 public:
     enum Entry {
         ChangePlaylist = 0, ParentControl, ChangeLanguage, HideLive, HideMovies, HideSeries,
-        ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, EntryCount
+        ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, GuideSources, GuideOffset, EntryCount
     };
     Q_ENUM(Entry)
     enum Move { Down = 0, Up, Tab, Right, Left };

@@ -19,6 +19,9 @@ FocusScope {
         if (key === Keyboard.Escape) {
             event.accepted = true
             MyApp.requestExit()
+        } else if ((key === Keyboard.Enter || key === Keyboard.Space) && controller.canContinueWithCache) {
+            event.accepted = true
+            controller.continueWithCache()
         }
     }
 
@@ -34,6 +37,35 @@ FocusScope {
         backgroundPicture: "background.png"
 
         LoadingGifWidget {}
+
+        // A start that waits long says what for, and offers the saved data
+        // when there is some.
+        Column {
+            objectName: "slowStart"
+            visible: controller.waitMessage !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: 130
+            spacing: 20
+
+            Text {
+                objectName: "waitMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: controller.waitMessage
+                textFormat: Text.PlainText
+                font: AppFonts.sized(AppFonts.BodyLarge, 20)
+                color: "white"
+            }
+            NormalBtn {
+                objectName: "continueWithCacheButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: controller.canContinueWithCache
+                text: qsTrId("continue_with_cache")
+                buttonWidth: 320
+                buttonHeight: 46
+                onClicked: controller.continueWithCache()
+            }
+        }
 
         Column {
             objectName: "identityLines"

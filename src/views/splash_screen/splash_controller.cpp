@@ -37,16 +37,50 @@ void SplashController::setContext(AppContext* context)
                 emit noPlaylistChanged();
             });
             connect(session, &SessionContext::noPlaylistChanged, this, &SplashController::noPlaylistChanged);
+            connect(session, &SessionContext::slowWaitChanged, this, &SplashController::waitChanged);
+            connect(session, &SessionContext::waitingChanged, this, &SplashController::waitChanged);
         }
         connect(m_context->app(), &AppController::startFailureChanged, this, &SplashController::startFailureChanged);
         // The notice is composed here, so it follows a change of language.
         connect(m_context->app(), &AppController::languageChanged, this, &SplashController::noPlaylistChanged);
+        connect(m_context->app(), &AppController::languageChanged, this, &SplashController::waitChanged);
     }
     emit contextChanged();
     emit identityChanged();
     emit noPlaylistChanged();
     emit noConnectionChanged();
     emit startFailureChanged();
+    emit waitChanged();
+}
+
+QString SplashController::waitMessage() const
+{
+    SessionContext* session = m_context ? m_context->app()->session() : nullptr;
+    if (!session || !session->slowWait())
+        return {};
+    using Wait = SessionContext::Wait;
+    switch (session->waitingFor()) {
+    case Wait::None: return {};
+    case Wait::Backend: return qtTrId("waiting_for_server");
+    case Wait::Provider: return qtTrId("waiting_for_provider");
+    case Wait::Playlist: return qtTrId("waiting_for_playlist");
+    case Wait::Channels: return qtTrId("waiting_for_channels");
+    case Wait::Movies: return qtTrId("waiting_for_movies");
+    case Wait::Series: return qtTrId("waiting_for_series");
+    }
+    return {};
+}
+
+bool SplashController::canContinueWithCache() const
+{
+    SessionContext* session = m_context ? m_context->app()->session() : nullptr;
+    return session && session->canContinueWithCache();
+}
+
+void SplashController::continueWithCache()
+{
+    if (SessionContext* session = m_context ? m_context->app()->session() : nullptr)
+        session->continueWithCache();
 }
 
 bool SplashController::noConnection() const { return m_context && m_context->app()->noConnection(); }

@@ -24,6 +24,8 @@ class SplashController : public QObject {
     Q_PROPERTY(QString noPlaylistMessage READ noPlaylistMessage NOTIFY noPlaylistChanged)
     Q_PROPERTY(bool noConnection READ noConnection NOTIFY noConnectionChanged)
     Q_PROPERTY(QString startFailure READ startFailure NOTIFY startFailureChanged)
+    Q_PROPERTY(QString waitMessage READ waitMessage NOTIFY waitChanged)
+    Q_PROPERTY(bool canContinueWithCache READ canContinueWithCache NOTIFY waitChanged)
 
 public:
     explicit SplashController(QObject* parent = nullptr);
@@ -47,6 +49,11 @@ public:
     bool noPlaylist() const;
     QString noPlaylistMessage() const;
     Q_INVOKABLE void reloadPlaylists();
+    // What the start waits for, once it has waited long (empty before).
+    QString waitMessage() const;
+    bool canContinueWithCache() const;
+    // Stop waiting and go on with the saved playlists or catalogue.
+    Q_INVOKABLE void continueWithCache();
 
 signals:
     void contextChanged();
@@ -54,6 +61,7 @@ signals:
     void noPlaylistChanged();
     void noConnectionChanged();
     void startFailureChanged();
+    void waitChanged();
 
 private:
     QPointer<AppContext> m_context;

@@ -36,7 +36,7 @@ Item {
             id: badgeText
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            text: "Live"
+            text: qsTrId("live_label")
             color: "white"
             font: AppFonts.withWeight(AppFonts.sized(AppFonts.BodySmall, 12), AppFonts.fontWeightBold)
         }
@@ -167,6 +167,8 @@ Item {
                     width: parent.width
                     PurpleGradient {
                         objectName: "programProgress"
+                        // Anchored, so that it fills from the right when mirrored.
+                        anchors.left: parent.left
                         width: parent.width * root.info.programProgress
                         height: parent.height
                         radius: 2

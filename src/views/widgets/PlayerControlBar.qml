@@ -42,6 +42,11 @@ FocusScope {
         asynchronous: true
         smooth: true
     }
+    NoSignalReason {
+        objectName: "noSignalReason"
+        visible: root.showStatusLayer && root.controller.showsNoSignal
+        text: root.controller.noSignalReason
+    }
     LoadingWidget {
         objectName: "loadingSpinner"
         visible: root.showStatusLayer && root.controller.showsLoading
@@ -144,8 +149,15 @@ FocusScope {
                 }
             }
 
+            // The side panel is as tall as a small window: while it is open,
+            // what it would cover (the bottom bar, the picture-in-picture
+            // button) steps aside rather than showing through it. Clicks
+            // there close the panel anyway.
             PlayerBottomBar {
                 id: bottomBar
+                opacity: root.controller.sidePanelOpen ? 0 : 1
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 150 } }
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -165,6 +177,7 @@ FocusScope {
             }
             PlayerIconBtn {
                 objectName: "pipInButton"
+                visible: !root.controller.sidePanelOpen
                 anchors.right: parent.right
                 anchors.rightMargin: 30
                 anchors.bottom: bottomBar.top
@@ -219,6 +232,10 @@ FocusScope {
     Component {
         id: trackList
         PlayerTrackList {
+            id: tracks
+            // Given by the dialog frame: the list closes its own dialog,
+            // whatever opened above it meanwhile.
+            property int dialogId: -1
             choices: root.trackDialog
             selectedIndex: root.trackDialog ? root.trackDialog.selectedIndex : -1
             onChosen: (id) => {
@@ -226,9 +243,9 @@ FocusScope {
                     root.controller.chooseSubtitleTrack(id)
                 else
                     root.controller.chooseAudioTrack(id)
-                Dialogs.closeTop()
+                Dialogs.close(tracks.dialogId)
             }
-            onCancelled: Dialogs.closeTop()
+            onCancelled: Dialogs.close(tracks.dialogId)
         }
     }
 }

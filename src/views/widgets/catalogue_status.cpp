@@ -66,11 +66,19 @@ void CatalogueStatus::update(const ContentState& state)
     if (state.status == ContentProcessStatus::FAILED && failure == ListFailure::None)
         failure = ListFailure::Unreadable;
     const bool fromCache = !loading && state.failures.servedFromCache;
-    if (loading == m_loading && failure == m_failure && fromCache == m_fromCache)
+    const bool noItems = m_lists == Channels ? state.channels.isEmpty()
+                         : m_lists == Movies ? state.movies.isEmpty()
+                                             : state.series.isEmpty();
+    // Any state after a finished load (searches and selections come later).
+    const bool loaded = state.status != ContentProcessStatus::INIT && !loading
+                        && state.status != ContentProcessStatus::FAILED;
+    const bool empty = loaded && failure == ListFailure::None && noItems;
+    if (loading == m_loading && failure == m_failure && fromCache == m_fromCache && empty == m_empty)
         return;
     m_loading = loading;
     m_failure = failure;
     m_fromCache = fromCache;
+    m_empty = empty;
     emit statusChanged();
 }
 

@@ -29,6 +29,9 @@ class CatalogueStatus : public QObject {
     Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
     // The text id of the reason (qsTrId in QML, so that it follows the language).
     Q_PROPERTY(QString failureTextId READ failureTextId NOTIFY statusChanged)
+    // Loaded without a failure and without a single item (an M3U playlist
+    // with channels only has no movies and no series): the screen says so.
+    Q_PROPERTY(bool empty READ empty NOTIFY statusChanged)
     // The catalogue came from the cache because the network could not be reached.
     Q_PROPERTY(bool fromCache READ fromCache NOTIFY statusChanged)
 
@@ -48,6 +51,7 @@ public:
     ListFailure failure() const { return m_failure; }
     QString failureTextId() const { return textIdOf(m_failure); }
     bool fromCache() const { return m_fromCache; }
+    bool empty() const { return m_empty; }
 
     // Loads the catalogue again (the selection runs again, so that a
     // provider that could not be reached is asked again).
@@ -71,6 +75,7 @@ private:
     bool m_loading = false;
     ListFailure m_failure = ListFailure::None;
     bool m_fromCache = false;
+    bool m_empty = false;
 };
 
 }  // namespace nv

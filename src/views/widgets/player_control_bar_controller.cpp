@@ -1,4 +1,5 @@
 #include "views/widgets/player_control_bar_controller.h"
+#include "views/widgets/failure_texts.h"
 #include "player/player_engine.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/settings/settings_repository.h"
@@ -185,6 +186,13 @@ bool PlayerControlBarController::showsNoSignal() const
     // for streams that never got going.
     const qint64 durationSeconds = m_engine ? m_engine->duration() / 1000 : 0;
     return !isPictureMode() && status() == PlayerStatus::error && durationSeconds < 1;
+}
+
+QString PlayerControlBarController::noSignalReason() const
+{
+    if (!showsNoSignal() || !m_engine)
+        return {};
+    return streamFailureText(m_engine->failure());
 }
 
 bool PlayerControlBarController::handleKeyEvent(int qtKey, quint32 nativeScanCode, bool autoRepeat)

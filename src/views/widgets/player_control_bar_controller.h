@@ -56,6 +56,8 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool sidePanelOpen READ sidePanelOpen NOTIFY sidePanelOpenChanged)
     Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY statusChanged)
     Q_PROPERTY(bool showsNoSignal READ showsNoSignal NOTIFY statusChanged)
+    // Why there is no signal, in words, while the no-signal picture shows.
+    Q_PROPERTY(QString noSignalReason READ noSignalReason NOTIFY statusChanged)
     Q_PROPERTY(bool isLiveChannel READ isLiveChannel NOTIFY contentTypeChanged)
     Q_PROPERTY(bool isEpisode READ isEpisode NOTIFY contentTypeChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
@@ -132,6 +134,7 @@ public:
     bool sidePanelOpen() const { return m_sidePanelOpen; }
     bool showsLoading() const;
     bool showsNoSignal() const;
+    QString noSignalReason() const;
     bool isLiveChannel() const { return m_contentType == ContentsType::channel; }
     bool isEpisode() const { return m_contentType == ContentsType::episod; }
     // The movie's or episode's title; channels and programmes show the information row instead.

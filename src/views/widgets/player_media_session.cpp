@@ -44,6 +44,7 @@ void PlayerMediaSession::setOverlay(PlayerControlBarController* overlay)
         connect(m_overlay, &PlayerControlBarController::pausedChanged, this, &PlayerMediaSession::updateState);
         connect(m_overlay, &PlayerControlBarController::statusChanged, this, &PlayerMediaSession::updateState);
         connect(m_overlay, &PlayerControlBarController::engineChanged, this, &PlayerMediaSession::followEngine);
+        connect(m_overlay, &PlayerControlBarController::contentTypeChanged, this, &PlayerMediaSession::updateLength);
     }
     followEngine();
     emit overlayChanged();
@@ -60,14 +61,22 @@ void PlayerMediaSession::followEngine()
         if (m_engine) {
             connect(m_engine, &PlayerEngine::pausedChanged, this, &PlayerMediaSession::updateState);
             connect(m_engine, &PlayerEngine::playingChanged, this, &PlayerMediaSession::updateState);
-            connect(m_engine, &PlayerEngine::durationChanged, this,
-                    [this](qint64 ms) { m_session.setLengthUs(ms * 1000); });
+            connect(m_engine, &PlayerEngine::durationChanged, this, &PlayerMediaSession::updateLength);
+            connect(m_engine, &PlayerEngine::speedChanged, this, [this](double speed) { m_session.setRate(speed); });
             connect(m_engine, &PlayerEngine::volumeChanged, &m_session, &MediaSession::volumeChanged);
         }
     }
-    m_session.setLengthUs(m_engine ? m_engine->duration() * 1000 : 0);
+    updateLength();
+    m_session.setRate(m_engine ? m_engine->speed() : 1.0);
     emit m_session.volumeChanged();
     updateState();
+}
+
+void PlayerMediaSession::updateLength()
+{
+    // A live channel has no length, whatever the stream's first segments suggest.
+    const bool live = m_overlay && m_overlay->isLiveChannel();
+    m_session.setLengthUs(m_engine && !live ? m_engine->duration() * 1000 : 0);
 }
 
 void PlayerMediaSession::updateState()

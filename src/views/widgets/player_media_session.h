@@ -63,6 +63,7 @@ signals:
 private:
     void followEngine();
     void updateState();
+    void updateLength();
     void updateActive();
 
     platform::MediaSession m_session;

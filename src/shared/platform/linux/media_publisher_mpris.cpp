@@ -131,6 +131,7 @@ void MprisPublisher::announce()
         {QStringLiteral("CanPlay"), m_session->canPlay()},
         {QStringLiteral("CanPause"), m_session->canPause()},
         {QStringLiteral("Volume"), m_session->volume()},
+        {QStringLiteral("Rate"), m_session->rate()},
     };
     QVariantMap changed;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
@@ -148,6 +149,12 @@ void MprisPublisher::announce()
 }
 
 // --- adaptors ---------------------------------------------------------------------
+
+double MprisPlayerAdaptor::rate() const
+{
+    const MediaSession* session = m_publisher->session();
+    return session ? session->rate() : 1.0;
+}
 
 MprisRootAdaptor::MprisRootAdaptor(MprisPublisher* publisher)
     : QDBusAbstractAdaptor(publisher), m_publisher(publisher)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace nv::platform {
 
@@ -77,8 +78,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
     Q_PROPERTY(double Rate READ rate)
-    Q_PROPERTY(double MinimumRate READ rate)
-    Q_PROPERTY(double MaximumRate READ rate)
+    Q_PROPERTY(double MinimumRate READ minimumRate)
+    Q_PROPERTY(double MaximumRate READ maximumRate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(double Volume READ volume WRITE setVolume)
@@ -91,7 +92,10 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
 public:
     explicit MprisPlayerAdaptor(MprisPublisher* publisher);
     QString playbackStatus() const { return m_publisher->playbackStatus(); }
-    double rate() const { return 1.0; }
+    double rate() const;
+    // The player's own speeds lie between these; the desktop cannot set them.
+    double minimumRate() const { return std::min(0.25, rate()); }
+    double maximumRate() const { return std::max(4.0, rate()); }
     QVariantMap metadata() const { return m_publisher->metadata(); }
     qlonglong position() const;
     double volume() const;
