@@ -334,11 +334,22 @@ void PlayerEngine::setPropertyDouble(const char* name, double value)
 void PlayerEngine::play()
 {
     setPropertyString("pause", QStringLiteral("no"));
+    // The answer comes through libmpv's event queue, late on a busy machine;
+    // meanwhile the engine counts as buffering, so that nothing takes the
+    // wait for a stall.
+    if (m_pause && m_core) {
+        m_resumePending = true;
+        updateDerivedState();
+    }
 }
 
 void PlayerEngine::pause()
 {
     setPropertyString("pause", QStringLiteral("yes"));
+    if (m_resumePending) {
+        m_resumePending = false;
+        updateDerivedState();
+    }
 }
 
 void PlayerEngine::playOrPause()
@@ -594,15 +605,19 @@ PlayerEngine::Failure PlayerEngine::failureOf(const QString& message)
 
 void PlayerEngine::handleProperty(quint64 id, const mpv_event_property& property)
 {
-    if (id < std::size(kObserved))
-        (this->*kObserved[id].apply)(property);
+    if (id >= std::size(kObserved))
+        return;
+    // Through a reference: GCC's bounds check of a member-function call on an
+    // array element reads the wrong operand and reports a stack address.
+    const ObservedProperty& observed = kObserved[id];
+    (this->*observed.apply)(property);
 }
 
 void PlayerEngine::updateDerivedState()
 {
     const bool active = isActive();
     const bool playing = active && !m_pause && !m_eof;
-    const bool buffering = m_pausedForCache || (active && !m_restartSeen && !m_eof);
+    const bool buffering = m_pausedForCache || (active && (m_resumePending || (!m_restartSeen && !m_eof)));
     if (playing != m_playing) {
         m_playing = playing;
         emit playingChanged(playing);
@@ -626,6 +641,8 @@ void PlayerEngine::emitPositionNow()
 void PlayerEngine::onPause(const mpv_event_property& p)
 {
     const bool pause = propertyFlag(p);
+    if (!pause)
+        m_resumePending = false;
     if (pause != m_pause) {
         m_pause = pause;
         emit pausedChanged(pause);

@@ -218,6 +218,9 @@ private:
     bool m_idle = true;
     bool m_eof = false;
     bool m_pausedForCache = false;
+    // play() was asked of a paused engine and libmpv has not reported the
+    // change yet: the engine is getting going, not stalled.
+    bool m_resumePending = false;
     bool m_playing = false;
     bool m_buffering = false;
     int m_bufferingPercent = 0;

@@ -102,8 +102,13 @@ TEST_F(EngineTest, PausesResumesAndSeeks)
     engine->seekRelative(-1500);
     ASSERT_TRUE(waitUntil([&] { return std::abs(engine->position() - 500) < 100; }));
 
+    // Until libmpv reports the resume, the engine is getting going: it
+    // counts as buffering, never as neither playing nor buffering (which a
+    // watchdog takes for a stall), and it buffers no more once it plays.
     engine->playOrPause();
+    EXPECT_TRUE(engine->isPlaying() || engine->isBuffering());
     ASSERT_TRUE(waitUntil([&] { return engine->isPlaying(); }));
+    EXPECT_TRUE(waitUntil([&] { return !engine->isBuffering(); }));
     EXPECT_TRUE(waitUntil([&] { return engine->position() > 900; }));
 
     // A new item always starts playing, even after a pause.

@@ -82,6 +82,20 @@ private:
         return nullptr;
     }
 
+    // The controller of the live screen the home page shows now. The page it
+    // replaced may linger, with a controller of its own, until its exit
+    // transition has run; that one is deleted soon after.
+    ChannelsController* liveScreen() const
+    {
+        Navigator* navigator = context() ? context()->navigator() : nullptr;
+        QQuickItem* home = navigator ? navigator->currentItem() : nullptr;
+        QQuickItem* slot = home ? find(QStringLiteral("pageSlot"), home) : nullptr;
+        QQuickItem* page = slot ? slot->property("currentItem").value<QQuickItem*>() : nullptr;
+        return page && page->objectName() == QLatin1String("channelsScreen")
+            ? find<ChannelsController>(QStringLiteral("channelsController"), page)
+            : nullptr;
+    }
+
     // A visible item with that name (screens being replaced may still hold one).
     QQuickItem* visibleItem(const QString& name) const
     {
@@ -323,13 +337,7 @@ private slots:
         click(find(QStringLiteral("menuEntry1")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelList")), 10000);
         ChannelsController* screen = nullptr;
-        QSet<QObject*> seen;
-        QList<QObject*> all;
-        collect(window(), seen, all);
-        for (QObject* o : all)
-            if ((screen = qobject_cast<ChannelsController*>(o)))
-                break;
-        QVERIFY(screen);
+        QTRY_VERIFY((screen = liveScreen()));
         QTRY_VERIFY_WITH_TIMEOUT(screen->channels()->count() > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
         shoot(QStringLiteral("live-tv"));
@@ -426,7 +434,7 @@ private slots:
     {
         click(find(QStringLiteral("menuEntry1")));
         ChannelsController* screen = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((screen = find<ChannelsController>(QStringLiteral("channelsController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((screen = liveScreen()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
         QQuickItem* list = visibleItem(QStringLiteral("channelList"));
         QVERIFY(list);
@@ -592,7 +600,7 @@ private slots:
     {
         click(find(QStringLiteral("menuEntry1")));
         ChannelsController* live = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((live = find<ChannelsController>(QStringLiteral("channelsController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((live = liveScreen()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(live->channels()->count() > 3, 10000);
         int archived = -1;
         for (int i = 0; i < live->channels()->count() && archived < 0; ++i)
@@ -604,6 +612,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->hasFirstFrame() && live->engine()->isPlaying(), 20000);
         const int category = live->selectedCategoryIndex();
         const QString channel = live->channelId();
+        // The guide's rows come in on their own answer and push the buttons
+        // under them down: the button rests only once they are in.
+        QTRY_VERIFY_WITH_TIMEOUT(live->programsLoaded(), 10000);
 
         settleMenu();
         click(visibleItem(QStringLiteral("guideButton")));
@@ -687,7 +698,7 @@ private slots:
         QTRY_VERIFY(!field->hasActiveFocus());
         key(Qt::Key_Return);
         ChannelsController* live = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((live = find<ChannelsController>(QStringLiteral("channelsController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((live = liveScreen()), 10000);
         QTRY_COMPARE(live->channelId(), chosen->id().toString());
         QVERIFY(live->selectedChannelIndex() >= 0);
         QCOMPARE(live->channels()->channels().at(live->selectedChannelIndex()), chosen);
@@ -727,16 +738,7 @@ private slots:
         QVERIFY(visibleItem(QStringLiteral("searchScreen")));
     }
 
-    ChannelsController* channelsScreen() const
-    {
-        QSet<QObject*> seen;
-        QList<QObject*> all;
-        collect(window(), seen, all);
-        for (QObject* o : all)
-            if (auto* screen = qobject_cast<ChannelsController*>(o))
-                return screen;
-        return nullptr;
-    }
+    ChannelsController* channelsScreen() const { return liveScreen(); }
 
     static QRectF sceneRect(const QQuickItem* item)
     {

@@ -28,6 +28,10 @@ FocusScope {
             // The last rows may lie below a short window: bring the entry into view first.
             if (controller.focusedIndex >= 0)
                 grid.positionViewAtIndex(controller.focusedIndex, GridView.Contain)
+            // A panel open over the screen keeps the keys: a pointer passing
+            // over the tiles under it only moves the highlight.
+            if (Dialogs.openCount > 0)
+                return
             const item = controller.focusedIndex >= 0 ? grid.itemAtIndex(controller.focusedIndex) : null
             if (item)
                 item.forceActiveFocus()
@@ -36,7 +40,9 @@ FocusScope {
         }
     }
 
-    AfterLayout { onAfterFirstLayout: controller.focusedIndex = 0 }
+    // The first frame can come late on a busy machine, after the user has
+    // already moved the focus or opened a panel: that choice stays.
+    AfterLayout { onAfterFirstLayout: if (controller.focusedIndex < 0) controller.focusedIndex = 0 }
 
     // Each panel in the framed dialog: title, height, width.
     function open(entry: int) {
