@@ -136,6 +136,10 @@ private:
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("settingScreen"));
         auto* screen = currentPage()->findChild<SettingController*>();
         QVERIFY(screen);
+        // The pointer rests on the title bar, off the menu and the tiles: the
+        // grid scrolls to its last rows, and a tile moving under a resting
+        // pointer takes the highlight as a hover would.
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, 8));
         screen->setFocusedIndex(0);
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry0")) && visibleItem(QStringLiteral("settingEntry0"))->hasActiveFocus());
         for (int i = 0; i < entry; ++i) {
