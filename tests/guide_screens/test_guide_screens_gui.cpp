@@ -23,6 +23,7 @@
 #include "support/window_capture.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include <algorithm>
 #include <QDateTime>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -150,6 +151,15 @@ private:
         key(Qt::Key_Return);
     }
 
+    // Letters the test keyboard has keys for: the titles also carry Cyrillic,
+    // Japanese and accented words, which QTest cannot type.
+    static bool isTypable(const QString& word)
+    {
+        return std::all_of(word.begin(), word.end(), [](QChar c) {
+            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        });
+    }
+
     // A word of a programme on air now on a channel that is not adult.
     QString wordOnAir() const
     {
@@ -166,7 +176,7 @@ private:
                 continue;
             if (const auto p = guide()->onAir(c->id().toString(), now))
                 for (const QString& w : p->title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    if (w.size() >= 4 && w.front().isLetter())
+                    if (w.size() >= 4 && isTypable(w))
                         return w.toLower();
         }
         return {};
