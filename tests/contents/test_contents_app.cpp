@@ -125,7 +125,7 @@ private:
 
     void openMovies()
     {
-        click(visibleItem(QStringLiteral("menuEntry3")));
+        click(visibleItem(QStringLiteral("menuEntry_movies")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("contentGrid")), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(browser(), 20000);
         QTRY_VERIFY2_WITH_TIMEOUT(browser()->items()->count() > 0,
@@ -258,7 +258,7 @@ private slots:
         app()->setSelectedLanguage(QStringLiteral("ar"));
         QTRY_VERIFY(app()->rightToLeft());
         // The page again, so that it is built in the new language.
-        click(visibleItem(QStringLiteral("menuEntry0")));
+        click(visibleItem(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("contentGrid")));
         browse();
         // Mirrored: the categories on the right of the grid.
@@ -312,13 +312,13 @@ private slots:
         QCOMPARE(bloc->state().status, ContentProcessStatus::LOADED);
         QVERIFY(bloc->state().movies.isEmpty() && bloc->state().series.isEmpty());
         QVERIFY(!bloc->state().channels.isEmpty());
-        for (const char* entry : {"menuEntry3", "menuEntry4"}) {
+        for (const char* entry : {"menuEntry_movies", "menuEntry_series"}) {
             click(visibleItem(QString::fromLatin1(entry)));
             QQuickItem* text = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((text = visibleItem(QStringLiteral("emptyPlaylistText"))), 20000);
             QCOMPARE(text->property("text").toString(), qtTrId("empty_playlist"));
             QVERIFY(!visibleItem(QStringLiteral("listFailureView")));
-            shoot(QByteArray(entry) == "menuEntry3" ? QStringLiteral("empty-movies") : QStringLiteral("empty-series"));
+            shoot(QByteArray(entry) == "menuEntry_movies" ? QStringLiteral("empty-movies") : QStringLiteral("empty-series"));
         }
         // The provider's lists again: the notice goes.
         bloc->reload();

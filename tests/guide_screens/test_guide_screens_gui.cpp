@@ -133,7 +133,7 @@ private:
     // entry, then Enter.
     void openSettingByKeyboard(int entry)
     {
-        clickNamed(QStringLiteral("menuEntry5"));
+        clickNamed(QStringLiteral("menuEntry_settings"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("settingScreen"));
         auto* screen = currentPage()->findChild<SettingController*>();
         QVERIFY(screen);
@@ -289,7 +289,7 @@ private slots:
         // --- a programme found by the search opens its channel
         const QString word = wordOnAir();
         QVERIFY(!word.isEmpty());
-        clickNamed(QStringLiteral("menuEntry0"));
+        clickNamed(QStringLiteral("menuEntry_home"));
         QTRY_VERIFY(visibleItem(QStringLiteral("searchScreen")));
         SearchController* search = findType<SearchController>();
         QVERIFY(search);

@@ -159,7 +159,7 @@ private:
 
     void openSettings()
     {
-        clickNamed(QStringLiteral("menuEntry5"));
+        clickNamed(QStringLiteral("menuEntry_settings"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("settingScreen"));
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry0")));
     }
@@ -177,7 +177,7 @@ private:
     ChannelsController* openLive()
     {
         [&] {
-            clickNamed(QStringLiteral("menuEntry1"));
+            clickNamed(QStringLiteral("menuEntry_live_tv"));
             QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"));
         }();
         return currentPage() ? currentPage()->findChild<ChannelsController*>() : nullptr;
@@ -605,7 +605,7 @@ private slots:
 
         const int before = backendPlaylists().size();
         QSignalSpy screens(app(), &AppController::screenRequested);
-        clickNamed(QStringLiteral("menuEntry6"));  // Reload
+        clickNamed(QStringLiteral("menuEntry_reload"));  // Reload
         QTRY_VERIFY_WITH_TIMEOUT(!screens.isEmpty() && screens.constLast().at(0).value<AppController::Screen>()
                                                            == AppController::Home,
                                  60000);

@@ -7,6 +7,7 @@
 // dialog visited is saved as screenshots/<step>-<lang>.png in the build folder.
 #include "channels/channel_player_controller.h"
 #include "channels/channels_controller.h"
+#include "home_screen/home_controller.h"
 #include "reply/reply_controller.h"
 #include "search/search_controller.h"
 #include "shared/utils/logging.h"
@@ -263,7 +264,7 @@ private slots:
 
     void menuWithMouse()
     {
-        QQuickItem* movies = find(QStringLiteral("menuEntry3"));
+        QQuickItem* movies = find(QStringLiteral("menuEntry_movies"));
         QVERIFY(movies);
         const QPointF p = movies->mapToScene(QPointF(40, movies->height() / 2));
         QTest::mouseMove(window(), p.toPoint());
@@ -280,10 +281,10 @@ private slots:
 
     void menuWithKeyboard()
     {
-        QQuickItem* movies = find(QStringLiteral("menuEntry3"));
+        QQuickItem* movies = find(QStringLiteral("menuEntry_movies"));
         movies->forceActiveFocus();
         key(Qt::Key_Down);
-        QTRY_VERIFY(find(QStringLiteral("menuEntry4"))->hasActiveFocus());
+        QTRY_VERIFY(find(QStringLiteral("menuEntry_series"))->hasActiveFocus());
         key(Qt::Key_Down);
         key(Qt::Key_Up);
         key(Qt::Key_Return);
@@ -295,14 +296,14 @@ private slots:
     {
         auto titles = [this] {
             QStringList out;
-            for (int i = 0; i < 7; ++i)
-                out << find(QStringLiteral("menuEntry%1").arg(i))->property("title").toString();
+            for (int i = 0; i < HomeMenuModel::EntryCount; ++i)
+                out << find(QStringLiteral("menuEntry_") + HomeMenuModel::titleId(i))->property("title").toString();
             return out;
         };
         QCOMPARE(titles().first(), QStringLiteral("Home"));
         app()->setSelectedLanguage(QStringLiteral("de"));
         QTRY_COMPARE(app()->languageCode(), QStringLiteral("de"));
-        QTRY_COMPARE(titles().at(5), QStringLiteral("Einstellungen"));
+        QTRY_COMPARE(titles().at(HomeMenuModel::Settings), QStringLiteral("Einstellungen"));
         QCOMPARE(visibleItem(QStringLiteral("pageTitle"))->property("title").toString(), qtTrId("series"));
         QVERIFY(qtTrId("series") != QStringLiteral("Series") || true);
         shoot(QStringLiteral("home"));
@@ -334,7 +335,7 @@ private slots:
     // no-signal picture.
     void liveTvPlaysAndShowsADeadChannel()
     {
-        click(find(QStringLiteral("menuEntry1")));
+        click(find(QStringLiteral("menuEntry_live_tv")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelList")), 10000);
         ChannelsController* screen = nullptr;
         QTRY_VERIFY((screen = liveScreen()));
@@ -382,7 +383,7 @@ private slots:
         QVERIFY(!screen->engine()->isPlaying());
         shoot(QStringLiteral("live-tv-no-signal"));
 
-        click(find(QStringLiteral("menuEntry0")));
+        click(find(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
         QTRY_VERIFY(visibleItem(QStringLiteral("searchScreen")));
     }
@@ -394,12 +395,12 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title");
-        QTest::newRow("home") << 0 << "searchScreen" << "";
-        QTest::newRow("live tv") << 1 << "channelsScreen" << "";
-        QTest::newRow("catch up") << 2 << "replyScreen" << "catch_up";
-        QTest::newRow("movies") << 3 << "contentsScreen" << "movies";
-        QTest::newRow("series") << 4 << "contentsScreen" << "series";
-        QTest::newRow("settings") << 5 << "settingScreen" << "settings";
+        QTest::newRow("home") << int(HomeMenuModel::Home) << "searchScreen" << "";
+        QTest::newRow("live tv") << int(HomeMenuModel::LiveTv) << "channelsScreen" << "";
+        QTest::newRow("catch up") << int(HomeMenuModel::CatchUp) << "replyScreen" << "catch_up";
+        QTest::newRow("movies") << int(HomeMenuModel::Movies) << "contentsScreen" << "movies";
+        QTest::newRow("series") << int(HomeMenuModel::Series) << "contentsScreen" << "series";
+        QTest::newRow("settings") << int(HomeMenuModel::Settings) << "settingScreen" << "settings";
     }
 
     void everyMenuEntryOpensItsOwnPage()
@@ -412,7 +413,7 @@ private slots:
             return slot ? slot->property("currentItem").value<QQuickItem*>() : nullptr;
         };
         QPointer<QQuickItem> before = current();
-        click(find(QStringLiteral("menuEntry%1").arg(entry)));
+        click(find(QStringLiteral("menuEntry_") + HomeMenuModel::titleId(entry)));
         QTRY_VERIFY(current() && current() != before);
         QCOMPARE(current()->objectName(), page);
         QCOMPARE(context()->navigator()->currentPage(), int(Navigator::HomeScreen));
@@ -423,7 +424,7 @@ private slots:
         }
         // Opening the same entry again builds a new page.
         QPointer<QQuickItem> first = current();
-        click(find(QStringLiteral("menuEntry%1").arg(entry)));
+        click(find(QStringLiteral("menuEntry_") + HomeMenuModel::titleId(entry)));
         QTRY_VERIFY(current() && current() != first);
         QCOMPARE(current()->objectName(), page);
     }
@@ -432,7 +433,7 @@ private slots:
     // closing it gives both back and reports to the one who opened it.
     void pushedPageCoversLiveTv()
     {
-        click(find(QStringLiteral("menuEntry1")));
+        click(find(QStringLiteral("menuEntry_live_tv")));
         ChannelsController* screen = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((screen = liveScreen()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->hasFirstFrame() && screen->engine()->isPlaying(), 20000);
@@ -468,7 +469,7 @@ private slots:
         QTRY_VERIFY(list->hasActiveFocus());
         QTRY_VERIFY_WITH_TIMEOUT(screen->engine()->isPlaying(), 20000);
         QTRY_VERIFY(!page);  // gone once its closing transition ended
-        click(find(QStringLiteral("menuEntry0")));
+        click(find(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
     }
 
@@ -517,7 +518,7 @@ private slots:
     // programme plays; next plays the fourth of the same day.
     void catchUpFromTheMenu()
     {
-        click(find(QStringLiteral("menuEntry2")));
+        click(find(QStringLiteral("menuEntry_catch_up")));
         ReplyController* reply = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((reply = find<ReplyController>(QStringLiteral("replyController"))), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(reply->categories()->count() >= 2, 10000);
@@ -590,7 +591,7 @@ private slots:
         shoot(QStringLiteral("catch-up"));
         app()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_VERIFY(!app()->rightToLeft());
-        click(find(QStringLiteral("menuEntry0")));
+        click(find(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("replyTiles")));
     }
 
@@ -598,7 +599,7 @@ private slots:
     // its back button returns to the live screen as it was.
     void guideButtonOpensTheChannelForm()
     {
-        click(find(QStringLiteral("menuEntry1")));
+        click(find(QStringLiteral("menuEntry_live_tv")));
         ChannelsController* live = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((live = liveScreen()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(live->channels()->count() > 3, 10000);
@@ -643,7 +644,7 @@ private slots:
         QCOMPARE(live->channelId(), channel);
         QCOMPARE(context()->contentBloc()->state().selectedChannelIndex, archived);
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->isPlaying(), 20000);
-        click(find(QStringLiteral("menuEntry0")));
+        click(find(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
     }
 
@@ -652,7 +653,7 @@ private slots:
     // page), and an adult result asks for the PIN.
     void searchFindsAndOpens()
     {
-        click(find(QStringLiteral("menuEntry0")));
+        click(find(QStringLiteral("menuEntry_home")));
         SearchController* search = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((search = find<SearchController>(QStringLiteral("searchController"))), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() == 30, 10000);
@@ -706,7 +707,7 @@ private slots:
         shoot(QStringLiteral("search-opened-channel"));
 
         // A movie opens its detail page.
-        click(find(QStringLiteral("menuEntry0")));
+        click(find(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY((search = find<SearchController>(QStringLiteral("searchController"))));
         QTRY_VERIFY(search->movies()->count() == 40);
         int plain = -1;
@@ -799,7 +800,7 @@ private slots:
             waitForHome();
             shoot(QStringLiteral("home"));
 
-            click(find(QStringLiteral("menuEntry1")));
+            click(find(QStringLiteral("menuEntry_live_tv")));
             QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("channelList")), 10000);
             ChannelsController* screen = channelsScreen();
             QVERIFY(screen);
@@ -857,14 +858,14 @@ private slots:
             shoot(QStringLiteral("live-tv-full-screen"));
             screen->exitFullScreen();
             QTRY_VERIFY(!screen->fullScreen());
-            click(find(QStringLiteral("menuEntry0")));
+            click(find(QStringLiteral("menuEntry_home")));
             QTRY_VERIFY(!visibleItem(QStringLiteral("channelList")));
         }
     }
 
     void reloadReturnsThroughSplash()
     {
-        click(find(QStringLiteral("menuEntry6")));
+        click(find(QStringLiteral("menuEntry_reload")));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("splashScreen")), 5000);
         waitForHome();
         QTRY_VERIFY(visibleItem(QStringLiteral("searchScreen")));

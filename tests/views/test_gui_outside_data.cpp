@@ -202,14 +202,14 @@ private slots:
 
     void channelAndGroupNames()
     {
-        clickNamed(QStringLiteral("menuEntry1"));
+        clickNamed(QStringLiteral("menuEntry_live_tv"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"));
         checkScreen(currentPage(), {QStringLiteral("channelName"), QStringLiteral("categoryTitle")});
     }
 
     void movieAndCategoryNames()
     {
-        clickNamed(QStringLiteral("menuEntry3"));
+        clickNamed(QStringLiteral("menuEntry_movies"));
         QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("contentGrid")), 20000);
         checkScreen(currentPage(), {QStringLiteral("contentTitle")});
     }
@@ -218,7 +218,7 @@ private slots:
     // fully in view shows its own movie's poster colour.
     void everyPosterOnItsOwnTile()
     {
-        clickNamed(QStringLiteral("menuEntry3"));
+        clickNamed(QStringLiteral("menuEntry_movies"));
         QQuickItem* grid = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((grid = visibleItem(QStringLiteral("contentGrid"))), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() >= 40, 20000);
@@ -311,7 +311,7 @@ private slots:
 
     void playlistNames()
     {
-        clickNamed(QStringLiteral("menuEntry5"));
+        clickNamed(QStringLiteral("menuEntry_settings"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("settingScreen"));
         clickNamed(QStringLiteral("settingEntry0"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));

@@ -80,7 +80,7 @@ FocusScope {
                 iconName: picture
                 selected: root.controller.selectedIndex === index
                 expanded: root.expanded
-                objectName: "menuEntry" + index
+                objectName: "menuEntry_" + titleId
                 onClicked: {
                     root.controller.onClick(index)
                     root.focusSelected()
