@@ -177,9 +177,13 @@ TEST(CatchupAddress, ChannelsWithoutCatchup)
     const QByteArray text = "#EXTM3U url-tvg=\"http://g.example/e.xml\" tvg-shift=\"1\"\n"
                             "#EXTINF:-1 tvg-id=\"a\",Plain\nhttp://s.example/a.m3u8\n"
                             "#EXTINF:-1 catchup=\"nonsense\",Unknown mode\nhttp://s.example/b.m3u8\n"
-                            "#EXTINF:-1 tvg-rec=\"0\",No days\nhttp://s.example/c.m3u8\n";
+                            "#EXTINF:-1 tvg-rec=\"0\",No days\nhttp://s.example/c.m3u8\n"
+                            // the modes built from a source, without one
+                            "#EXTINF:-1 catchup=\"default\",Default without source\nhttp://s.example/d.m3u8\n"
+                            "#EXTINF:-1 catchup=\"append\" catchup-source=\" \",Append without source\nhttp://s.example/e\n"
+                            "#EXTINF:-1 catchup=\"vod\",Vod without source\nhttp://s.example/f\n";
     const CatalogueLists lists = parseM3uText(text);
-    ASSERT_EQ(lists.channels.size(), 3);
+    ASSERT_EQ(lists.channels.size(), 6);
     for (const ChannelPtr& c : lists.channels) {
         EXPECT_FALSE(c->tvArchived()) << c->name().view();
         EXPECT_EQ(c->catchup(), nullptr) << c->name().view();

@@ -654,10 +654,13 @@ const ChannelCatchup* Builder::makeCatchup(const CatchupText& own)
         mode = CatchupMode::Shift;
     if (mode == CatchupMode::None || mode == CatchupMode::Provider)
         return nullptr;
+    // The modes that are built from the source have nothing to replay without one.
+    const sv source = trimmed(!own.source.empty() ? own.source : h.source);
+    if (source.empty() && (mode == CatchupMode::Default || mode == CatchupMode::Vod || mode == CatchupMode::Append))
+        return nullptr;
     auto* c = m_arena->allocateArray<ChannelCatchup>(1);
     c->mode = mode;
-    const sv source = !own.source.empty() ? own.source : h.source;
-    c->source = m_arena->intern(trimmed(source));
+    c->source = m_arena->intern(source);
     c->days = !own.days.empty() ? dayCount(own.days) : legacy > 0 ? legacy : !h.days.empty() ? dayCount(h.days) : dayCount(h.legacyDays);
     const sv correction = !own.correction.empty() ? own.correction : h.correction;
     c->correctionHours = float(parseHours(correction).value_or(0.0));
