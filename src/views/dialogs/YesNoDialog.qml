@@ -28,7 +28,8 @@ DialogPopup {
 
         Keys.onPressed: (event) => {
             const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-            if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab) {
+            if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab
+                    || key === Keyboard.BackTab) {
                 popup.highlighted = popup.highlighted === 0 ? 1 : 0
                 event.accepted = true
             } else if (key === Keyboard.Enter || key === Keyboard.Space) {

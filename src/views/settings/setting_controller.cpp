@@ -63,7 +63,8 @@ int SettingController::target(int from, int move)
     switch (move) {
     case Down:
     case Tab: return std::min(from + 1, EntryCount - 1);
-    case Up: return std::max(from - 1, 0);
+    case Up:
+    case BackTab: return std::max(from - 1, 0);
     case Right:
     case Left: {
         const auto it = std::find(kSideways.begin(), kSideways.end(), from);

@@ -32,7 +32,8 @@ public:
         GroupBackupSources, StartWithLastChannel, ReminderAutoSwitch, EntryCount
     };
     Q_ENUM(Entry)
-    enum Move { Down = 0, Up, Tab, Right, Left };
+    // BackTab: Shift+Tab, the entry before.
+    enum Move { Down = 0, Up, Tab, Right, Left, BackTab };
     Q_ENUM(Move)
 
     explicit SettingController(QObject* parent = nullptr);
@@ -50,6 +51,9 @@ public:
     Q_INVOKABLE static int target(int from, int move);
     // Applies the move to the focused entry.
     Q_INVOKABLE void move(int move);
+    // Whether `move` leads anywhere from the focused entry (Left from the
+    // first column does not: that key then leads to the home menu).
+    Q_INVOKABLE bool canMove(int move) const { return target(m_focused, move) != m_focused; }
 
     // "Update Now": the store page only when the backend named a newer
     // version; an unknown newest version is said so, never taken as newer.
