@@ -188,6 +188,9 @@ private:
     {
         auto* screen = currentPage()->findChild<SettingController*>();
         QVERIFY(screen);
+        // The pointer rests on the title bar, off the tiles: a tile scrolling
+        // under a resting pointer would take the highlight as a hover does.
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, 8));
         screen->setFocusedIndex(0);
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry0"))->hasActiveFocus());
         for (int i = 0; i < entry; ++i) {
