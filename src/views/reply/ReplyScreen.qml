@@ -404,9 +404,16 @@ FocusScope {
                 cellHeight: 150
                 boundsBehavior: Flickable.StopAtBounds
                 model: controller.programs
-                // The tile whose details show is the keyboard's too.
-                currentIndex: controller.selectedProgramIndex
+                // The keyboard's tile: moved by the arrows only (the pointer shows
+                // a tile's details but leaves this where it is); its details show
+                // while the tiles have the focus.
                 onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, GridView.Contain)
+                onActiveFocusChanged: if (activeFocus && currentIndex >= 0) controller.hoverProgram(currentIndex)
+                Connections {
+                    target: controller
+                    // A new day or channel starts on its first tile.
+                    function onDaysChanged() { tiles.currentIndex = 0 }
+                }
                 activeFocusOnTab: true
                 keyNavigationEnabled: false
 
@@ -449,8 +456,10 @@ FocusScope {
                         return
                     }
                     event.accepted = true
-                    if (next >= 0 && next < tiles.count)
+                    if (next >= 0 && next < tiles.count) {
+                        tiles.currentIndex = next
                         controller.hoverProgram(next)
+                    }
                 }
 
                 delegate: ReplyProgramItem {
@@ -458,7 +467,7 @@ FocusScope {
                     width: tiles.cellWidth
                     height: tiles.cellHeight
                     isSelected: index === controller.selectedProgramIndex
-                    keyboardFocus: tiles.activeFocus && index === controller.selectedProgramIndex
+                    keyboardFocus: tiles.activeFocus && index === tiles.currentIndex
                     onHoveredIn: controller.hoverProgram(index)
                     onTapped: controller.clickProgram(index)
                 }
