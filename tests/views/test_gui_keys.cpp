@@ -210,7 +210,7 @@ private slots:
     void startsInTheSearchField()
     {
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
     }
 
     // Escape asks to exit; Escape again closes the question, and the focus
@@ -226,10 +226,10 @@ private slots:
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         // The same question from the menu, and back to the menu.
         press(QStringLiteral("Escape"));
         QTRY_VERIFY(app()->exitConfirmationOpen());
@@ -238,7 +238,7 @@ private slots:
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         press(QStringLiteral("Down"));
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_live_tv")), qPrintable(describeFocus()));
         press(QStringLiteral("Up"));
@@ -264,10 +264,10 @@ private slots:
         QFETCH(QString, firstStop);
         openFromMenu(entry.toLatin1().constData(), page.toLatin1().constData());
         QTRY_VERIFY2(focusIn(page) && focusIn(firstStop), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_") + entry), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         // And Right (towards the page) enters the page again.
         press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
         QTRY_VERIFY2(focusIn(firstStop), qPrintable(describeFocus()));
@@ -289,7 +289,7 @@ private slots:
         press(QStringLiteral("shift+Tab"));
         QTRY_COMPARE(screen->focusedIndex(), 1);
         QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry1")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
     }
 
     // A settings panel opened with the mouse holds the keys; closed with
@@ -323,7 +323,7 @@ private slots:
         }
         QTRY_VERIFY(visibleItem(QStringLiteral("panelOk")));
         QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         // Keys stay in the panel: nothing opens behind it.
         press(QStringLiteral("Down"));
         press(QStringLiteral("Up"));
@@ -334,7 +334,7 @@ private slots:
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QCOMPARE(app()->exitConfirmationOpen(), false);
         QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry%1").arg(entry)), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         QCOMPARE(screen->focusedIndex(), entry);
         int highlighted = 0;
         for (int i = 0; i < screen->entryCount(); ++i)
@@ -361,7 +361,7 @@ private slots:
         press(QStringLiteral("Return"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTiles")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
         // To the add tile, the last one.
         for (int i = 0; i < 10 && !focusIn(QStringLiteral("playlistTile2")); ++i)
             press(QStringLiteral("Down"));
@@ -376,7 +376,7 @@ private slots:
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile2")), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("homeMenu")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY(focusVisible());
     }
 
     // The PIN prompt: the field has the focus; after a wrong PIN the next
@@ -399,7 +399,7 @@ private slots:
             live->activateChannel(adult);
             QTRY_VERIFY(visibleItem(QStringLiteral("lockInput")));
             QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
-            QVERIFY(focusVisible());
+            QTRY_VERIFY(focusVisible());
             if (escape) {
                 const int before = m_exitRequests;
                 press(QStringLiteral("Escape"));

@@ -53,6 +53,8 @@ bool focusInOpenPopup(QQuickWindow* window)
 }
 }  // namespace
 
+bool FocusMemory::inOpenPopup() const { return focusInOpenPopup(m_item ? m_item->window() : nullptr); }
+
 bool FocusMemory::restore()
 {
     QQuickItem* target = m_remembered;

@@ -41,11 +41,11 @@ Popup {
     }
 
     // Takes the focus back when something below grabbed it while this is
-    // the topmost dialog.
+    // the topmost dialog. A picker or menu opened from it keeps the focus.
     function holdFocus() {
         if (!popup.visible || Dialogs.topmostId !== popup.dialogId || !popup.contentItem)
             return
-        if (!focusMemory.holds(popup.contentItem))
+        if (!focusMemory.holds(popup.contentItem) && !focusMemory.inOpenPopup())
             popup.contentItem.forceActiveFocus(Qt.PopupFocusReason)
     }
 
