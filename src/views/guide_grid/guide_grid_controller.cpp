@@ -44,7 +44,10 @@ bool airing(const guide::GuideProgramme& p, qint64 now) { return p.isOnAir(now) 
 GuideGridController::GuideGridController(QObject* parent)
     : QObject(parent), m_live(new ChannelsController(this)), m_rows(this), m_cells(this)
 {
-    connect(m_live, &ChannelsController::listsRebuilt, this, &GuideGridController::onListsRebuilt);
+    connect(m_live, &ChannelsController::listsRebuilt, this, [this] {
+        if (!m_ownChannels)
+            onListsRebuilt();
+    });
     // The preview's channel is marked in the channel column.
     connect(m_live, &ChannelsController::channelChanged, this, [this] { refresh(false); });
     connect(&m_zapper, &ChannelZapper::typedChanged, this, &GuideGridController::typedNumberChanged);
@@ -98,7 +101,29 @@ qint64 GuideGridController::now() const
     return m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch();
 }
 
-const ChannelList& GuideGridController::channels() const { return m_live->channels()->channels(); }
+const ChannelList& GuideGridController::channels() const
+{
+    return m_ownChannels ? *m_ownChannels : m_live->channels()->channels();
+}
+
+void GuideGridController::setChannels(const ChannelList& channels)
+{
+    m_ownChannels = channels;
+    onListsRebuilt();
+}
+
+void GuideGridController::setGuideService(guide::GuideService* service)
+{
+    m_ownGuide = service;
+    refresh();
+}
+
+guide::GuideService* GuideGridController::guideService() const
+{
+    if (m_ownGuide)
+        return m_ownGuide;
+    return m_context ? m_context->services().guide : nullptr;
+}
 
 int GuideGridController::channelCount() const { return int(channels().size()); }
 
@@ -187,7 +212,7 @@ void GuideGridController::readRows()
     ids.reserve(last - first);
     for (int r = first; r < last; ++r)
         ids << list[r]->id().toString();
-    guide::GuideService* service = m_context ? m_context->services().guide : nullptr;
+    guide::GuideService* service = guideService();
     QHash<QString, QList<guide::GuideProgramme>> read;
     if (service) {
         read = service->programmesFor(ids, from, to);

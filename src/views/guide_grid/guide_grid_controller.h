@@ -1,6 +1,7 @@
 #pragma once
 #include "channels/channel_ref.h"
 #include "channels/channel_zapper.h"
+#include "guide/guide_service.h"
 #include "guide/guide_types.h"
 #include "guide_grid/guide_grid_models.h"
 #include "home_screen/home_controller.h"
@@ -15,6 +16,9 @@
 namespace nv {
 
 class AppContext;
+namespace guide {
+class GuideService;
+}
 class ChannelsController;
 
 // The TV guide: a grid of the listed channels (rows) against time (columns),
@@ -130,6 +134,11 @@ public:
     // Escape: back to the live channels.
     Q_INVOKABLE void goBack();
 
+    // Without an application context (benchmarks): the rows and the guide
+    // to show instead of the live screen's list and the context's guide.
+    void setChannels(const ChannelList& channels);
+    void setGuideService(guide::GuideService* service);
+
     // Tests and benchmarks move the clock (epoch seconds).
     void setClock(std::function<qint64()> now);
     qint64 now() const;
@@ -182,6 +191,9 @@ private:
     QTimer m_tick;
     std::function<qint64()> m_clock;
 
+    guide::GuideService* guideService() const;
+    std::optional<ChannelList> m_ownChannels;
+    QPointer<guide::GuideService> m_ownGuide;
     std::vector<Slot> m_slots;  // the rows in view, from m_firstRow
     int m_slotsFirstRow = -1;
     qint64 m_slotsFrom = 0, m_slotsTo = 0;
