@@ -52,7 +52,11 @@ GuideGridController::GuideGridController(QObject* parent)
     connect(m_live, &ChannelsController::channelChanged, this, [this] { refresh(false); });
     connect(&m_zapper, &ChannelZapper::typedChanged, this, &GuideGridController::typedNumberChanged);
     connect(&m_zapper, &ChannelZapper::numberChosen, this, [this](int number) {
-        const int row = m_live->rowOfNumber(number);
+        const ChannelList& list = channels();
+        int row = -1;
+        for (int r = 0; r < list.size() && row < 0; ++r)
+            if (ChannelListModel::numberOf(*list[r], r) == number)
+                row = r;
         if (row < 0)
             return;
         setFocusRow(row);
