@@ -275,25 +275,30 @@ int main(int argc, char** argv)
         QCoreApplication::sendEvent(window.get(), &press);
         QCoreApplication::sendEvent(window.get(), &release);
     };
-    auto timed = [&](auto&& input) {
+    // Input to frame; `handled` gets the part before the frame (the key's
+    // handling: the read of the rows in view and the models' update).
+    auto timed = [&](auto&& input, std::vector<double>* handled = nullptr) {
         swapped = false;
         QElapsedTimer t;
         t.start();
         input();
+        if (handled)
+            handled->push_back(double(t.nsecsElapsed()) / 1e6);
         waitFrame(true);
         return double(t.nsecsElapsed()) / 1e6;
     };
 
     // --- steps against the floor, interleaved so load hits them alike
-    std::vector<double> floorMs, pageMs, hourMs;
+    std::vector<double> floorMs, pageMs, hourMs, pageHandled, hourHandled;
     for (int i = 0; i < 5; ++i)
         timed([] {});
     for (int i = 0; i < o.steps; ++i) {
         floorMs.push_back(timed([] {}));
         // Down the list and back up, so that every step reads new rows.
-        pageMs.push_back(timed([&] { sendKey((i / 20) % 2 == 0 ? Qt::Key_PageDown : Qt::Key_PageUp); }));
+        pageMs.push_back(
+            timed([&] { sendKey((i / 20) % 2 == 0 ? Qt::Key_PageDown : Qt::Key_PageUp); }, &pageHandled));
         // An hour on: the time at the edge scrolls by an hour.
-        hourMs.push_back(timed([&] { controller->scrollTime((i / 20) % 2 == 0 ? 3600 : -3600); }));
+        hourMs.push_back(timed([&] { controller->scrollTime((i / 20) % 2 == 0 ? 3600 : -3600); }, &hourHandled));
     }
     const int rows = controller->visibleRows();
 
@@ -316,6 +321,7 @@ int main(int argc, char** argv)
     }
 
     const Stats f = stats(floorMs), pg = stats(pageMs), hr = stats(hourMs);
+    const Stats pgIn = stats(pageHandled), hrIn = stats(hourHandled);
     std::printf("bench_guide_grid: %d channels x %d days, %d rows x %d minutes in view, %d cells\n", o.channels,
                 o.days, rows, controller->spanMinutes(), cellsInView);
     std::printf("  open (create to first frame with cells): %.1f ms (goal <= 300 ms)\n", openMs);
@@ -326,6 +332,8 @@ int main(int argc, char** argv)
     std::printf("  hour across to frame:         median %.2f ms, p95 %.2f ms; adds median %.2f ms, p95 %.2f ms "
                 "(x%.2f of the floor)\n",
                 hr.median, hr.p95, hr.median - f.median, hr.p95 - f.median, hr.median / std::max(f.median, 1e-9));
+    std::printf("  handling before the frame:    page median %.2f ms, p95 %.2f ms; hour median %.2f ms, p95 %.2f ms\n",
+                pgIn.median, pgIn.p95, hrIn.median, hrIn.p95);
     std::printf("  resident memory: %.1f MiB before opening", rssBefore);
     for (size_t i = 0; i < rss.size(); ++i)
         std::printf(", %.1f MiB after pass %zu", rss[i], i + 1);
