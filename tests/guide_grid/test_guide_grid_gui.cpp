@@ -20,6 +20,7 @@
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/dialogs/parental_gate.h"
+#include "repositories/reminders/reminder_service.h"
 #include <QDateTime>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -243,7 +244,10 @@ private slots:
         const int number = ChannelListModel::numberOf(*grid->live()->channels()->channels()[archive], archive);
         for (QChar c : QString::number(number))
             QTest::keyClick(window(), c.toLatin1());
-        key(Qt::Key_Return);
+        // Enter chooses it at once; on a slow machine the number may have
+        // been chosen by itself already, and Enter would open the programme.
+        if (!grid->typedNumber().isEmpty())
+            key(Qt::Key_Return);
         QTRY_COMPARE(grid->focusedRow(), archive);
         key(Qt::Key_Home);
         for (int i = 0; i < 30 && !grid->focusCatchUp(); ++i)
@@ -309,8 +313,17 @@ private slots:
         // one replays or says it cannot.
         if (grid->focusedProgramme()->start > grid->now()) {
             QSignalSpy reminder(grid, &GuideGridController::reminderRequested);
+            const QString channelId = grid->focusedProgramme()->channelId;
+            const qint64 programmeStart = grid->focusedProgramme()->start;
             nv::test::clickAtRest(other);
             QTRY_COMPARE(reminder.count(), 1);
+            // The reminder is kept, and its bell drawn on the cell.
+            QVERIFY(context()->reminders());
+            QTRY_VERIFY(context()->reminders()->has(channelId, programmeStart));
+            QTRY_VERIFY(visibleItem(QStringLiteral("guideReminderBell")));
+            shoot(QStringLiteral("guide-grid-reminder"));
+            nv::test::clickAtRest(other);  // and off again
+            QTRY_VERIFY(!context()->reminders()->has(channelId, programmeStart));
         }
 
         // A channel of the column: the programme on air there.

@@ -201,6 +201,7 @@ FocusScope {
                 required property bool past
                 required property bool catchUp
                 required property bool focused
+                required property bool reminded
                 objectName: focused ? "guideFocusedCell" : "guideCell"
                 x: (grid.mirrored ? body.width - cell.cellX - cell.cellWidth : cell.cellX) + 1
                 y: slot * grid.rowHeight
@@ -216,7 +217,7 @@ FocusScope {
                 Text {
                     id: cellTitle
                     anchors.left: parent.left
-                    anchors.right: archiveMark.visible ? archiveMark.left : parent.right
+                    anchors.right: archiveMark.visible ? archiveMark.left : (bell.visible ? bell.left : parent.right)
                     anchors.leftMargin: 10
                     anchors.rightMargin: 8
                     anchors.top: parent.top
@@ -252,6 +253,18 @@ FocusScope {
                     anchors.topMargin: 8
                     visible: cell.catchUp && cell.width > 60
                     name: visible ? "ic_archive.svg" : ""
+                    width: 14
+                    height: 14
+                }
+                TintedIcon {
+                    id: bell
+                    objectName: "guideReminderBell"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.top: parent.top
+                    anchors.topMargin: 8
+                    visible: cell.reminded && cell.width > 40
+                    name: visible ? "ic_bell.svg" : ""
                     width: 14
                     height: 14
                 }

@@ -4,6 +4,8 @@
 #include "guide/guide_service.h"
 #include "guide/program_adapter.h"
 #include "home_screen/home_controller.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/reminders/reminder_service.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/widgets/dialogs.h"
@@ -75,8 +77,13 @@ void GuideGridController::setContext(AppContext* context)
 {
     if (context == m_context)
         return;
+    if (m_context && m_context->reminders())
+        disconnect(m_context->reminders(), nullptr, this, nullptr);
     m_context = context;
     m_live->setContext(context);
+    // The bells follow the reminders, wherever they were set or fired.
+    if (ReminderService* reminders = context ? context->reminders() : nullptr)
+        connect(reminders, &ReminderService::changed, this, [this] { refresh(false); });
     if (guide::GuideService* service = context ? context->services().guide : nullptr)
         connect(service, &guide::GuideService::importFinished, this, [this](const guide::ImportResult& r) {
             if (r.ok)
@@ -281,11 +288,19 @@ bool GuideGridController::channelLocked(const ChannelModel& channel) const { ret
 
 bool GuideGridController::canReplay(const ChannelModel& channel, const guide::GuideProgramme& p) const
 {
-    // Provider channels with an archive replay through the account's
-    // timeshift address. M3U channels have no replay address here yet.
-    if (isGap(p) || p.stop > now() || !channel.tvArchived())
+    // A programme that is over, with a replay address by the channel's own
+    // catch-up rule (the provider's timeshift or the M3U attributes), the
+    // one the catch-up player plays.
+    const qint64 t = now();
+    if (isGap(p) || p.stop > t || !m_context || !m_context->player())
         return false;
-    return m_context && !m_context->values().isM3uPlaylist;
+    return m_context->player()->replayUrl(channel, p.start, p.stop - p.start, t).has_value();
+}
+
+bool GuideGridController::reminded(const ChannelModel& channel, const guide::GuideProgramme& p) const
+{
+    ReminderService* reminders = m_context ? m_context->reminders() : nullptr;
+    return reminders && !isGap(p) && reminders->has(channel.id().toString(), p.start);
 }
 
 QString GuideGridController::timeText(qint64 seconds) const
@@ -339,6 +354,7 @@ void GuideGridController::publish()
             c.onAir = !c.gap && airing(p, t);
             c.past = p.stop <= t;
             c.catchUp = canReplay(ch, p);
+            c.reminded = reminded(ch, p);
             c.focused = int(i) == focusIndex;
             c.clippedStart = p.start < m_viewStart;
             cells.push_back(std::move(c));
@@ -596,6 +612,9 @@ void GuideGridController::activate()
         ParentalGate::guardWith(gate, channelLocked(*channel), this,
                                 [this, channel, programme] { replay(channel, programme); });
     } else if (!isGap(*p)) {
+        // A programme to come: its reminder, set or taken off again.
+        if (ReminderService* reminders = m_context ? m_context->reminders() : nullptr)
+            reminders->toggle({channel->id().toString(), channel->name().toString(), p->title, p->start, p->stop});
         emit reminderRequested(channel->id().toString(), p->start, p->title);
     }
 }

@@ -35,7 +35,7 @@ class ChannelsController;
 // Keys: arrows move by programme (Left/Right scroll the time at the edge),
 // Up/Down by channel, Page Up/Down by a page of channels, Home back to now,
 // digits choose a channel number, Enter plays (on air: the channel live; past
-// with an archive: the replay; future: a reminder). UI thread only.
+// with an archive: the replay; future: a reminder, on or off). UI thread only.
 class GuideGridController : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("views/app/app_context.h")
@@ -153,7 +153,7 @@ signals:
     void focusChanged();
     void typedNumberChanged();
     void replayingChanged();
-    // A future programme was chosen: a reminder for it is wanted.
+    // A future programme was chosen: its reminder was set or taken off.
     void reminderRequested(const QString& channelId, qint64 start, const QString& title);
     // The grid was rebuilt (tests and benchmarks wait for it).
     void gridUpdated();
@@ -176,6 +176,7 @@ private:
     const Slot* focusSlot() const;
     int focusIndexIn(const Slot& slot) const;
     bool canReplay(const ChannelModel& channel, const guide::GuideProgramme& p) const;
+    bool reminded(const ChannelModel& channel, const guide::GuideProgramme& p) const;
     bool channelLocked(const ChannelModel& channel) const;
     QString timeText(qint64 seconds) const;
     void setReplaying(bool on);

@@ -47,6 +47,7 @@ QVariant GuideGridCellsModel::data(const QModelIndex& index, int role) const
     case CatchUpRole: return c.catchUp;
     case FocusedRole: return c.focused;
     case ClippedStartRole: return c.clippedStart;
+    case RemindedRole: return c.reminded;
     default: return {};
     }
 }
@@ -56,7 +57,8 @@ QHash<int, QByteArray> GuideGridCellsModel::roleNames() const
     return {{SlotRole, "slot"},       {XRole, "cellX"},        {WidthRole, "cellWidth"},
             {TitleRole, "title"},     {TimeRole, "time"},      {GapRole, "gap"},
             {OnAirRole, "onAir"},     {PastRole, "past"},      {CatchUpRole, "catchUp"},
-            {FocusedRole, "focused"}, {ClippedStartRole, "clippedStart"}};
+            {FocusedRole, "focused"}, {ClippedStartRole, "clippedStart"},
+            {RemindedRole, "reminded"}};
 }
 
 }  // namespace nv

@@ -34,6 +34,7 @@ struct GuideGridCell {
     bool onAir = false;
     bool past = false;
     bool catchUp = false;   // can be replayed
+    bool reminded = false;  // has a reminder
     bool focused = false;
     bool clippedStart = false;  // began before the view
     friend bool operator==(const GuideGridCell&, const GuideGridCell&) = default;
@@ -97,7 +98,7 @@ class GuideGridCellsModel : public GuideGridListModel<GuideGridCell> {
     QML_ANONYMOUS
 public:
     enum Role { SlotRole = Qt::UserRole + 1, XRole, WidthRole, TitleRole, TimeRole, GapRole, OnAirRole, PastRole,
-                CatchUpRole, FocusedRole, ClippedStartRole };
+                CatchUpRole, FocusedRole, ClippedStartRole, RemindedRole };
     using GuideGridListModel::GuideGridListModel;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
