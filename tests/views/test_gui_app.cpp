@@ -398,6 +398,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("home") << int(HomeMenuModel::Home) << "searchScreen" << "";
         QTest::newRow("live tv") << int(HomeMenuModel::LiveTv) << "channelsScreen" << "";
+        QTest::newRow("tv guide") << int(HomeMenuModel::TvGuide) << "guideGridScreen" << "";
         QTest::newRow("catch up") << int(HomeMenuModel::CatchUp) << "replyScreen" << "catch_up";
         QTest::newRow("movies") << int(HomeMenuModel::Movies) << "contentsScreen" << "movies";
         QTest::newRow("series") << int(HomeMenuModel::Series) << "contentsScreen" << "series";
