@@ -147,6 +147,21 @@ void BM_Derive(benchmark::State& state)
 }
 BENCHMARK(BM_Derive)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Indexing the catalogue for a browser that has none yet (what the first
+// derivation over new lists costs), with the first derivation.
+void BM_Index(benchmark::State& state)
+{
+    (void)catalogue();
+    for (auto _ : state) {
+        ContentBrowser browser;
+        browser.setCatalogue(catalogue().movieCategories, catalogue().movies);
+        const auto r = browser.derive(inputFor({1, 0, ""}));
+        benchmark::DoNotOptimize(r.rows.size());
+    }
+    state.counters["movies"] = double(catalogue().movies.size());
+}
+BENCHMARK(BM_Index)->Unit(benchmark::kMillisecond);
+
 // The grid as the browser draws it, in a window where it has six columns.
 const char* kGridQml = R"(
 import QtQuick
@@ -192,13 +207,7 @@ struct Rig {
         engine.setNetworkAccessManagerFactory(new ImageNetworkFactory(cacheDir.path()));
         engine.rootContext()->setContextProperty(QStringLiteral("gridModel"), &model);
         QQmlComponent component(&engine);
-        QByteArray qml(kGridQml);
-        if (qEnvironmentVariableIsSet("NV_BENCH_GRID_QML")) {  // TEMP experiment
-            QFile f(qEnvironmentVariable("NV_BENCH_GRID_QML"));
-            f.open(QIODevice::ReadOnly);
-            qml = f.readAll();
-        }
-        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Grid.qml")));
+        component.setData(QByteArray(kGridQml), QUrl(QStringLiteral("qrc:/bench/Grid.qml")));
         root.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!root) {
             *error = component.errorString();
