@@ -3,7 +3,8 @@
 // generated catalogue at --catalogue-size, posters from its /images/poster/):
 //
 //   open      the Movies menu entry clicked on the home screen, to the first
-//             frame that shows the poster grid with its tiles
+//             frame that shows the poster grid with its tiles ("open_first":
+//             the process's first, which also indexes the catalogue)
 //   search    each letter of a word typed into the search field (the first
 //             one included), to the first frame drawn after the grid took the
 //             narrowed list; then each letter erased again
@@ -336,7 +337,7 @@ int main(int argc, char** argv)
     // The home screen settled (its first pictures, the backdrop).
     QTest::qWait(2000);
 
-    Figures open, firstLetter, letters, erased, steps, floor;
+    Figures openFirst, open, firstLetter, letters, erased, steps, floor;
     const QString word = QStringLiteral("night");
     // The first open and search of the process warm up caches (compiled
     // QML, fonts, glyphs); each run after counts.
@@ -344,6 +345,8 @@ int main(int argc, char** argv)
         const double ms = openMovies();
         Figures warm, warmFirst, warmErased;
         if (run == 0) {
+            // The first open of the process also indexes the catalogue.
+            openFirst.add(ms);
             searchWord(word, warm, warmFirst, warmErased);
             continue;
         }
@@ -367,6 +370,7 @@ int main(int argc, char** argv)
         {QStringLiteral("window"), QStringLiteral("%1x%2").arg(window()->width()).arg(window()->height())},
         {QStringLiteral("render_loop"), QString::fromLatin1(qgetenv("QSG_RENDER_LOOP"))},
         {QStringLiteral("floor_frame"), floor.json()},
+        {QStringLiteral("open_first"), openFirst.json(150)},
         {QStringLiteral("open"), open.json(150)},
         {QStringLiteral("search_first_letter"), firstLetter.json(50)},
         {QStringLiteral("search_next_letters"), letters.json(50)},
