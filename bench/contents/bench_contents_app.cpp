@@ -220,7 +220,7 @@ double openMovies()
 }
 
 // Types `word` into the search field letter by letter, then erases it.
-void searchWord(const QString& word, Figures& typed, Figures& firstLetter, Figures& erased)
+void searchWord(const QString& word, Figures& typed, Figures& firstLetter, Figures& erased, Figures& handled)
 {
     auto* controller = find<ContentsController>();
     QQuickItem* field = find<QQuickItem>(QStringLiteral("searchField"));
@@ -235,6 +235,7 @@ void searchWord(const QString& word, Figures& typed, Figures& firstLetter, Figur
         const char ch = word.at(i).toLatin1();
         const qint64 t0 = g_frames.now();
         QTest::keyClick(window(), ch);
+        handled.add(double(g_frames.now() - t0) / 1e6);
         text += QLatin1Char(ch);
         const int seq = g_frames.synced.load();
         if (controller->searchText() != text)
@@ -337,23 +338,24 @@ int main(int argc, char** argv)
     // The home screen settled (its first pictures, the backdrop).
     QTest::qWait(2000);
 
+    Figures handled;  // a letter's key event handled (derivation, models, tiles rebound), before its frame
     Figures openFirst, open, firstLetter, letters, erased, steps, floor;
     const QString word = QStringLiteral("night");
     // The first open and search of the process warm up caches (compiled
     // QML, fonts, glyphs); each run after counts.
     for (int run = 0; run <= runs; ++run) {
         const double ms = openMovies();
-        Figures warm, warmFirst, warmErased;
+        Figures warm, warmFirst, warmErased, warmHandled;
         if (run == 0) {
             // The first open of the process also indexes the catalogue.
             openFirst.add(ms);
-            searchWord(word, warm, warmFirst, warmErased);
+            searchWord(word, warm, warmFirst, warmErased, warmHandled);
             continue;
         }
         open.add(ms);
         floor.add(g_frames.floor());
         if (!openOnly)
-            searchWord(word, letters, firstLetter, erased);
+            searchWord(word, letters, firstLetter, erased, handled);
     }
     openMovies();
     const double rssBefore = residentMiB();
@@ -376,6 +378,7 @@ int main(int argc, char** argv)
         {QStringLiteral("search_next_letters"), letters.json(50)},
         {QStringLiteral("search_every_letter"), allLetters.json(50)},
         {QStringLiteral("search_erase"), erased.json(50)},
+        {QStringLiteral("search_letter_handled"), handled.json()},
         {QStringLiteral("scroll"),
          QJsonObject{{QStringLiteral("steps"), int(steps.ms.size())},
                      {QStringLiteral("median_ms"), steps.median()},
