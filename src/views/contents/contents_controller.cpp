@@ -113,7 +113,7 @@ void ContentsController::derive()
         const bool series = m_type == ContentsType::series;
         m_browser = m_bloc->browser(m_type);
         m_browser->setCatalogue(series ? state.seriesCategories : state.movieCategories,
-                               series ? state.series : state.movies);
+                                series ? state.series : state.movies);
         ContentBrowser::Input in;
         in.search = m_searchText;
         in.selectedIndex = m_selectedCategoryIndex;
