@@ -43,6 +43,9 @@ public:
         bool watched = false;
     };
     static std::shared_ptr<ChannelModel> create(const Values& v);
+    // The name as channels show it, from the entry's raw name: "Unknown" for
+    // none, without "=" signs.
+    static Text shownName(Text raw, RecordArena& arena);
 
     Text id() const { return m_f.id; }
     Text name() const { return m_f.name; }
