@@ -179,7 +179,7 @@ void ContentRepository::storeDownloaded(const QString& key, qsizetype elements, 
 {
     if (elements > 0 && !text.isEmpty())
         m_storage.saveStringDataUtf8(key, text);
-    else if (elements == 0 && m_refreshing && !m_storage.getStringDataUtf8(key).isEmpty())
+    else if (elements == 0 && m_refreshing && m_storage.hasStringData(key))
         m_storage.saveStringData(key, QString());
 }
 
