@@ -76,6 +76,7 @@ public:
     // Set once by the builder, before the record is handed out; the streams
     // live in the record's arena.
     void setStreams(const ChannelStreams* streams) { m_streams = streams; }
+    const ChannelStreams* streams() const { return m_streams; }
 
     bool liked() const { return m_f.liked; }
     void setLiked(bool v) { m_f.liked = v; }

@@ -248,6 +248,7 @@ bool KvStore::openFile(const QString& path)
                 e.offset = f.value->data() - m_fileImage.constData();
                 e.length = qsizetype(f.value->size());
                 e.seq = m_nextSeq++;
+                std::memcpy(&e.frameCrc, m_fileImage.constData() + f.offset + f.length - 4, 4);
                 liveBytes += e.length;
             } else {
                 auto it = m_entries.find(key);
@@ -370,6 +371,12 @@ qsizetype KvStore::valueSize(const QString& key) const
     return it == m_entries.constEnd() ? 0 : it->length;
 }
 
+quint32 KvStore::valueChecksum(const QString& key) const
+{
+    auto it = m_entries.constFind(key);
+    return it == m_entries.constEnd() ? 0 : it->frameCrc;
+}
+
 std::optional<QString> KvStore::value(const QString& key) const
 {
     auto it = m_entries.constFind(key);
@@ -489,6 +496,7 @@ bool KvStore::write(const QString& key, std::optional<QByteArray> utf8)
         m_liveBytes += frame.size();
         // The frame holds the value: memory and the writer share one buffer.
         Entry e{frame, kv::kPutOverhead - 4 + k.size(), utf8->size(), m_nextSeq++};
+        std::memcpy(&e.frameCrc, frame.constData() + frame.size() - 4, 4);
         if (it != m_entries.end())
             *it = std::move(e);
         else

@@ -91,6 +91,10 @@ public:
     QByteArray shareUtf8(const QString& key);
     // Bytes of the stored value (0 when the key is absent or its value empty).
     qsizetype valueSize(const QString& key) const;
+    // The checksum the file keeps for the value's frame (0 when the key is
+    // absent): with the size, it tells a value from another without reading
+    // it (what a side file made from the value was made from).
+    quint32 valueChecksum(const QString& key) const;
     QStringList keys() const { return m_entries.keys(); }
     qsizetype size() const { return m_entries.size(); }
 
@@ -128,6 +132,7 @@ private:
         // A large value found at open is not kept in memory: it is read again
         // from the file as opened (m_readFd) at this offset when asked for.
         qint64 fileOffset = -1;
+        quint32 frameCrc = 0;  // the CRC-32 of the value's frame
         bool inFile() const { return fileOffset >= 0; }
     };
     struct Pending {
