@@ -403,11 +403,14 @@ std::optional<CatalogueLists> decode(const QByteArray& bytes, Kind kind, quint32
     if (quint64(textBytes) + 4 > payloadSize || (payloadSize - 4 - textBytes) % 4 != 0)
         return std::nullopt;
 
-    Reader r(payload + 4, textBytes, payload + 4 + textBytes, (payloadSize - 4 - textBytes) / 4);
+    // The records keep only the texts: the places of the texts (as many
+    // bytes again for a playlist) go with `bytes` once the caller drops it.
+    const QByteArray texts(payload + 4, textBytes);
+    Reader r(texts.constData(), textBytes, payload + 4 + textBytes, (payloadSize - 4 - textBytes) / 4);
     auto arena = RecordArena::create();
     auto children = RecordArena::create();
-    arena->adopt(bytes);
-    children->adopt(bytes);
+    arena->adopt(texts);
+    children->adopt(texts);
     Decoder d{r, *arena, *children, kind, type, personal};
     CatalogueLists out;
     out.movieCategories = d.categories();
