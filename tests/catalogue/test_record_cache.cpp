@@ -81,6 +81,14 @@ void expectSameChannel(const ChannelModel& a, const ChannelModel& b)
     EXPECT_EQ(a.liked(), b.liked());
     EXPECT_EQ(a.watched(), b.watched());
     EXPECT_EQ(a.channelNumber(), b.channelNumber());
+    ASSERT_EQ(a.catchup() != nullptr, b.catchup() != nullptr);
+    if (a.catchup()) {
+        EXPECT_EQ(a.catchup()->mode, b.catchup()->mode);
+        EXPECT_EQ(a.catchup()->days, b.catchup()->days);
+        EXPECT_EQ(a.catchup()->correctionHours, b.catchup()->correctionHours);
+        EXPECT_EQ(a.catchup()->shiftHours, b.catchup()->shiftHours);
+        EXPECT_EQ(a.catchup()->source, b.catchup()->source);
+    }
     ASSERT_EQ(a.sourceCount(), b.sourceCount());
     for (int i = 0; i < a.sourceCount(); ++i) {
         const StreamSource x = a.source(i);
@@ -150,7 +158,8 @@ PersonalLists someFavourites(const CatalogueLists& lists)
 // for both ways of reading backups.
 TEST(RecordCache, RealPlaylistReadsBackAsFromItsText)
 {
-    for (const char* name : {"m3u/real-large.m3u", "m3u/real-small.m3u", "m3u/movies_and_series.m3u"}) {
+    for (const char* name : {"m3u/real-large.m3u", "m3u/real-small.m3u", "m3u/movies_and_series.m3u",
+                             "m3u/cases/iptv-playlist-parser__base.m3u"}) {
         SCOPED_TRACE(name);
         const QByteArray text = readData(QString::fromLatin1(name));
         for (bool grouped : {false, true}) {

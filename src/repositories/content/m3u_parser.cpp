@@ -1,6 +1,7 @@
 #include "repositories/content/m3u_parser.h"
 #include "models/field_reader.h"
 #include "models/json_value.h"
+#include "repositories/content/catchup_address.h"
 #include "repositories/content/provider_lists.h"
 #include <QDir>
 #include <QUrl>
@@ -473,15 +474,38 @@ bool isHlsPlaylist(sv text)
     return false;
 }
 
-// Guide addresses and the default shift named by the "#EXTM3U" line, which
-// lies before the first entry.
-void readHeader(sv beforeFirstEntry, CatalogueLists& out)
+// The catch-up attributes as written on one line (empty: not given).
+struct CatchupText {
+    sv mode, source, days, correction, legacyDays;
+    bool any() const { return !mode.empty() || !source.empty() || !days.empty() || !correction.empty() || !legacyDays.empty(); }
+};
+
+// A whole number of days as written ("3", " 7 "); 0 for anything else.
+uint16_t dayCount(sv text)
+{
+    text = trimmed(text);
+    unsigned n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return 0;
+    return uint16_t(std::min(n, 65535u));
+}
+
+// Guide addresses, the default shift and the default catch-up named by the
+// "#EXTM3U" line, which lies before the first entry.
+void readHeader(sv beforeFirstEntry, CatalogueLists& out, CatchupText& catchup)
 {
     const size_t at = beforeFirstEntry.find("#EXTM3U");
     if (at == sv::npos)
         return;
     sv line = beforeFirstEntry.substr(at + 7);
     line = line.substr(0, line.find('\n'));
+    headerAttribute(line, "catchup", catchup.mode);
+    headerAttribute(line, "catchup-source", catchup.source);
+    headerAttribute(line, "catchup-days", catchup.days);
+    headerAttribute(line, "catchup-correction", catchup.correction);
+    if (!headerAttribute(line, "timeshift", catchup.legacyDays))
+        headerAttribute(line, "tvg-rec", catchup.legacyDays);
     for (sv name : {sv("x-tvg-url"), sv("url-tvg"), sv("tvg-url")}) {
         sv list;
         if (!headerAttribute(line, name, list))
@@ -543,7 +567,7 @@ public:
         m_children->adopt(text);
     }
 
-    void header(sv beforeFirstEntry) { readHeader(beforeFirstEntry, m_out); }
+    void header(sv beforeFirstEntry) { readHeader(beforeFirstEntry, m_out, m_headerCatchup); }
     void entry(const char* b, const char* e, int64_t number);
     CatalogueLists finish();
 
@@ -560,6 +584,9 @@ private:
     void movie(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void episode(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id);
+    // The entry's catch-up (its own attributes over the playlist's defaults), null for none.
+    const ChannelCatchup* catchup(sv attr);
+    const ChannelCatchup* makeCatchup(const CatchupText& own);
 
     const PersonalLists& m_lists;
     const M3uOptions m_options;
@@ -576,6 +603,11 @@ private:
 
     HeaderReader m_headers;
     AttributeIndex m_attrs;  // of the entry being read
+    CatchupText m_headerCatchup;
+    // The playlist's default catch-up, made once and shared by the channels
+    // that name none of their own.
+    const ChannelCatchup* m_defaultCatchup = nullptr;
+    bool m_defaultCatchupMade = false;
     // Channels by tvg-id and by name and group, for backup addresses.
     struct Known {
         uint32_t channel;
@@ -679,6 +711,54 @@ void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv i
     list.append(m_arena->make<CategoryModel>(text, orUnknown(text)));
 }
 
+const ChannelCatchup* Builder::makeCatchup(const CatchupText& own)
+{
+    const CatchupText& h = m_headerCatchup;
+    // The old forms timeshift="N" and tvg-rec="N" mean shift with N days.
+    const uint16_t legacy = dayCount(own.legacyDays);
+    CatchupMode mode = own.mode.empty() ? CatchupMode::None : catchupModeFromName(QString::fromUtf8(own.mode.data(), qsizetype(own.mode.size())));
+    if (mode == CatchupMode::None && legacy > 0)
+        mode = CatchupMode::Shift;
+    if (mode == CatchupMode::None && !h.mode.empty())
+        mode = catchupModeFromName(QString::fromUtf8(h.mode.data(), qsizetype(h.mode.size())));
+    if (mode == CatchupMode::None && dayCount(h.legacyDays) > 0)
+        mode = CatchupMode::Shift;
+    if (mode == CatchupMode::None || mode == CatchupMode::Provider)
+        return nullptr;
+    // The modes that are built from the source have nothing to replay without one.
+    const sv source = trimmed(!own.source.empty() ? own.source : h.source);
+    if (source.empty() && (mode == CatchupMode::Default || mode == CatchupMode::Vod || mode == CatchupMode::Append))
+        return nullptr;
+    auto* c = m_arena->allocateArray<ChannelCatchup>(1);
+    c->mode = mode;
+    c->source = m_arena->intern(source);
+    c->days = !own.days.empty() ? dayCount(own.days) : legacy > 0 ? legacy : !h.days.empty() ? dayCount(h.days) : dayCount(h.legacyDays);
+    const sv correction = !own.correction.empty() ? own.correction : h.correction;
+    c->correctionHours = float(parseHours(correction).value_or(0.0));
+    c->shiftHours = float(m_out.guideShiftHours.value_or(0.0));
+    return c;
+}
+
+const ChannelCatchup* Builder::catchup(sv attr)
+{
+    CatchupText own;  // read through m_attrs, the index of `attr`
+    if (attr.find("catchup") != sv::npos) {
+        m_attrs.get("catchup=\"", own.mode);
+        m_attrs.get("catchup-source=\"", own.source);
+        m_attrs.get("catchup-days=\"", own.days);
+        m_attrs.get("catchup-correction=\"", own.correction);
+    }
+    if (!m_attrs.get("timeshift=\"", own.legacyDays))
+        m_attrs.get("tvg-rec=\"", own.legacyDays);
+    if (own.any())
+        return makeCatchup(own);
+    if (!m_defaultCatchupMade) {
+        m_defaultCatchup = makeCatchup(own);
+        m_defaultCatchupMade = true;
+    }
+    return m_defaultCatchup;
+}
+
 bool Builder::addBackup(sv name, sv group, sv url, const LiveExtras& extras)
 {
     uint32_t index = 0;
@@ -706,7 +786,6 @@ bool Builder::addBackup(sv name, sv group, sv url, const LiveExtras& extras)
 void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id, const LiveExtras& extras)
 {
     (void)number;  // the id text carries it
-    (void)attr;    // its attributes are read through m_attrs
     group = cutGroup(group, *m_arena);
     if (m_options.groupBackups && addBackup(name, group, url, extras))
         return;
@@ -725,17 +804,28 @@ void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t numbe
     sv guideKey;
     if (m_attrs.get("tvg-name=\"", guideKey))
         f.tvgName = m_arena->intern(guideKey);
+    std::optional<double> ownShift;
     if (m_attrs.get("tvg-shift=\"", guideKey)) {
-        if (const std::optional<double> hours = parseHours(guideKey); hours && std::isfinite(*hours))
-            f.tvgShiftHours = float(*hours);
+        if ((ownShift = parseHours(guideKey)) && std::isfinite(*ownShift))
+            f.tvgShiftHours = float(*ownShift);
     }
+    // A channel with catch-up carries the archive mark the screens show.
+    const ChannelCatchup* replay = catchup(attr);
+    if (replay && ownShift && float(*ownShift) != replay->shiftHours) {
+        auto* own = m_arena->allocateArray<ChannelCatchup>(1);
+        *own = *replay;
+        own->shiftHours = float(*ownShift);
+        replay = own;
+    }
+    f.tvArchived = replay != nullptr;
     f.liked = m_lists.favoriteChannels.contains(id);
     f.watched = m_lists.watchedChannels.contains(id);
     auto c = m_arena->make<ChannelModel>(f);
     const auto index = uint32_t(m_out.channels.size());
-    if (extras.channelNumber != 0 || !extras.headers.isEmpty()) {
+    if (extras.channelNumber != 0 || !extras.headers.isEmpty() || replay) {
         ChannelStreams* streams = m_arena->allocateArray<ChannelStreams>(1);
         streams->number = extras.channelNumber;
+        streams->catchup = replay;
         c->setStreams(streams);
         if (!extras.headers.isEmpty())
             m_sources[index].push_back({c->m3uUrl(), extras.headers});
@@ -847,6 +937,7 @@ CatalogueLists Builder::finish()
         auto* array = m_arena->allocateArray<StreamSource>(sources.size());
         std::copy(sources.begin(), sources.end(), array);
         streams->number = c.channelNumber();
+        streams->catchup = c.catchup();
         streams->count = uint32_t(sources.size());
         streams->sources = array;
         c.setStreams(streams);

@@ -33,6 +33,20 @@ quint32 crcOf(const char* p, qsizetype n)
     return quint32(crc);
 }
 
+quint32 floatBits(float f)
+{
+    quint32 bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+float bitsFloat(quint32 bits)
+{
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
 class Writer {
 public:
     void word(quint32 w) { m_words.push_back(w); }
@@ -109,6 +123,15 @@ public:
             word(streams ? 1u : 0u);
             if (!streams)
                 continue;
+            const ChannelCatchup* replay = streams->catchup;
+            word(replay ? 1u : 0u);
+            if (replay) {
+                word(quint32(replay->mode));
+                word(replay->days);
+                word(floatBits(replay->correctionHours));
+                word(floatBits(replay->shiftHours));
+                text(replay->source);
+            }
             word(streams->number);
             word(streams->count);
             for (quint32 i = 0; i < streams->count; ++i) {
@@ -302,6 +325,15 @@ struct Decoder {
             ChannelPtr c = arena.make<ChannelModel>(f);
             if (r.word() != 0) {
                 auto* streams = arena.allocateArray<ChannelStreams>(1);
+                if (r.word() != 0) {
+                    auto* replay = arena.allocateArray<ChannelCatchup>(1);
+                    replay->mode = CatchupMode(r.word());
+                    replay->days = uint16_t(r.word());
+                    replay->correctionHours = bitsFloat(r.word());
+                    replay->shiftHours = bitsFloat(r.word());
+                    replay->source = r.text();
+                    streams->catchup = replay;
+                }
                 streams->number = r.word();
                 const quint32 count = r.count(10);
                 if (count > 0) {
