@@ -304,15 +304,19 @@ def main():
     with open(os.path.join(build, "bin", ".env")) as f:
         env_text = re.sub(r"127\.0\.0\.1:\d+", f"127.0.0.1:{port}", f.read())
     open(os.path.join(bindir, ".env"), "w").write(env_text)
-    sdata = os.path.join(work, "server")
-    os.makedirs(sdata, exist_ok=True)
-    server = Server(build, port, fixtures, sdata)
     results = {}
-    try:
-        for kind in ([args.only] if args.only else ["m3u", "provider"]):
+    for kind in ([args.only] if args.only else ["m3u", "provider"]):
+        # A fresh backend for each kind: the device identity is the machine's,
+        # and a backend that knows it from the other kind's home refuses the
+        # new installation's key.
+        sdata = os.path.join(work, "server-" + kind)
+        shutil.rmtree(sdata, ignore_errors=True)
+        os.makedirs(sdata, exist_ok=True)
+        server = Server(build, port, fixtures, sdata)
+        try:
             results[kind] = bench_kind(kind, urls[kind], work, bindir, server, args)
-    finally:
-        server.stop()
+        finally:
+            server.stop()
     print()
     print("medians over %d starts (seconds from process start; MB resident)" % args.runs)
     for kind, r in results.items():

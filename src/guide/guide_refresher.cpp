@@ -48,6 +48,11 @@ void GuideRefresher::onCatalogue(const ContentState& state)
         m_input.reset();
         m_service.openDatabase(directory + QLatin1Char('/') + store.toLower() + QStringLiteral(".guide.sqlite"));
     }
+    // The input copies every channel's guide keys (tens of thousands of
+    // texts): it is made only when this load imports. Otherwise refreshNow()
+    // reads the catalogue itself when asked.
+    if (!m_force && !isStale(now()))
+        return;
     if (std::optional<PlaylistGuideInput> input = inputFor(state))
         catalogueLoaded(*input);
 }

@@ -8,6 +8,7 @@
 #include "shared/config/app_values.h"
 #include "shared/config/service_registry.h"
 #include "shared/extensions/http_override.h"
+#include "shared/platform/memory.h"
 #include "shared/platform/paths.h"
 #include "shared/platform/window_shell.h"
 #include "shared/utils/logging.h"
@@ -35,6 +36,7 @@ QQmlApplicationEngine* qmlEngine() { return g_engine; }
 
 void prepareProcess()
 {
+    platform::tuneAllocator();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 

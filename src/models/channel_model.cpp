@@ -11,15 +11,7 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonFields& json, Rec
     FieldReader r(json, arena);
     Fields f;
     f.id = r.textForm("stream_id");
-    // "Unknown" replaces an empty name before the "=" are dropped, so a name
-    // made only of "=" ends up empty.
-    Text name = orUnknown(r.textFormOr("name", literal("Unknown")));
-    if (const std::string_view n = name.view(); n.find('=') != std::string_view::npos) {
-        char* out = arena.allocateText(n.size());
-        const char* end = std::remove_copy(n.begin(), n.end(), out, '=');
-        name = Text(out, uint32_t(end - out));
-    }
-    f.name = name;
+    f.name = shownName(r.textFormOr("name", literal("Unknown")), arena);
     f.icon = r.text("stream_icon", {});
     f.extension = r.text("container_extension", literal("ts"));
     // Only the number 1 marks catch-up; the text "1" does not.
@@ -38,6 +30,19 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonFields& json, Rec
     if (r.failed())
         return {};
     return arena.make<ChannelModel>(f);
+}
+
+Text ChannelModel::shownName(Text name, RecordArena& arena)
+{
+    // "Unknown" replaces an empty name before the "=" are dropped, so a name
+    // made only of "=" ends up empty.
+    name = orUnknown(name);
+    if (const std::string_view n = name.view(); n.find('=') != std::string_view::npos) {
+        char* out = arena.allocateText(n.size());
+        const char* end = std::remove_copy(n.begin(), n.end(), out, '=');
+        name = Text(out, uint32_t(end - out));
+    }
+    return name;
 }
 
 std::shared_ptr<ChannelModel> ChannelModel::create(const Values& v)

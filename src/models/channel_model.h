@@ -43,6 +43,9 @@ public:
         bool watched = false;
     };
     static std::shared_ptr<ChannelModel> create(const Values& v);
+    // The name as channels show it, from the entry's raw name: "Unknown" for
+    // none, without "=" signs.
+    static Text shownName(Text raw, RecordArena& arena);
 
     Text id() const { return m_f.id; }
     Text name() const { return m_f.name; }
@@ -75,6 +78,7 @@ public:
     // Set once by the builder, before the record is handed out; the streams
     // live in the record's arena.
     void setStreams(const ChannelStreams* streams) { m_streams = streams; }
+    const ChannelStreams* streams() const { return m_streams; }
 
     bool liked() const { return m_f.liked; }
     void setLiked(bool v) { m_f.liked = v; }

@@ -167,7 +167,10 @@ bool readMembers(ondemand::object obj, std::span<const std::string_view> keys, J
         JsonValue v;
         if (!readValue(field.value(), v))
             return false;
-        fields.set(canonical, v);
+        if (keys.empty())
+            fields.set(canonical, v);
+        else
+            fields.setListedKey(canonical, v);  // `canonical` is one of `keys`
     }
     return true;
 }

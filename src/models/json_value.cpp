@@ -110,10 +110,31 @@ std::string textForm(const JsonValue& v)
     return s;
 }
 
+// Keys are nearly always the same string constants the map was filled with
+// (a reader's key list, a record's member names), so they are matched by
+// address first; comparing the texts of same-length keys cost more than
+// building the records.
 void JsonFields::set(std::string_view key, const JsonValue& v)
 {
     for (auto& item : m_items) {
+        if (item.first.data() == key.data() && item.first.size() == key.size()) {
+            item.second = v;
+            return;
+        }
+    }
+    for (auto& item : m_items) {
         if (item.first == key) {
+            item.second = v;
+            return;
+        }
+    }
+    m_items.append({key, v});
+}
+
+void JsonFields::setListedKey(std::string_view key, const JsonValue& v)
+{
+    for (auto& item : m_items) {
+        if (item.first.data() == key.data() && item.first.size() == key.size()) {
             item.second = v;
             return;
         }
@@ -124,6 +145,9 @@ void JsonFields::set(std::string_view key, const JsonValue& v)
 const JsonValue& JsonFields::get(std::string_view key) const
 {
     static const JsonValue missing{};
+    for (const auto& item : m_items)
+        if (item.first.data() == key.data() && item.first.size() == key.size())
+            return item.second;
     for (const auto& item : m_items)
         if (item.first == key)
             return item.second;

@@ -55,6 +55,9 @@ class JsonFields {
 public:
     void set(std::string_view key, const JsonValue& v);
     void setString(std::string_view key, std::string_view s) { set(key, JsonValue::string(s)); }
+    // set() for a key that is always given as the same view (a reader's key
+    // list): a repeat is found by its address alone.
+    void setListedKey(std::string_view key, const JsonValue& v);
     const JsonValue& get(std::string_view key) const;
     bool contains(std::string_view key) const { return get(key).type != JsonValue::Type::Missing; }
     void clear() { m_items.clear(); }

@@ -2,6 +2,7 @@
 // the cache and its freshness, failures per list, personal lists, M3U playlists.
 #include "repositories/content/content_repository.h"
 #include "repositories/content/m3u_parser.h"
+#include "repositories/content/record_cache.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -616,6 +618,90 @@ TEST_F(ContentRepositoryTest, M3uIsDownloadedOnceAndParsed)
     EXPECT_EQ(m_server.requests(QStringLiteral("/m3u/demo.m3u")).size(), 1) << "the stored text is used, whatever the period";
     EXPECT_EQ(second.channels.size(), first.channels.size());
     EXPECT_TRUE(second.channels[0]->liked());
+}
+
+// The side files of records: the next load reads them instead of the text,
+// and one that is missing, damaged, cut short, of an older version or of
+// another text is passed over for the text and written again.
+TEST_F(ContentRepositoryTest, SideFilesOfRecordsStandInForTheTextAndAreRebuilt)
+{
+    const QString m3uKey = QStringLiteral("saved-m3u-data");
+    const QString m3uFile = record_cache::pathFor(m_dir.path(), m_storage.currentDataStoreName(), m3uKey);
+    const CatalogueLists first = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+    QThreadPool::globalInstance()->waitForDone();
+    const QByteArray good = record_cache::readFile(m3uFile);
+    ASSERT_FALSE(good.isEmpty());
+
+    auto sameAsFirst = [&](const CatalogueLists& l) {
+        ASSERT_EQ(l.channels.size(), first.channels.size());
+        ASSERT_EQ(l.movies.size(), first.movies.size());
+        ASSERT_EQ(l.series.size(), first.series.size());
+        for (qsizetype i = 0; i < l.channels.size(); ++i) {
+            EXPECT_EQ(l.channels[i]->id(), first.channels[i]->id());
+            EXPECT_EQ(l.channels[i]->name(), first.channels[i]->name());
+            EXPECT_EQ(l.channels[i]->m3uUrl(), first.channels[i]->m3uUrl());
+        }
+        for (qsizetype i = 0; i < l.series.size(); ++i)
+            EXPECT_EQ(l.series[i]->episods().size(), first.series[i]->episods().size());
+        EXPECT_EQ(ids(l.channelCategories), ids(first.channelCategories));
+        EXPECT_EQ(l.guideSources, first.guideSources);
+    };
+    m_storage.saveStringData(QStringLiteral("favorite-channels"), QStringLiteral(",0"));
+    const CatalogueLists fromFile = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+    sameAsFirst(fromFile);
+    EXPECT_TRUE(fromFile.channels[0]->liked()) << "the personal lists are merged into the records read back";
+    EXPECT_EQ(m_server.requests(QStringLiteral("/m3u/demo.m3u")).size(), 1);
+
+    QByteArray flipped = good;
+    flipped[flipped.size() - 10] = char(flipped[flipped.size() - 10] ^ 1);
+    QByteArray older = good;
+    older[8] = char(older[8] - 1);  // the version, little-endian
+    struct Case {
+        const char* what;
+        QByteArray bytes;  // null: no file
+    };
+    for (const Case& c : {Case{"missing", QByteArray()}, Case{"cut short", good.left(good.size() / 2)},
+                          Case{"damaged", flipped}, Case{"an older version", older}}) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(m3uFile);
+        if (!c.bytes.isNull()) {
+            ASSERT_TRUE(record_cache::writeFile(m3uFile, c.bytes));
+        }
+        const CatalogueLists l = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+        sameAsFirst(l);
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(record_cache::readFile(m3uFile), good) << "written again from the text";
+    }
+    EXPECT_EQ(m_server.requests(QStringLiteral("/m3u/demo.m3u")).size(), 1);
+
+    // Another stored text: its own records, not the file's.
+    m_storage.saveStringDataUtf8(m3uKey, QByteArrayLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"G\",Only\n"
+                                                           "http://127.0.0.1:9/live/u/p/1.ts\n"));
+    const CatalogueLists changed = QCoro::waitFor(m_repo.parseM3U(m_server.m3uUrl()));
+    ASSERT_EQ(changed.channels.size(), 1);
+    EXPECT_EQ(changed.channels[0]->name(), "Only");
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_NE(record_cache::readFile(m3uFile), good);
+
+    // Provider lists: one file per list, read while the cache is fresh.
+    load();
+    QThreadPool::globalInstance()->waitForDone();
+    const QString movies = record_cache::pathFor(m_dir.path(), m_storage.currentDataStoreName(),
+                                                 QStringLiteral("saved-movies"));
+    const QByteArray goodMovies = record_cache::readFile(movies);
+    ASSERT_FALSE(goodMovies.isEmpty());
+    ASSERT_TRUE(record_cache::writeFile(movies, goodMovies.left(goodMovies.size() - 3)));
+    m_server.clearRequests();
+    const CatalogueLists again = load();
+    EXPECT_EQ(apiRequests(), 0);
+    EXPECT_EQ(again.movies.size(), 40);
+    EXPECT_EQ(again.channels.size(), 30);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(record_cache::readFile(movies), goodMovies);
+
+    m_repo.clearLocalContentsData();
+    EXPECT_FALSE(QFile::exists(movies));
+    EXPECT_FALSE(QFile::exists(m3uFile));
 }
 
 // A playlist file of this device is read at every load and never stored;

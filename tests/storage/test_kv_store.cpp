@@ -555,6 +555,59 @@ TEST_F(KvStoreTest, LargeValueReadAsUtf8IsSharedWithTheStore)
     EXPECT_EQ(s.value(QStringLiteral("s49"), QString()), QStringLiteral("49"));
 }
 
+// Large values found at open stay in the file, not in memory: they read back
+// whole (as UTF-8 and as text) however often, survive a compaction that
+// rewrites the file under them, a rewrite of the value and clear().
+TEST_F(KvStoreTest, LargeValuesFoundAtOpenAreReadFromTheFile)
+{
+    QByteArray big(3 << 20, 'x');
+    for (qsizetype i = 0; i < big.size(); i += 4096)
+        big[i] = char('a' + (i / 4096) % 26);
+    {
+        KvStore s;
+        ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+        s.putUtf8(QStringLiteral("big"), big);
+        s.put(QStringLiteral("small"), QStringLiteral("kept"));
+    }
+    KvStore s;
+    ASSERT_TRUE(s.open(dir(), QStringLiteral("t")));
+    EXPECT_EQ(s.valueSize(QStringLiteral("big")), big.size());
+    for (int round = 0; round < 2; ++round) {
+        const QByteArray read = s.valueUtf8(QStringLiteral("big"));
+        EXPECT_EQ(read, big);
+        EXPECT_GE(read.capacity() - read.size(), 64);  // a parser's room
+    }
+    EXPECT_EQ(s.value(QStringLiteral("big"), QString()).toUtf8(), big);
+    EXPECT_EQ(s.value(QStringLiteral("small"), QString()), QStringLiteral("kept"));
+    // Enough rewrites of a small key to compact the file: the new file holds
+    // the large value too, and this store still reads it.
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(path()).constData(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    for (int i = 0; i < 200; ++i)
+        s.put(QStringLiteral("small"), QString::number(i));
+    ASSERT_TRUE(s.flush());
+    EXPECT_NE(inode(), before);  // compacted: another file now
+    EXPECT_EQ(s.valueUtf8(QStringLiteral("big")), big);
+    s.close();
+    {
+        KvStore again;
+        ASSERT_TRUE(again.open(dir(), QStringLiteral("t")));
+        EXPECT_EQ(again.valueUtf8(QStringLiteral("big")), big);
+        EXPECT_EQ(again.value(QStringLiteral("small"), QString()), QStringLiteral("199"));
+        // Replaced, the value lives in memory like any written one.
+        QByteArray other(2 << 20, 'y');
+        again.putUtf8(QStringLiteral("big"), other);
+        EXPECT_EQ(again.valueUtf8(QStringLiteral("big")), other);
+        again.clear();
+        EXPECT_FALSE(again.contains(QStringLiteral("big")));
+        EXPECT_TRUE(again.valueUtf8(QStringLiteral("big")).isNull());
+    }
+}
+
 // Saves reach the file by themselves once the owner's event loop runs: no
 // flush needed, and nothing written by the caller waits for the disk.
 TEST_F(KvStoreTest, SavesReachTheFileFromTheEventLoop)

@@ -4,6 +4,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/service_registry.h"
 #include "shared/utils/logging.h"
+#include "shared/platform/memory.h"
 #include <QCoroTimer>
 #include <QPointer>
 #include <exception>
@@ -280,6 +281,9 @@ QCoro::Task<> ContentBloc::_onLoadContents(LoadContents e)
                                 .channelCategories = std::move(lists.channelCategories),
                                 .movies = std::move(lists.movies), .series = std::move(lists.series),
                                 .channels = std::move(lists.channels), .failures = lists.failures}));
+    // The previous catalogue and the load's own buffers (texts, parser
+    // copies) have been freed by now: give that memory back.
+    platform::releaseFreeMemory();
     if (lists.failures.servedFromCache)
         emit servedFromCache();
 }

@@ -3,6 +3,7 @@
 #include "repositories/content/m3u_parser.h"
 #include "repositories/content/personal_lists.h"
 #include "repositories/content/provider_lists.h"
+#include "repositories/content/record_cache.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_values.h"
@@ -179,7 +180,7 @@ void ContentRepository::storeDownloaded(const QString& key, qsizetype elements, 
 {
     if (elements > 0 && !text.isEmpty())
         m_storage.saveStringDataUtf8(key, text);
-    else if (elements == 0 && m_refreshing && !m_storage.getStringDataUtf8(key).isEmpty())
+    else if (elements == 0 && m_refreshing && m_storage.hasStringData(key))
         m_storage.saveStringData(key, QString());
 }
 
@@ -264,6 +265,48 @@ struct ParsedM3u {
     QByteArray toStore;
 };
 
+// Where a provider list sits in the lists of its side file.
+template <class List>
+List& slotOf(CatalogueLists& lists);
+template <>
+CategoryList& slotOf(CatalogueLists& lists) { return lists.movieCategories; }
+template <>
+ContentList& slotOf(CatalogueLists& lists) { return lists.movies; }
+template <>
+ChannelList& slotOf(CatalogueLists& lists) { return lists.channels; }
+
+record_cache::Source sourceOf(const StorageRepository& storage, const QString& key)
+{
+    return {storage.stringDataSize(key), storage.stringDataChecksum(key)};
+}
+
+// The records of the side file, when it was made from the text stored now.
+QFuture<std::optional<CatalogueLists>> readRecordsOnWorker(QString path, record_cache::Kind kind, quint32 variant,
+                                                           record_cache::Source source, PersonalLists personal)
+{
+    return QtConcurrent::run([path = std::move(path), kind, variant, source,
+                              personal = std::move(personal)]() -> std::optional<CatalogueLists> {
+        const QByteArray bytes = record_cache::readFile(path);
+        if (bytes.isEmpty())
+            return std::nullopt;
+        std::optional<CatalogueLists> lists = record_cache::decode(bytes, kind, variant, source, personal);
+        if (!lists)
+            qCInfo(lcContent).noquote() << "the records in" << path << "are not of the stored text: it is read instead";
+        return lists;
+    });
+}
+
+// Writes the side file on a worker; the caller goes on at once.
+void writeRecordsLater(QString path, CatalogueLists lists, record_cache::Kind kind, quint32 variant,
+                       record_cache::Source source)
+{
+    if (!source.valid() || path.isEmpty())
+        return;
+    (void)QtConcurrent::run([path = std::move(path), lists = std::move(lists), kind, variant, source] {
+        record_cache::writeFile(path, record_cache::encode(lists, kind, variant, source));
+    });
+}
+
 QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists, M3uOptions options)
 {
     return QtConcurrent::run([source = std::move(source), lists = std::move(lists), options]() mutable {
@@ -279,14 +322,32 @@ QFuture<ParsedM3u> parseM3uOnWorker(Source source, PersonalLists lists, M3uOptio
 
 }  // namespace
 
+QString ContentRepository::recordFile(const QString& key) const
+{
+    if (!m_storage.hasDataStore() || appValues().storagePath.isEmpty())
+        return {};
+    return record_cache::pathFor(appValues().storagePath, m_storage.currentDataStoreName(), key);
+}
+
 template <class List, class MakeBuild>
 QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable,
-                                              ListFailure* failure, qsizetype fixedEntries)
+                                              ListFailure* failure, ContentsType type, qsizetype fixedEntries)
 {
     if (key.isEmpty())
         co_return List();
     const CachedList cached{std::move(key), std::move(action)};
     const quint64 store = m_storage.dataStoreGeneration();
+    const QString records = recordFile(cached.key);
+    if (const record_cache::Source stored = sourceOf(m_storage, cached.key); !m_stale && stored.valid()
+                                                                            && !records.isEmpty()) {
+        QFuture<std::optional<CatalogueLists>> reading = readRecordsOnWorker(
+            records, record_cache::Kind::Provider, quint32(type), stored, PersonalLists::read(m_storage));
+        std::optional<CatalogueLists> read = co_await reading;
+        if (storeReplaced(store, cached.action))
+            co_return List();
+        if (read)
+            co_return std::move(slotOf<List>(*read));
+    }
     // Named tasks and futures only: see buildOnWorker.
     QCoro::Task<Source> fetching = fetch(m_storage, m_http, m_stale, cached);
     Source source = co_await fetching;
@@ -319,6 +380,14 @@ QCoro::Task<List> ContentRepository::readList(QString key, QString action, MakeB
     }
     if (built.fromNetwork)
         storeDownloaded(cached.key, built.elements, built.toStore);
+    // The side file, for the text the store holds now: one read from it, or
+    // one just stored (an empty download is not).
+    if (!built.fromNetwork || (built.elements > 0 && !built.toStore.isEmpty())) {
+        CatalogueLists forFile;
+        slotOf<List>(forFile) = *built.list;
+        writeRecordsLater(records, std::move(forFile), record_cache::Kind::Provider, quint32(type),
+                          sourceOf(m_storage, cached.key));
+    }
     co_return std::move(*built.list);
 }
 
@@ -338,7 +407,7 @@ QCoro::Task<CategoryList> ContentRepository::getCategories(ContentsType type)
                            : type == ContentsType::series ? &m_failures.seriesCategories
                                                           : &m_failures.channelCategories;
     return readList<CategoryList>(cached.key, cached.action, std::move(makeBuild), "is not a list of categories",
-                                  failure, kSpecialCategoryCount);
+                                  failure, type, kSpecialCategoryCount);
 }
 
 QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
@@ -351,7 +420,7 @@ QCoro::Task<ContentList> ContentRepository::getContents(ContentsType type)
         };
     };
     ListFailure* failure = type == ContentsType::series ? &m_failures.series : &m_failures.movies;
-    return readList<ContentList>(cached.key, cached.action, std::move(makeBuild), "could not be read", failure);
+    return readList<ContentList>(cached.key, cached.action, std::move(makeBuild), "could not be read", failure, type);
 }
 
 QCoro::Task<ChannelList> ContentRepository::getChannels()
@@ -363,7 +432,7 @@ QCoro::Task<ChannelList> ContentRepository::getChannels()
         };
     };
     return readList<ChannelList>(kChannelList.key, kChannelList.action, std::move(makeBuild), "could not be read",
-                                 &m_failures.channels);
+                                 &m_failures.channels, ContentsType::channel);
 }
 
 QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
@@ -374,12 +443,28 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
     // After Reload the playlist is downloaded again; the kept text stays
     // until the new one has been parsed, and stands in when offline.
     const bool refresh = takeRefreshRequest();
-    // The records point into the text: the store keeps these same bytes.
-    QByteArray kept = m_storage.shareStringDataUtf8(kM3uKey);
     Source source;
     M3uOptions options;
     options.groupBackups = SettingsRepository(m_storage).groupBackupSources();
+    const quint32 variant = options.groupBackups ? 1 : 0;
     const QString localFile = localPlaylistFile(address);
+    const QString records = recordFile(kM3uKey);
+    // The records of the stored text from their side file: the text itself
+    // is then neither read nor held.
+    if (const record_cache::Source stored = sourceOf(m_storage, kM3uKey);
+        localFile.isEmpty() && !refresh && stored.valid() && !records.isEmpty()) {
+        QFuture<std::optional<CatalogueLists>> reading = readRecordsOnWorker(
+            records, record_cache::Kind::M3u, variant, stored, PersonalLists::read(m_storage));
+        std::optional<CatalogueLists> read = co_await reading;
+        if (storeReplaced(store, QStringLiteral("playlist records")))
+            co_return CatalogueLists();
+        if (read) {
+            m_failures = read->failures;
+            co_return std::move(*read);
+        }
+    }
+    // The records point into the text: the store keeps these same bytes.
+    QByteArray kept = m_storage.shareStringDataUtf8(kM3uKey);
     if (!localFile.isEmpty()) {
         // A file of this device is read again at every load (the user edits
         // it), never kept as text in the store.
@@ -410,8 +495,11 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
         co_return parsed.lists;
     }
     bool servedFromCache = false;
-    if (!refresh)
+    bool storedText = false;  // the text parsed is the one the store holds
+    if (!refresh) {
         source.body = std::move(kept);
+        storedText = !source.body.isEmpty();
+    }
     if (source.body.isEmpty()) {
         const QUrl url(address);
         // The first megabyte tells whether this is a playlist at all: a live
@@ -433,6 +521,7 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
             // Offline, the playlist kept from before is better than none.
             source.body = std::move(kept);
             servedFromCache = true;
+            storedText = true;
         } else {
             source.body = std::move(r.body);
             source.fromNetwork = true;
@@ -445,8 +534,12 @@ QCoro::Task<CatalogueLists> ContentRepository::parseM3U(QString address)
         co_return CatalogueLists();
     // Stored only now that it has been parsed: a download cut short by a
     // crash or a failure never replaces the kept text.
-    if (!parsed.toStore.isEmpty())
+    if (!parsed.toStore.isEmpty()) {
         m_storage.saveStringDataUtf8(kM3uKey, parsed.toStore);
+        storedText = true;
+    }
+    if (storedText && !parsed.lists.failures.any())
+        writeRecordsLater(records, parsed.lists, record_cache::Kind::M3u, variant, sourceOf(m_storage, kM3uKey));
     parsed.lists.failures.servedFromCache = servedFromCache;
     m_failures = parsed.lists.failures;
     co_return parsed.lists;
@@ -456,8 +549,11 @@ void ContentRepository::clearLocalContentsData()
 {
     for (const QString& key : {QStringLiteral("saved-movie-categories"), QStringLiteral("saved-series-categories"),
                                QStringLiteral("saved-channel-categories"), QStringLiteral("saved-movies"),
-                               QStringLiteral("saved-series"), QStringLiteral("saved-channels"), kM3uKey})
+                               QStringLiteral("saved-series"), QStringLiteral("saved-channels"), kM3uKey}) {
         m_storage.saveStringData(key, QString());
+        if (const QString records = recordFile(key); !records.isEmpty())
+            QFile::remove(records);
+    }
 }
 
 }  // namespace nv

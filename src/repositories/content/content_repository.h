@@ -111,9 +111,14 @@ private:
     // `unreadable` completes the warning logged when the text is not such a list.
     // `fixedEntries` is the number of records the builder adds of its own
     // (the special categories), which do not count as read.
+    // The records also go to a side file of records (see record_cache.h),
+    // which the next load reads instead of the text while the text is the
+    // same; `type` is the list's kind.
     template <class List, class MakeBuild>
     QCoro::Task<List> readList(QString key, QString action, MakeBuild makeBuild, const char* unreadable,
-                               ListFailure* failure, qsizetype fixedEntries = 0);
+                               ListFailure* failure, ContentsType type, qsizetype fixedEntries = 0);
+    // The side file of records for the stored text under `key`.
+    QString recordFile(const QString& key) const;
     // Caches a list downloaded and built: a non-empty one replaces the cached
     // text; an empty one is not cached (the next load asks again), and after
     // Reload it also drops the text cached before.

@@ -1,6 +1,7 @@
 #include "repositories/content/m3u_parser.h"
-#include "repositories/content/catchup_address.h"
+#include "models/field_reader.h"
 #include "models/json_value.h"
+#include "repositories/content/catchup_address.h"
 #include "repositories/content/provider_lists.h"
 #include <QDir>
 #include <QUrl>
@@ -80,18 +81,89 @@ sv trimmed(sv s)
 
 // The value of name="..." at the first occurrence of the attribute in the
 // line; a value whose closing quote is missing is no value.
-bool attribute(sv line, sv prefix, sv& value)
+// The quoted value that starts at `begin`; no value when its closing quote is missing.
+bool quotedValue(sv line, size_t begin, sv& value)
 {
-    const size_t at = line.find(prefix);
-    if (at == sv::npos)
-        return false;
-    const size_t begin = at + prefix.size();
     const size_t close = line.find('"', begin);
     if (close == sv::npos)
         return false;
     value = line.substr(begin, close - begin);
     return true;
 }
+
+bool isAttributePrefix(sv prefix) { return prefix.size() > 2 && prefix.ends_with("=\""); }
+
+bool attribute(sv line, sv prefix, sv& value)
+{
+    size_t at = sv::npos;
+    if (isAttributePrefix(prefix)) {
+        // The first `name="` is found by its '=': the '=' signs of a line are
+        // few, while find() would stop at every first letter of the name
+        // ("t" of every tvg-...) and compare from there.
+        const size_t nameSize = prefix.size() - 2;
+        const char* const begin = line.data();
+        const char* const end = begin + line.size();
+        for (const char* p = begin + nameSize; p + 1 < end; ++p) {
+            p = static_cast<const char*>(std::memchr(p, '=', size_t(end - 1 - p)));
+            if (!p)
+                break;
+            if (p[1] == '"' && std::memcmp(p - nameSize, prefix.data(), nameSize) == 0) {
+                at = size_t(p - nameSize - begin);
+                break;
+            }
+        }
+    } else {
+        at = line.find(prefix);
+    }
+    return at != sv::npos && quotedValue(line, at + prefix.size(), value);
+}
+
+// The places of `="` in one entry line, found once: an entry is asked for up
+// to a dozen attributes, and searching the line for each of them was the
+// largest part of reading a playlist. get() gives what attribute() gives.
+class AttributeIndex {
+public:
+    void reset(sv line)
+    {
+        m_line = line;
+        m_count = 0;
+        m_overflow = false;
+        const char* const begin = line.data();
+        const char* const end = begin + line.size();
+        for (const char* p = begin; p + 1 < end; ++p) {
+            p = static_cast<const char*>(std::memchr(p, '=', size_t(end - 1 - p)));
+            if (!p)
+                break;
+            if (p[1] != '"')
+                continue;
+            if (m_count == kMax) {
+                m_overflow = true;
+                break;
+            }
+            m_equals[m_count++] = uint32_t(p - begin);
+        }
+    }
+
+    bool get(sv prefix, sv& value) const
+    {
+        if (m_overflow || !isAttributePrefix(prefix))
+            return attribute(m_line, prefix, value);
+        const size_t nameSize = prefix.size() - 2;
+        for (size_t i = 0; i < m_count; ++i) {
+            const size_t eq = m_equals[i];
+            if (eq >= nameSize && std::memcmp(m_line.data() + eq - nameSize, prefix.data(), nameSize) == 0)
+                return quotedValue(m_line, eq + 2, value);
+        }
+        return false;
+    }
+
+private:
+    static constexpr size_t kMax = 32;
+    sv m_line;
+    uint32_t m_equals[kMax];
+    size_t m_count = 0;
+    bool m_overflow = false;
+};
 
 // Length of the text up to the first line terminator a script regex's "."
 // refuses: CR, LF, U+2028 and U+2029.
@@ -501,7 +573,8 @@ public:
 
 private:
     struct LiveExtras {
-        sv tvgId;
+        sv rawTvgId;  // as the entry gives it: the guide key
+        sv tvgId;     // trimmed: what backup addresses are grouped by
         uint32_t channelNumber = 0;
         StreamHeaders headers;
     };
@@ -525,11 +598,11 @@ private:
     std::shared_ptr<RecordArena> m_children;
     CatalogueLists m_out;
     std::unordered_set<sv> m_movieCats, m_seriesCats, m_channelCats;
-    JsonFields m_map;
     std::string m_seriesId, m_episodeKey;
     ContentPtr m_lastSeries;
 
     HeaderReader m_headers;
+    AttributeIndex m_attrs;  // of the entry being read
     CatchupText m_headerCatchup;
     // The playlist's default catch-up, made once and shared by the channels
     // that name none of their own.
@@ -552,6 +625,7 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     if (!attrEnd)
         return;  // one line only
     const sv attr(b, size_t(attrEnd - b));
+    m_attrs.reset(attr);
 
     const char* l2 = attrEnd + 1;
     const char* l2End = lineEnd(l2, e);
@@ -580,14 +654,14 @@ void Builder::entry(const char* b, const char* e, int64_t number)
     }
 
     sv name;
-    if (!attribute(attr, "tvg-name=\"", name) || name.empty()) {
+    if (!m_attrs.get("tvg-name=\"", name) || name.empty()) {
         if (!textAfterGroup(attr, name))
             name = titleAfterComma(attr);
     }
     sv logo;
-    attribute(attr, "tvg-logo=\"", logo);
+    m_attrs.get("tvg-logo=\"", logo);
     sv group;
-    if (!attribute(attr, "group-title=\"", group) || group.empty())
+    if (!m_attrs.get("group-title=\"", group) || group.empty())
         group = "Uncategorized";
 
     char idBuf[24];
@@ -602,9 +676,9 @@ void Builder::entry(const char* b, const char* e, int64_t number)
         // channels keep them.
         m_headers.clear();
         sv headerValue;
-        if (attribute(attr, "user-agent=\"", headerValue))
+        if (m_attrs.get("user-agent=\"", headerValue))
             m_headers.set("User-Agent", headerValue, false);
-        if (attribute(attr, "http-referrer=\"", headerValue) || attribute(attr, "http-referer=\"", headerValue))
+        if (m_attrs.get("http-referrer=\"", headerValue) || m_attrs.get("http-referer=\"", headerValue))
             m_headers.set("Referer", headerValue, false);
         for (const char* p = attrEnd; p < e;) {
             const char* lb = p + 1;
@@ -619,10 +693,10 @@ void Builder::entry(const char* b, const char* e, int64_t number)
         if (!suffix.empty())
             m_headers.setPairs(suffix);
         LiveExtras extras;
-        attribute(attr, "tvg-id=\"", extras.tvgId);
-        extras.tvgId = trimmed(extras.tvgId);
+        m_attrs.get("tvg-id=\"", extras.rawTvgId);
+        extras.tvgId = trimmed(extras.rawTvgId);
         sv chno;
-        if (attribute(attr, "tvg-chno=\"", chno))
+        if (m_attrs.get("tvg-chno=\"", chno))
             extras.channelNumber = channelNumber(chno);
         extras.headers = m_headers.take();
         channel(attr, name, logo, group, url, number, id, extras);
@@ -633,11 +707,8 @@ void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv i
 {
     if (!seen.insert(id).second)
         return;
-    m_map.clear();
-    m_map.setString("id", id);
-    m_map.setString("title", id);
-    if (auto c = CategoryModel::fromJson(m_map, *m_arena))
-        list.append(std::move(c));
+    const Text text = m_arena->intern(id);
+    list.append(m_arena->make<CategoryModel>(text, orUnknown(text)));
 }
 
 const ChannelCatchup* Builder::makeCatchup(const CatchupText& own)
@@ -670,15 +741,15 @@ const ChannelCatchup* Builder::makeCatchup(const CatchupText& own)
 
 const ChannelCatchup* Builder::catchup(sv attr)
 {
-    CatchupText own;
+    CatchupText own;  // read through m_attrs, the index of `attr`
     if (attr.find("catchup") != sv::npos) {
-        attribute(attr, "catchup=\"", own.mode);
-        attribute(attr, "catchup-source=\"", own.source);
-        attribute(attr, "catchup-days=\"", own.days);
-        attribute(attr, "catchup-correction=\"", own.correction);
+        m_attrs.get("catchup=\"", own.mode);
+        m_attrs.get("catchup-source=\"", own.source);
+        m_attrs.get("catchup-days=\"", own.days);
+        m_attrs.get("catchup-correction=\"", own.correction);
     }
-    if (!attribute(attr, "timeshift=\"", own.legacyDays))
-        attribute(attr, "tvg-rec=\"", own.legacyDays);
+    if (!m_attrs.get("timeshift=\"", own.legacyDays))
+        m_attrs.get("tvg-rec=\"", own.legacyDays);
     if (own.any())
         return makeCatchup(own);
     if (!m_defaultCatchupMade) {
@@ -714,26 +785,29 @@ bool Builder::addBackup(sv name, sv group, sv url, const LiveExtras& extras)
 
 void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t number, sv id, const LiveExtras& extras)
 {
+    (void)number;  // the id text carries it
     group = cutGroup(group, *m_arena);
     if (m_options.groupBackups && addBackup(name, group, url, extras))
         return;
     addCategory(m_out.channelCategories, m_channelCats, group);
-    m_map.clear();
-    m_map.set("stream_id", JsonValue::number(number));
-    m_map.setString("name", name);
-    m_map.setString("stream_icon", logo);
-    m_map.setString("category_id", group);
-    m_map.setString("m3u_url", url);
+    // The record is built here rather than through a field map: this runs
+    // for hundreds of thousands of entries.
+    ChannelModel::Fields f;
+    f.id = m_arena->copy(id);
+    f.name = ChannelModel::shownName(m_arena->intern(name), *m_arena);
+    f.icon = m_arena->intern(logo);
+    f.extension = literal("ts");
+    f.categoryId = m_arena->intern(group);
+    f.m3uUrl = m_arena->intern(url);
     // What the guide is matched and shifted by.
+    f.epgChannelId = m_arena->intern(extras.rawTvgId);
     sv guideKey;
-    if (attribute(attr, "tvg-id=\"", guideKey))
-        m_map.setString("epg_channel_id", guideKey);
-    if (attribute(attr, "tvg-name=\"", guideKey))
-        m_map.setString("tvg_name", guideKey);
+    if (m_attrs.get("tvg-name=\"", guideKey))
+        f.tvgName = m_arena->intern(guideKey);
     std::optional<double> ownShift;
-    if (attribute(attr, "tvg-shift=\"", guideKey)) {
-        if ((ownShift = parseHours(guideKey)))
-            m_map.set("tvg_shift", JsonValue::realNumber(*ownShift));
+    if (m_attrs.get("tvg-shift=\"", guideKey)) {
+        if ((ownShift = parseHours(guideKey)) && std::isfinite(*ownShift))
+            f.tvgShiftHours = float(*ownShift);
     }
     // A channel with catch-up carries the archive mark the screens show.
     const ChannelCatchup* replay = catchup(attr);
@@ -743,13 +817,10 @@ void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t numbe
         own->shiftHours = float(*ownShift);
         replay = own;
     }
-    if (replay)
-        m_map.set("tv_archive", JsonValue::number(1));
-    m_map.set("liked", JsonValue::flag(m_lists.favoriteChannels.contains(id)));
-    m_map.set("watched", JsonValue::flag(m_lists.watchedChannels.contains(id)));
-    auto c = ChannelModel::fromJson(m_map, *m_arena);
-    if (!c)
-        return;
+    f.tvArchived = replay != nullptr;
+    f.liked = m_lists.favoriteChannels.contains(id);
+    f.watched = m_lists.watchedChannels.contains(id);
+    auto c = m_arena->make<ChannelModel>(f);
     const auto index = uint32_t(m_out.channels.size());
     if (extras.channelNumber != 0 || !extras.headers.isEmpty() || replay) {
         ChannelStreams* streams = m_arena->allocateArray<ChannelStreams>(1);
@@ -770,17 +841,19 @@ void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t numbe
 
 void Builder::movie(sv name, sv logo, sv group, sv url, int64_t number, sv id)
 {
+    (void)number;  // the id text carries it
     addCategory(m_out.movieCategories, m_movieCats, group);
-    m_map.clear();
-    m_map.set("id", JsonValue::number(number));
-    m_map.setString("category_id", group);
-    m_map.setString("title", name);
-    m_map.setString("icon", logo);
-    m_map.setString("m3u_url", url);
-    m_map.set("liked", JsonValue::flag(m_lists.favoriteMovies.contains(id)));
-    m_map.set("watched", JsonValue::flag(m_lists.watchedMovies.contains(id)));
-    if (auto m = ContentModel::fromJson(m_map, *m_arena))
-        m_out.movies.append(std::move(m));
+    ContentModel::Fields f;
+    f.id = m_arena->copy(id);
+    f.categoryId = m_arena->intern(group);
+    f.title = orUnknown(m_arena->intern(name));
+    f.icon = m_arena->intern(logo);
+    f.rating = literal("0.0");
+    f.added = literal("0");
+    f.m3uUrl = m_arena->intern(url);
+    f.liked = m_lists.favoriteMovies.contains(id);
+    f.watched = m_lists.watchedMovies.contains(id);
+    m_out.movies.append(m_arena->make<ContentModel>(f));
 }
 
 void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
@@ -801,15 +874,18 @@ void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
     if (!sameSeries && m_seriesId.size() == title.size())
         seriesId = m_arena->intern(title);  // nothing removed: use the playlist's own bytes
 
-    m_map.clear();
-    m_map.set("id", JsonValue::string(seriesId.view()));
-    m_map.setString("category_id", group);
-    m_map.setString("title", title);
-    m_map.set("liked", JsonValue::flag(m_lists.favoriteSeries.contains(seriesId.view())));
-    m_map.set("watched", JsonValue::flag(m_lists.watchedSeries.contains(seriesId.view())));
-    ContentPtr series = sameSeries ? nullptr : ContentModel::fromJson(m_map, *m_arena);
-    if (!sameSeries && !series)
-        return;
+    ContentPtr series;
+    if (!sameSeries) {
+        ContentModel::Fields f;
+        f.id = seriesId;
+        f.categoryId = m_arena->intern(group);
+        f.title = orUnknown(m_arena->intern(title));
+        f.rating = literal("0.0");
+        f.added = literal("0");
+        f.liked = m_lists.favoriteSeries.contains(seriesId.view());
+        f.watched = m_lists.watchedSeries.contains(seriesId.view());
+        series = m_arena->make<ContentModel>(f);
+    }
 
     char seasonText[4];
     const sv seasonNumber(seasonText, size_t(std::to_chars(seasonText, seasonText + sizeof seasonText, season).ptr - seasonText));
@@ -820,29 +896,27 @@ void Builder::episode(sv name, sv logo, sv group, sv url, int64_t number, sv id)
     if (newSeason) {
         std::string seasonTitle = "Season ";
         seasonTitle += seasonNumber;
-        m_map.clear();
-        m_map.setString("name", seasonTitle);
-        m_map.set("season_number", JsonValue::number(season));
-        seasonRecord = SeasonModel::fromJson(m_map, *m_children);
-        if (!seasonRecord)
-            return;
+        seasonRecord = m_children->make<SeasonModel>(m_children->copy(seasonTitle), Text(),
+                                                     m_children->copy(seasonNumber));
     }
 
     m_episodeKey.assign(seriesId.view());
     m_episodeKey += '-';
     m_episodeKey += id;
-    m_map.clear();
-    m_map.set("id", JsonValue::number(number));
-    m_map.set("series_id", JsonValue::string(seriesId.view()));
-    m_map.setString("title", name);
-    m_map.setString("movie_image", logo);
-    m_map.set("season", JsonValue::number(season));
-    m_map.setString("m3u_url", url);
-    m_map.set("liked", JsonValue::flag(m_lists.favoriteEpisods.contains(m_episodeKey)));
-    m_map.set("watched", JsonValue::flag(m_lists.watchedEpisods.contains(m_episodeKey)));
-    EpisodPtr episodeRecord = EpisodModel::fromJson(m_map, *m_children);
-    if (!episodeRecord)
-        return;
+    (void)number;  // the id text carries it
+    EpisodModel::Fields ef;
+    ef.id = m_children->copy(id);
+    // The children's arena must not point into the series' own arena.
+    ef.seriesId = m_children->intern(seriesId.view());
+    ef.title = orUnknown(m_children->intern(name));
+    ef.icon = m_children->intern(logo);
+    ef.season = m_children->copy(seasonNumber);
+    ef.extension = literal("mp4");
+    ef.duration = literal("0");
+    ef.m3uUrl = m_children->intern(url);
+    ef.liked = m_lists.favoriteEpisods.contains(m_episodeKey);
+    ef.watched = m_lists.watchedEpisods.contains(m_episodeKey);
+    EpisodPtr episodeRecord = m_children->make<EpisodModel>(ef);
 
     addCategory(m_out.seriesCategories, m_seriesCats, group);
     // Only consecutive entries are grouped into one series.

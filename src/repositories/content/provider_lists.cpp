@@ -1,4 +1,5 @@
 #include "repositories/content/provider_lists.h"
+#include "models/field_reader.h"
 #include "models/json_list_reader.h"
 #include <array>
 #include <charconv>
@@ -90,28 +91,32 @@ std::optional<ContentList> buildContents(JsonListReader& reader, QByteArray& jso
     const IdSet& watched = lists.watched(type);
 
     auto arena = RecordArena::create();
-    JsonFields map;
     std::string idBuf, ratingBuf;
-    auto orText = [](const JsonValue& v, std::string_view fallback) {
-        return v.isNullish() ? JsonValue::string(fallback) : v;
-    };
-    return walk<ContentList>(reader, json, keys, elements, [&](const JsonFields& f) {
-        const std::string_view id = textFormView(f.get(idKey), idBuf);
-        map.clear();
-        map.setString("id", id);
-        map.set("category_id", orText(f.get("category_id"), ""));
-        map.set("title", orText(f.get("name"), "Unknown"));
-        map.set("icon", orText(f.get(iconKey), ""));
-        const JsonValue& rating = f.get("rating");
-        map.setString("rating", rating.isNullish() ? std::string_view("0") : textFormView(rating, ratingBuf));
-        map.set("extension", orText(f.get("container_extension"), "mp4"));
-        map.set("added", orText(f.get(addedKey), "0"));
-        map.set("trailer", orText(f.get(trailerKey), ""));
-        map.set("tmdb", orText(f.get("tmdb"), ""));
-        map.set("liked", JsonValue::flag(favorites.contains(id)));
-        map.set("watched", JsonValue::flag(watched.contains(id)));
-        map.set("progress", JsonValue::realNumber(movie ? lists.continueMovies.fractionOf(id) : 0.0));
-        return ContentModel::fromJson(map, *arena);
+    // The record is read straight from the provider's members (100,000 of
+    // them): the same values ContentModel::fromJson gives for the renamed
+    // map, without building that map.
+    return walk<ContentList>(reader, json, keys, elements, [&](const JsonFields& json) -> ContentPtr {
+        FieldReader r(json, *arena);
+        const std::string_view id = textFormView(json.get(idKey), idBuf);
+        ContentModel::Fields f;
+        f.id = arena->copy(id);
+        f.categoryId = r.textFormOr("category_id", {});
+        f.title = orUnknown(r.textFormOr("name", literal("Unknown")));
+        f.icon = r.text(iconKey, {});
+        const JsonValue& rating = json.get("rating");
+        f.rating = rating.isNullish() ? literal("0") : arena->copy(textFormView(rating, ratingBuf));
+        f.extension = r.text("container_extension", literal("mp4"));
+        f.added = r.textFormOr(addedKey, {});
+        if (f.added.isEmpty())
+            f.added = literal("0");
+        f.trailer = r.text(trailerKey, {});
+        f.tmdb = r.textFormOr("tmdb", {});
+        if (r.failed())
+            return {};
+        f.liked = favorites.contains(id);
+        f.watched = watched.contains(id);
+        f.progress = movie ? lists.continueMovies.fractionOf(id) : 0.0;
+        return arena->make<ContentModel>(f);
     });
 }
 
@@ -124,13 +129,16 @@ std::optional<ChannelList> buildChannels(JsonListReader& reader, QByteArray& jso
                                                           "epg_channel_id"};
     auto arena = RecordArena::create();
     std::string idBuf;
-    JsonFields map;
     return walk<ChannelList>(reader, json, keys, elements, [&](const JsonFields& f) {
-        map = f;
-        const std::string_view id = textFormView(f.get("stream_id"), idBuf);
-        map.set("liked", JsonValue::flag(lists.favoriteChannels.contains(id)));
-        map.set("watched", JsonValue::flag(lists.watchedChannels.contains(id)));
-        return ChannelModel::fromJson(map, *arena);
+        // "liked" and "watched" are not among the keys read, so the record
+        // comes with both false and gets the personal lists' values after.
+        ChannelPtr c = ChannelModel::fromJson(f, *arena);
+        if (c) {
+            const std::string_view id = textFormView(f.get("stream_id"), idBuf);
+            c->setLiked(lists.favoriteChannels.contains(id));
+            c->setWatched(lists.watchedChannels.contains(id));
+        }
+        return c;
     });
 }
 

@@ -34,6 +34,12 @@ constexpr qsizetype kParserRoom = 64;
 // A value read at least this large leaves the file image for its own buffer.
 constexpr qsizetype kAdoptBytes = 256 << 10;
 
+// Values at least this large (the catalogue caches: tens of megabytes) stay
+// in the file after open instead of in memory. Whoever reads one holds it
+// while it needs it (a catalogue built from it), so it is held at most once
+// and not at all once the catalogue is built from it or dropped.
+constexpr qsizetype kInFileBytes = 1 << 20;
+
 // Compaction by size: once the bytes of obsolete frames exceed the live
 // frames' bytes (and this floor, which spares small stores needless rewrites)
 // the file is rewritten. A store whose large values are replaced now and then
@@ -242,6 +248,7 @@ bool KvStore::openFile(const QString& path)
                 e.offset = f.value->data() - m_fileImage.constData();
                 e.length = qsizetype(f.value->size());
                 e.seq = m_nextSeq++;
+                std::memcpy(&e.frameCrc, m_fileImage.constData() + f.offset + f.length - 4, 4);
                 liveBytes += e.length;
             } else {
                 auto it = m_entries.find(key);
@@ -282,6 +289,12 @@ bool KvStore::openFile(const QString& path)
     }
     if (m_entries.isEmpty())
         m_fileImage.clear();
+    // The frames read so far never change in this file: the writer only
+    // appends to it, and compaction writes another file and renames it over
+    // this one. A descriptor of its own keeps this file readable then too.
+    m_readFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (m_readFd >= 0)
+        leaveLargeValuesInFile();
 
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND);
     QObject* context = m_context.get();
@@ -289,6 +302,59 @@ bool KvStore::openFile(const QString& path)
         QMetaObject::invokeMethod(context, [this] { processReports(); }, Qt::QueuedConnection);
     });
     return true;
+}
+
+void KvStore::leaveLargeValuesInFile()
+{
+    if (m_fileImage.isNull())
+        return;
+    const char* image = m_fileImage.constData();
+    bool any = false;
+    for (Entry& e : m_entries) {
+        if (e.length >= kInFileBytes && e.buffer.constData() == image) {
+            e.fileOffset = e.offset;  // the image is the file from its first byte
+            e.buffer = QByteArray();
+            e.offset = 0;
+            m_fileImageDead += e.length;
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    // The small values get buffers of their own, and the image goes.
+    for (Entry& e : m_entries) {
+        if (e.buffer.constData() == image) {
+            e.buffer = QByteArray(image + e.offset, e.length);
+            e.offset = 0;
+        }
+    }
+    m_fileImage.clear();
+    m_fileImageDead = 0;
+}
+
+QByteArray KvStore::readValue(const Entry& e, qsizetype room) const
+{
+    QByteArray out;
+    if (!e.inFile()) {
+        out.reserve(e.length + room);
+        out.append(e.buffer.constData() + e.offset, e.length);
+        return out;
+    }
+    out.reserve(e.length + room);
+    out.resize(e.length);
+    qsizetype done = 0;
+    while (done < e.length) {
+        const ssize_t n = ::pread(m_readFd, out.data() + done, size_t(e.length - done), off_t(e.fileOffset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            qCWarning(lcStore) << "cannot read a value of" << e.length << "bytes back from" << m_mainPath << ":"
+                               << (n < 0 ? errnoText() : QStringLiteral("the file is shorter"));
+            return {};
+        }
+        done += n;
+    }
+    return out;
 }
 
 void KvStore::unlock()
@@ -305,11 +371,19 @@ qsizetype KvStore::valueSize(const QString& key) const
     return it == m_entries.constEnd() ? 0 : it->length;
 }
 
+quint32 KvStore::valueChecksum(const QString& key) const
+{
+    auto it = m_entries.constFind(key);
+    return it == m_entries.constEnd() ? 0 : it->frameCrc;
+}
+
 std::optional<QString> KvStore::value(const QString& key) const
 {
     auto it = m_entries.constFind(key);
     if (it == m_entries.constEnd())
         return std::nullopt;
+    if (it->inFile())
+        return QString::fromUtf8(readValue(*it, 0));
     return QString::fromUtf8(it->buffer.constData() + it->offset, it->length);
 }
 
@@ -318,6 +392,8 @@ QString KvStore::value(const QString& key, const QString& defaultValue) const
     auto it = m_entries.constFind(key);
     if (it == m_entries.constEnd())
         return defaultValue;
+    if (it->inFile())
+        return QString::fromUtf8(readValue(*it, 0));
     return QString::fromUtf8(it->buffer.constData() + it->offset, it->length);
 }
 
@@ -326,6 +402,8 @@ QByteArray KvStore::valueUtf8(const QString& key) const
     auto it = m_entries.constFind(key);
     if (it == m_entries.constEnd())
         return {};
+    if (it->inFile())
+        return readValue(*it, kParserRoom);
     if (it->offset == 0 && it->length == it->buffer.size())
         return it->buffer;
     // Large values (catalogue caches) go to a JSON parser next, which wants a
@@ -341,6 +419,16 @@ QByteArray KvStore::shareUtf8(const QString& key)
 {
     QByteArray out = valueUtf8(key);
     auto it = m_entries.find(key);
+    if (it != m_entries.end() && it->inFile()) {
+        // Read back from the file: the store keeps these bytes from now on,
+        // shared with the caller, so every later reader gets the same ones.
+        if (out.size() == it->length) {
+            it->buffer = out;
+            it->offset = 0;
+            it->fileOffset = -1;
+        }
+        return out;
+    }
     if (it == m_entries.end() || it->length < kAdoptBytes || it->buffer.constData() == out.constData())
         return out;
     // The copy becomes the value's own buffer, shared with the caller, and its
@@ -408,6 +496,7 @@ bool KvStore::write(const QString& key, std::optional<QByteArray> utf8)
         m_liveBytes += frame.size();
         // The frame holds the value: memory and the writer share one buffer.
         Entry e{frame, kv::kPutOverhead - 4 + k.size(), utf8->size(), m_nextSeq++};
+        std::memcpy(&e.frameCrc, frame.constData() + frame.size() - 4, 4);
         if (it != m_entries.end())
             *it = std::move(e);
         else
@@ -488,8 +577,17 @@ void KvStore::maybeCompact()
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<kv::LiveFrame> frames;
     frames.reserve(order.size());
-    for (const auto& [seq, it] : order)
-        frames.push_back({it.key().toUtf8(), it->buffer, it->offset, it->length});
+    for (const auto& [seq, it] : order) {
+        if (it->inFile()) {
+            // Read back for the copy only; it stays in the file as opened.
+            QByteArray bytes = readValue(*it, 0);
+            if (bytes.size() != it->length)
+                return;  // not readable now: compact another time
+            frames.push_back({it.key().toUtf8(), std::move(bytes), 0, it->length});
+        } else {
+            frames.push_back({it.key().toUtf8(), it->buffer, it->offset, it->length});
+        }
+    }
     m_writer->compact(std::move(frames), m_failuresSeen);
     m_obsolete = 0;
     m_fileBytes = m_liveBytes;
@@ -532,6 +630,10 @@ void KvStore::close()
     flush();
     m_writer.reset();
     unlock();
+    if (m_readFd >= 0) {
+        ::close(m_readFd);
+        m_readFd = -1;
+    }
     m_entries.clear();
     m_fileImage.clear();
     m_pending.clear();

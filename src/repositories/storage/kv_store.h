@@ -91,6 +91,10 @@ public:
     QByteArray shareUtf8(const QString& key);
     // Bytes of the stored value (0 when the key is absent or its value empty).
     qsizetype valueSize(const QString& key) const;
+    // The checksum the file keeps for the value's frame (0 when the key is
+    // absent): with the size, it tells a value from another without reading
+    // it (what a side file made from the value was made from).
+    quint32 valueChecksum(const QString& key) const;
     QStringList keys() const { return m_entries.keys(); }
     qsizetype size() const { return m_entries.size(); }
 
@@ -125,6 +129,11 @@ private:
         qsizetype offset = 0;
         qsizetype length = 0;
         quint64 seq = 0;     // position of the key's frame in file order
+        // A large value found at open is not kept in memory: it is read again
+        // from the file as opened (m_readFd) at this offset when asked for.
+        qint64 fileOffset = -1;
+        quint32 frameCrc = 0;  // the CRC-32 of the value's frame
+        bool inFile() const { return fileOffset >= 0; }
     };
     struct Pending {
         quint64 id = 0;
@@ -141,6 +150,9 @@ private:
     void processReports();
     void rollback(Pending& failed, Pending* later);
     void releaseFileImage(const Entry& replaced);
+    // The value's bytes with `room` spare bytes of capacity (null on a read error).
+    QByteArray readValue(const Entry& e, qsizetype room) const;
+    void leaveLargeValuesInFile();
     void unlock();
 
     QString m_mainPath;
@@ -152,6 +164,7 @@ private:
 
     QHash<QString, Entry> m_entries;
     QByteArray m_fileImage;          // the file as read at open, shared by the entries
+    int m_readFd = -1;               // the file as opened, for the values left in it
     qint64 m_fileImageDead = 0;      // bytes of it no entry uses any more
     quint64 m_nextSeq = 0;
     quint64 m_nextWriteId = 0;

@@ -218,6 +218,18 @@ QByteArray StorageRepository::shareStringDataUtf8(const QString& key)
     return store ? store->shareUtf8(key) : QByteArray();
 }
 
+qsizetype StorageRepository::stringDataSize(const QString& key) const
+{
+    KvStore* store = data("stringDataSize");
+    return store && store->contains(key) ? store->valueSize(key) : -1;
+}
+
+quint32 StorageRepository::stringDataChecksum(const QString& key) const
+{
+    KvStore* store = data("stringDataChecksum");
+    return store ? store->valueChecksum(key) : 0;
+}
+
 bool StorageRepository::hasStringData(const QString& key) const
 {
     KvStore* store = data("hasStringData");

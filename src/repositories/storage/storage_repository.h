@@ -55,6 +55,10 @@ public:
     void deleteStringData(const QString& key);
     // Whether the data store holds a non-empty text under `key`, without reading it.
     bool hasStringData(const QString& key) const;
+    // Size and checksum of the stored text under `key` (-1 and 0 when there
+    // is none), which tell it from any other without reading it.
+    qsizetype stringDataSize(const QString& key) const;
+    quint32 stringDataChecksum(const QString& key) const;
     QStringList getListData(const QString& key) const;
     void saveListData(const QString& key, const QStringList& values);
 
