@@ -15,7 +15,7 @@ Container containerOf(const QString& path)
     return path.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive) ? Container::Matroska : Container::MpegTs;
 }
 
-QString safePart(const QString& text, const QString& fallback)
+QString safePart(const QString& text, const QString& fallback, int maxBytes)
 {
     static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
     QString out;
@@ -31,20 +31,31 @@ QString safePart(const QString& text, const QString& fallback)
     // A leading dot hides the file, and "." or ".." would name a folder.
     while (!out.isEmpty() && (out.front() == QLatin1Char('.') || out.front() == QLatin1Char(' ')))
         out.remove(0, 1);
-    if (out.size() > 80) {
-        out.truncate(80);
-        // never cut a surrogate pair in two
-        if (out.back().isHighSurrogate())
-            out.chop(1);
-        out = out.trimmed();
+    // File names are limited in bytes, not characters.
+    if (out.toUtf8().size() > maxBytes) {
+        qsizetype bytes = 0;
+        qsizetype keep = 0;
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            const bool pair = out.at(i).isHighSurrogate() && i + 1 < out.size();
+            const qsizetype width = pair ? 4 : QString(out.at(i)).toUtf8().size();
+            if (bytes + width > maxBytes)
+                break;
+            bytes += width;
+            if (pair)
+                ++i;
+            keep = i + 1;
+        }
+        out = out.left(keep).trimmed();
     }
     return out.isEmpty() ? fallback : out;
 }
 
 QString fileName(const QString& channel, const QString& programme, const QDateTime& start, Container container)
 {
-    QStringList parts{safePart(channel, QStringLiteral("Channel"))};
-    const QString title = safePart(programme, QString());
+    // Both parts, the date, " (9999)", the extension and the sidecar's
+    // ".json" stay under the 255 bytes of a file name.
+    QStringList parts{safePart(channel, QStringLiteral("Channel"), 80)};
+    const QString title = safePart(programme, QString(), 130);
     if (!title.isEmpty())
         parts.append(title);
     parts.append(start.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")));

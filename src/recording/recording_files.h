@@ -16,9 +16,9 @@ Container containerOf(const QString& path);
 
 // One part of a file name made safe: no path separators, none of the
 // characters other systems refuse (\ : * ? " < > |), no control characters,
-// no leading dots or spaces, at most 80 characters; "_" stands in for what
-// was taken out. An empty result becomes `fallback`.
-QString safePart(const QString& text, const QString& fallback = QStringLiteral("Recording"));
+// no leading dots or spaces, at most maxBytes of UTF-8; "_" stands in for
+// what was taken out. An empty result becomes `fallback`.
+QString safePart(const QString& text, const QString& fallback = QStringLiteral("Recording"), int maxBytes = 80);
 
 // "<channel> - <programme> - <YYYY-MM-DD HH-MM>" + extension, each part made
 // safe; without a programme the middle part is left out.

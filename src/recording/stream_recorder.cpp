@@ -308,6 +308,9 @@ void StreamRecorder::run()
         QString lostReason;
 
         AVPacket* pkt = av_packet_alloc();
+        std::vector<AVPacket*> held(out->nb_streams);
+        for (AVPacket*& h : held)
+            h = av_packet_alloc();
         while (end == End::None) {
             r = av_read_frame(in, pkt);
             if (r < 0) {
@@ -375,6 +378,12 @@ void StreamRecorder::run()
                 timelineEnd = endUs;
             pkt->stream_index = o;
             pkt->pos = -1;
+            // Each stream's newest packet waits for the next one: when a
+            // connection breaks, the demuxer hands out what it held as
+            // packets, cut short, and those must not reach the file.
+            std::swap(held[o], pkt);  // pkt: the one that waited, or an empty packet
+            if (!pkt->data && pkt->size == 0)
+                continue;
             r = av_interleaved_write_frame(out, pkt);
             if (r < 0) {
                 fail(QStringLiteral("cannot write the file: %1").arg(avError(r)));
@@ -407,6 +416,8 @@ void StreamRecorder::run()
                 end = End::Stopped;
         }
         av_packet_free(&pkt);
+        for (AVPacket*& h : held)
+            av_packet_free(&h);
         avformat_close_input(&in);
 
         if (lost && end == End::None) {
