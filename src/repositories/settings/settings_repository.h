@@ -68,6 +68,11 @@ public:
         GroupBackupSources,
         StartWithLastChannel,
         GuideOffsetMinutes,
+        RecordingMarginBefore,
+        RecordingMarginAfter,
+        RecordingConcurrency,
+        RecordingMinFreeMb,
+        RecordingFolder,
     };
     Q_ENUM(Setting)
 
@@ -155,6 +160,16 @@ public:
     // -12 h to +14 h in half hours; a value between steps goes to the nearest.
     int guideOffsetMinutes() const { return value(Setting::GuideOffsetMinutes).toInt(); }
     void setGuideOffsetMinutes(int minutes);
+    // Scheduled recordings start this many minutes before the programme and
+    // end this many after it.
+    int recordingMarginBefore() const { return value(Setting::RecordingMarginBefore).toInt(); }
+    int recordingMarginAfter() const { return value(Setting::RecordingMarginAfter).toInt(); }
+    // Recordings that may run at once.
+    int recordingConcurrency() const { return value(Setting::RecordingConcurrency).toInt(); }
+    // A recording stops when its folder has less free space than this.
+    int recordingMinFreeMb() const { return value(Setting::RecordingMinFreeMb).toInt(); }
+    // The folder recordings go to; empty: the platform's (the videos folder).
+    QString recordingFolder() const { return value(Setting::RecordingFolder).toString(); }
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }
