@@ -1,6 +1,7 @@
 #include "main/services.h"
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
+#include "recording/recording_service.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
@@ -53,6 +54,10 @@ void registerServices()
         guide->setDownloadLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
         return guide;
     });
+    r.registerLazy<RecordingService>([] {
+        return std::make_shared<RecordingService>(service<StorageRepository>(), &service<SettingsRepository>(),
+                                                  &service<guide::GuideService>());
+    });
     r.registerLazy<guide::GuideRefresher>([] {
         return std::make_shared<guide::GuideRefresher>(service<guide::GuideService>(), &service<SettingsRepository>());
     });
@@ -77,6 +82,7 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     services.shell = &shell;
     services.guide = &service<guide::GuideService>();
     services.guideRefresher = &service<guide::GuideRefresher>();
+    services.recordings = &service<RecordingService>();
     auto* context = new AppContext(services, &engine);
     context->install(engine);
     services.guideRefresher->follow(context->contentBloc(), services.storage);

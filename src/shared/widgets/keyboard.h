@@ -27,6 +27,7 @@ public:
         ArrowLeft = 0x70050,
         ArrowDown = 0x70051,
         ArrowUp = 0x70052,
+        R = 0x70015,  // record, in the players
     };
     Q_ENUM(PhysicalKey)
 

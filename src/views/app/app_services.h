@@ -6,6 +6,7 @@ class ContentRepository;
 class DesktopLinks;
 class PlayerRepository;
 class PlaylistRepository;
+class RecordingService;
 class SettingsRepository;
 class StorageRepository;
 class UtilRepository;
@@ -31,6 +32,7 @@ struct AppServices {
     WindowShell* shell = nullptr;  // null: the window is driven through QWindow alone
     guide::GuideService* guide = nullptr;            // null: no guide database (some tests)
     guide::GuideRefresher* guideRefresher = nullptr;
+    RecordingService* recordings = nullptr;  // null: no recordings (some tests)
 };
 
 }  // namespace nv
