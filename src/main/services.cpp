@@ -2,6 +2,8 @@
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
 #include "recording/recording_service.h"
+#include "recordings/recordings_controller.h"
+#include "shared/widgets/dialogs.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
@@ -86,6 +88,12 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     auto* context = new AppContext(services, &engine);
     context->install(engine);
     services.guideRefresher->follow(context->contentBloc(), services.storage);
+    // A recording that starts, ends or fails says so in the window.
+    QObject::connect(services.recordings, &RecordingService::notice, context, [](const RecordingScheduler::Notice& n) {
+        const QString text = RecordingsController::noticeText(n);
+        if (!text.isEmpty())
+            Dialogs::instance()->showToast(text);
+    });
     return *context;
 }
 

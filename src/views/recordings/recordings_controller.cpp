@@ -161,6 +161,23 @@ const RecordingListModel::Row* RecordingsController::rowAt(int row) const
     return row >= 0 && row < m_model.rows().size() ? &m_model.rows().at(row) : nullptr;
 }
 
+QString RecordingsController::noticeText(const RecordingScheduler::Notice& n)
+{
+    using Kind = RecordingScheduler::Notice::Kind;
+    const char* id = nullptr;
+    switch (n.kind) {
+    case Kind::Started: id = "recording_active"; break;
+    case Kind::Finished: id = "recording_finished"; break;
+    case Kind::Failed: id = "recording_failed"; break;
+    case Kind::DiskFull: id = "recording_disk_full"; break;
+    case Kind::Missed: id = "recording_missed"; break;
+    case Kind::NotRecorded: id = "recording_not_recorded"; break;
+    case Kind::Moved: return {};
+    }
+    const QString what = n.title.isEmpty() ? n.channelName : n.title;
+    return what.isEmpty() ? qtTrId(id) : qtTrId(id) + QStringLiteral(" · ") + what;
+}
+
 double RecordingsController::resumeFraction(const QString& id) const
 {
     if (!m_context || !m_context->storage())

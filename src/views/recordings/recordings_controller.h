@@ -1,5 +1,5 @@
 #pragma once
-#include "recording/recording_schedule.h"
+#include "recording/recording_scheduler.h"
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
@@ -70,6 +70,8 @@ public:
     // The resume fraction the movie player saved for a recording (0: none).
     double resumeFraction(const QString& id) const;
     static QString contentId(const QString& scheduleId) { return QStringLiteral("rec-") + scheduleId; }
+    // The in-window notice of a recording's event; empty for none.
+    static QString noticeText(const RecordingScheduler::Notice& notice);
 
 signals:
     void contextChanged();
