@@ -16,6 +16,7 @@ FocusScope {
     required property string when
     required property string size
     required property string duration
+    required property string details
     required property bool canPlay
     required property bool canCancel
     required property bool canDelete
@@ -94,8 +95,7 @@ FocusScope {
         Text {
             objectName: "recordingDetails"
             width: parent.width
-            text: [root.channel, root.when, root.statusText, root.duration, root.size]
-                    .filter(t => t !== "").join("  ·  ")
+            text: root.details
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: "#B3FFFFFF"

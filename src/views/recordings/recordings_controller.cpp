@@ -64,6 +64,16 @@ QVariant RecordingListModel::data(const QModelIndex& index, int role) const
     case CanPlayRole: return hasFile && s.status != Status::Recording;
     case CanCancelRole: return s.isPending();
     case CanDeleteRole: return !s.isPending();
+    case DetailsRole: {
+        // channel · start · status · duration · size, leaving out what is empty
+        QStringList parts;
+        for (const int r : {int(ChannelRole), int(WhenRole), int(StatusTextRole), int(DurationRole), int(SizeRole)}) {
+            const QString t = data(index, r).toString();
+            if (!t.isEmpty())
+                parts.append(t);
+        }
+        return parts.join(QStringLiteral("  ·  "));
+    }
     default: return {};
     }
 }
@@ -73,7 +83,7 @@ QHash<int, QByteArray> RecordingListModel::roleNames() const
     return {{IdRole, "recordingId"},  {TitleRole, "title"},         {ChannelRole, "channel"},
             {StatusRole, "status"},   {StatusTextRole, "statusText"}, {WhenRole, "when"},
             {SizeRole, "size"},       {DurationRole, "duration"},   {CanPlayRole, "canPlay"},
-            {CanCancelRole, "canCancel"}, {CanDeleteRole, "canDelete"}};
+            {CanCancelRole, "canCancel"}, {CanDeleteRole, "canDelete"}, {DetailsRole, "details"}};
 }
 
 void RecordingListModel::sort(QList<Row>& rows)

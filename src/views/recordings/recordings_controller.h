@@ -20,7 +20,7 @@ class RecordingListModel : public QAbstractListModel {
     QML_UNCREATABLE("made by RecordingsController")
 public:
     enum Role { IdRole = Qt::UserRole + 1, TitleRole, ChannelRole, StatusRole, StatusTextRole, WhenRole, SizeRole,
-                DurationRole, CanPlayRole, CanCancelRole, CanDeleteRole };
+                DurationRole, CanPlayRole, CanCancelRole, CanDeleteRole, DetailsRole };
     struct Row {
         RecordingSchedule schedule;
         qint64 bytes = 0;
