@@ -1,7 +1,9 @@
 #include "main/services.h"
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
+#include "player/channel_sources.h"
 #include "recording/recording_service.h"
+#include <QPointer>
 #include "recordings/recordings_controller.h"
 #include "shared/widgets/dialogs.h"
 #include "repositories/content/content_repository.h"
@@ -88,6 +90,29 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     auto* context = new AppContext(services, &engine);
     context->install(engine);
     services.guideRefresher->follow(context->contentBloc(), services.storage);
+    // Schedules made from the guide name only the channel: its name and
+    // stream come from the catalogue, as the live player opens it.
+    QPointer<AppContext> ctx(context);
+    services.recordings->setChannelResolver([ctx](const QString& id) -> std::optional<RecordingService::Channel> {
+        if (!ctx || !ctx->contentBloc() || !ctx->player())
+            return std::nullopt;
+        for (const ChannelPtr& c : ctx->contentBloc()->state().channels) {
+            if (!c || c->id().toString() != id)
+                continue;
+            MediaItem item;
+            if (ctx->values().isM3uPlaylist) {
+                const QList<MediaItem> items = channelMediaItems(*c);
+                if (items.isEmpty())
+                    return std::nullopt;
+                item = items.first();
+            } else {
+                item = MediaItem::stream(ctx->player()->getPlayUrl(QStringLiteral("live"), id, c->extension().toString()));
+            }
+            return RecordingService::Channel{c->name().toString(),
+                                             {item.url, item.userAgent, item.referrer, item.headerLines()}};
+        }
+        return std::nullopt;
+    });
     // A recording that starts, ends or fails says so in the window.
     QObject::connect(services.recordings, &RecordingService::notice, context, [](const RecordingScheduler::Notice& n) {
         const QString text = RecordingsController::noticeText(n);

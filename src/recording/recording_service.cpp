@@ -73,6 +73,15 @@ RecordingScheduler::Scheduled RecordingService::scheduleProgramme(const QString&
     return s ? s->scheduleProgramme(channelId, channelName, source, title, start, stop) : RecordingScheduler::Scheduled{};
 }
 
+RecordingScheduler::Scheduled RecordingService::scheduleProgramme(const QString& channelId, const QString& title,
+                                                                  qint64 start, qint64 stop)
+{
+    const std::optional<Channel> channel = m_resolve ? m_resolve(channelId) : std::nullopt;
+    if (!channel || channel->source.url.isEmpty())
+        return {};
+    return scheduleProgramme(channelId, channel->name, channel->source, title, start, stop);
+}
+
 QString RecordingService::recordNow(const QString& channelId, const QString& channelName,
                                     const RecordingSource& source, const QString& title, qint64 stop)
 {

@@ -2,7 +2,9 @@
 #include "recording/recording_scheduler.h"
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace nv {
 
@@ -31,7 +33,20 @@ public:
     // The scheduler of the open playlist; null while none is open.
     RecordingScheduler* scheduler();
 
-    // Records a programme of the guide (the guide grid and the programme lists call it).
+    // What the catalogue knows of a channel: its name and how to reach it.
+    struct Channel {
+        QString name;
+        RecordingSource source;
+    };
+    using ChannelResolver = std::function<std::optional<Channel>(const QString& channelId)>;
+    void setChannelResolver(ChannelResolver resolver) { m_resolve = std::move(resolver); }
+
+    // Records a programme of the guide, the channel's name and stream taken
+    // from the catalogue (the guide grid calls it). Refused (empty id) for a
+    // channel the catalogue does not have.
+    RecordingScheduler::Scheduled scheduleProgramme(const QString& channelId, const QString& title, qint64 start,
+                                                    qint64 stop);
+    // The same with the channel given.
     RecordingScheduler::Scheduled scheduleProgramme(const QString& channelId, const QString& channelName,
                                                     const RecordingSource& source, const QString& title,
                                                     qint64 start, qint64 stop);
@@ -55,6 +70,7 @@ private:
     std::unique_ptr<RecordingScheduler> m_scheduler;
     QString m_storeName;
     std::unique_ptr<Ticker> m_ticker;
+    ChannelResolver m_resolve;
     bool m_quitting = false;
 };
 

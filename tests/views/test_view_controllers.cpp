@@ -238,8 +238,11 @@ private slots:
         QCOMPARE(screen.at(0).at(0).value<AppController::Screen>(), AppController::Splash);
 
         HomeMenuModel model;
-        QCOMPARE(model.rowCount(), 7);
-        QCOMPARE(model.data(model.index(6), HomeMenuModel::PictureRole).toString(), QStringLiteral("reload.png"));
+        QCOMPARE(model.rowCount(), 8);
+        QCOMPARE(model.data(model.index(7), HomeMenuModel::PictureRole).toString(), QStringLiteral("reload.png"));
+        QCOMPARE(HomeMenuModel::titleId(HomeMenuModel::Recordings), QStringLiteral("recordings"));
+        QCOMPARE(HomeMenuModel::picture(HomeMenuModel::Recordings), QStringLiteral("menu_recordings.png"));
+        QCOMPARE(HomeMenuModel::page(HomeMenuModel::Recordings), int(Navigator::RecordingsScreen));
         QCOMPARE(HomeMenuModel::titleId(1), QStringLiteral("live_tv"));
     }
 

@@ -22,15 +22,13 @@ FocusScope {
 
     AfterLayout { onAfterFirstLayout: list.forceActiveFocus() }
 
-    Text {
-        objectName: "recordingsTitle"
+    HeaderView {
+        id: header
+        objectName: "pageTitle"
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 40
-        text: qsTrId("recordings")
-        textFormat: Text.PlainText
-        color: "white"
-        font: AppFonts.headlineMedium
+        title: qsTrId("recordings")
     }
 
     Text {
@@ -47,7 +45,7 @@ FocusScope {
         id: list
         objectName: "recordingsList"
         anchors.fill: parent
-        anchors.topMargin: 110
+        anchors.topMargin: header.height + 10
         anchors.leftMargin: 40
         anchors.rightMargin: 40
         clip: true
