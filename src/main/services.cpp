@@ -10,12 +10,14 @@
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/reminders/reminder_service.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
 #include "shared/platform/desktop_links.h"
+#include "shared/platform/desktop_notifier.h"
 #include "app/translator.h"
 #include "views/widgets/player_qml_types.h"
 #include "shared/theme/app_fonts.h"
@@ -58,6 +60,8 @@ void registerServices()
         guide->setDownloadLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
         return guide;
     });
+    r.registerLazy<ReminderService>([] { return std::make_shared<ReminderService>(service<StorageRepository>()); });
+    r.registerLazy<DesktopNotifier>([] { return std::make_shared<DesktopNotifier>(); });
     r.registerLazy<RecordingService>([] {
         return std::make_shared<RecordingService>(service<StorageRepository>(), &service<SettingsRepository>(),
                                                   &service<guide::GuideService>());
@@ -86,6 +90,8 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     services.shell = &shell;
     services.guide = &service<guide::GuideService>();
     services.guideRefresher = &service<guide::GuideRefresher>();
+    services.reminders = &service<ReminderService>();
+    services.notifier = &service<DesktopNotifier>();
     services.recordings = &service<RecordingService>();
     auto* context = new AppContext(services, &engine);
     context->install(engine);
@@ -113,12 +119,18 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
         }
         return std::nullopt;
     });
-    // A recording that starts, ends or fails says so in the window.
-    QObject::connect(services.recordings, &RecordingService::notice, context, [](const RecordingScheduler::Notice& n) {
-        const QString text = RecordingsController::noticeText(n);
-        if (!text.isEmpty())
-            Dialogs::instance()->showToast(text);
-    });
+    // A recording that starts, ends or fails says so in the window, and on
+    // the desktop while the window is not in front.
+    DesktopNotifier* notifier = services.notifier;
+    QObject::connect(services.recordings, &RecordingService::notice, context,
+                     [notifier](const RecordingScheduler::Notice& n) {
+                         const QString text = RecordingsController::noticeText(n);
+                         if (text.isEmpty())
+                             return;
+                         Dialogs::instance()->showToast(text);
+                         if (notifier)
+                             notifier->notify(qtTrId("recordings"), text);
+                     });
     return *context;
 }
 

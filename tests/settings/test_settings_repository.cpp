@@ -62,6 +62,7 @@ const Row kRows[] = {
     {Setting::GroupBackupSources, "group-backup-sources", true, false, "0"},
     {Setting::StartWithLastChannel, "start-with-last-channel", false, true, "1"},
     {Setting::GuideOffsetMinutes, "guide-offset-minutes", 0, -90, "-90"},
+    {Setting::ReminderAutoSwitch, "reminder-auto-switch", false, true, "1"},
     {Setting::RecordingMarginBefore, "recording-margin-before", 2, 10, "10"},
     {Setting::RecordingMarginAfter, "recording-margin-after", 5, 0, "0"},
     {Setting::RecordingConcurrency, "recording-concurrency", 2, 1, "1"},

@@ -36,6 +36,7 @@ const SettingsRepository::Entry kTable[] = {
     {S::GroupBackupSources, Src::CoreStore, "group-backup-sources", T::Flag, true},
     {S::StartWithLastChannel, Src::CoreStore, "start-with-last-channel", T::Flag, false},
     {S::GuideOffsetMinutes, Src::CoreStore, "guide-offset-minutes", T::Whole, 0, -720, 840},
+    {S::ReminderAutoSwitch, Src::CoreStore, "reminder-auto-switch", T::Flag, false},
     {S::RecordingMarginBefore, Src::CoreStore, "recording-margin-before", T::Whole, 2, 0, 60},
     {S::RecordingMarginAfter, Src::CoreStore, "recording-margin-after", T::Whole, 5, 0, 120},
     {S::RecordingConcurrency, Src::CoreStore, "recording-concurrency", T::Whole, 2, 1, 8},
@@ -213,6 +214,7 @@ void SettingsRepository::announce(Setting setting)
     case Setting::GroupBackupSources: emit groupBackupSourcesChanged(); break;
     case Setting::StartWithLastChannel: emit startWithLastChannelChanged(); break;
     case Setting::GuideOffsetMinutes: emit guideOffsetMinutesChanged(); break;
+    case Setting::ReminderAutoSwitch: emit reminderAutoSwitchChanged(); break;
     default: break;
     }
 }

@@ -20,7 +20,6 @@ FocusScope {
         context: AppContext
     }
 
-    AfterLayout { onAfterFirstLayout: list.forceActiveFocus() }
 
     HeaderView {
         id: header
