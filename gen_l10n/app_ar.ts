@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>شوهدت مؤخرًا</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>جارٍ التسجيل</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>إلغاء الجدولة</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>هل تريد حذف هذا التسجيل؟</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>توقف التسجيل: القرص ممتلئ تقريبًا</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>اكتمل</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>فائت</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>لم يُسجَّل: تسجيلات كثيرة في وقت واحد</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>مجدول</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>التسجيلات</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>لا توجد تسجيلات بعد</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>تحديث الدليل الآن</translation>

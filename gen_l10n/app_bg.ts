@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Наскоро гледани</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Записва се</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Отмяна на графика</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Да се изтрие ли този запис?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Записът спря: дискът е почти пълен</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Неуспешно</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Завършено</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Пропуснато</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Не е записано: твърде много едновременно</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Насрочено</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Покажи в папката</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Все още няма записи</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Обнови програмата сега</translation>

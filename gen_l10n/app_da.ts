@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Senest set</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Optager</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Annullér planlægning</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Vil du slette denne optagelse?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Optagelsen stoppede: disken er næsten fuld</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Færdig</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Gået glip af</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Ikke optaget: for mange på én gang</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Planlagt</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Vis i mappe</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Optagelser</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Ingen optagelser endnu</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Opdater guide nu</translation>

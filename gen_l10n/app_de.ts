@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Zuletzt gesehen</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Planung abbrechen</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Diese Aufnahme löschen?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Aufnahme gestoppt: Der Datenträger ist fast voll</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Verpasst</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Nicht aufgenommen: zu viele gleichzeitig</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Geplant</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Noch keine Aufnahmen</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Programmführer jetzt aktualisieren</translation>

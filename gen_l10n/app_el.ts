@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Προβλήθηκαν πρόσφατα</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Ακύρωση προγραμματισμού</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Διαγραφή αυτής της εγγραφής;</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Η εγγραφή σταμάτησε: ο δίσκος είναι σχεδόν γεμάτος</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Απέτυχε</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Ολοκληρώθηκε</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Χάθηκε</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Δεν εγγράφηκε: πάρα πολλές ταυτόχρονα</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Προγραμματισμένη</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Εμφάνιση στον φάκελο</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Εγγραφές</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Δεν υπάρχουν ακόμη εγγραφές</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Ανανέωση οδηγού τώρα</translation>

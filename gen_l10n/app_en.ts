@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Recently Viewed</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Cancel schedule</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Delete this recording?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Recording stopped: the disk is almost full</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Missed</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Not recorded: too many at once</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Recordings</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>No recordings yet</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Refresh guide now</translation>

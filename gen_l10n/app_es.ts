@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Vistos recientemente</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Cancelar programación</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>¿Eliminar esta grabación?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Grabación detenida: el disco está casi lleno</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Perdida</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>No grabada: demasiadas a la vez</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Programada</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Grabaciones</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Aún no hay grabaciones</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Actualizar guía ahora</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Vus récemment</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Annuler la programmation</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Supprimer cet enregistrement ?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Enregistrement arrêté : le disque est presque plein</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Manqué</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Non enregistré : trop à la fois</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Programmé</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Aucun enregistrement pour l’instant</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Actualiser le guide</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>נצפו לאחרונה</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>מקליט</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>ביטול התזמון</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>למחוק את ההקלטה הזו?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>ההקלטה נעצרה: הדיסק כמעט מלא</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>נכשל</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>הסתיים</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>הוחמץ</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>לא הוקלט: יותר מדי בבת אחת</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>מתוזמן</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>הצגה בתיקייה</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>הקלטות</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>אין עדיין הקלטות</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>רענן את המדריך עכשיו</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>हाल ही में देखे गए</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>रिकॉर्ड हो रहा है</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>शेड्यूल रद्द करें</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>क्या यह रिकॉर्डिंग हटाएँ?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>रिकॉर्डिंग रुकी: डिस्क लगभग भर गई है</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>छूट गया</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>रिकॉर्ड नहीं हुआ: एक साथ बहुत अधिक</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>शेड्यूल किया गया</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>रिकॉर्डिंग</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>अभी कोई रिकॉर्डिंग नहीं</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>गाइड अभी रीफ़्रेश करें</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Baru Ditonton</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Merekam</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Batalkan jadwal</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Hapus rekaman ini?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Perekaman berhenti: disk hampir penuh</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Terlewat</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Tidak direkam: terlalu banyak sekaligus</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Terjadwal</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Tampilkan di folder</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Rekaman</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Belum ada rekaman</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Segarkan panduan sekarang</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Visti di recente</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Registrazione in corso</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Annulla programmazione</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Eliminare questa registrazione?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Registrazione interrotta: il disco è quasi pieno</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Non riuscita</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Terminata</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Persa</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Non registrata: troppe contemporaneamente</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Programmata</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Ancora nessuna registrazione</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Aggiorna guida ora</translation>

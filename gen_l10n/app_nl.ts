@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Recent bekeken</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Bezig met opnemen</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Planning annuleren</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Deze opname verwijderen?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Opname gestopt: de schijf is bijna vol</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Gemist</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Niet opgenomen: te veel tegelijk</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Gepland</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Opnamen</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Nog geen opnamen</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Gids nu vernieuwen</translation>

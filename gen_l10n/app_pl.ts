@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Ostatnio oglądane</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Anuluj harmonogram</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Usunąć to nagranie?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Nagrywanie zatrzymane: dysk jest prawie pełny</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Zakończone</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Pominięte</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Nie nagrano: zbyt wiele naraz</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Zaplanowane</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Nagrania</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Brak nagrań</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Odśwież przewodnik teraz</translation>

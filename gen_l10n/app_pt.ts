@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Vistos recentemente</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>A gravar</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Cancelar agendamento</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Eliminar esta gravação?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Gravação parada: o disco está quase cheio</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Perdida</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Não gravada: demasiadas ao mesmo tempo</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Agendada</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Gravações</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Ainda não há gravações</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Atualizar guia agora</translation>

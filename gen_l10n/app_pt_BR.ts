@@ -215,6 +215,22 @@
         <source>Please enter playlist name</source>
         <translation>Digite o nome da playlist</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Gravando</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Excluir esta gravação?</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Concluída</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Não gravada: muitas ao mesmo tempo</translation>
+    </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Continuar assistindo</translation>

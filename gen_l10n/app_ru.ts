@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Недавно просмотренные</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Идёт запись</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Отменить расписание</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Удалить эту запись?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Запись остановлена: диск почти заполнен</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Завершено</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Не записано: слишком много одновременно</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Запланировано</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Записей пока нет</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Обновить телегид сейчас</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Nedávno pozerané</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Nahráva sa</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Zrušiť plán</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Odstrániť tento záznam?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Nahrávanie sa zastavilo: disk je takmer plný</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Zlyhalo</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Dokončené</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Zmeškané</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Nenahrané: príliš veľa naraz</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Naplánované</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Zobraziť v priečinku</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Záznamy</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Zatiaľ žiadne záznamy</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Obnoviť sprievodcu teraz</translation>

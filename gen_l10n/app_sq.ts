@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Të parë së fundmi</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Po regjistrohet</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Anulo planifikimin</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Ta fshij këtë regjistrim?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Regjistrimi u ndal: disku është pothuajse plot</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Dështoi</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Përfundoi</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Humbi</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Nuk u regjistrua: shumë njëkohësisht</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>I planifikuar</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Shfaq në dosje</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Regjistrimet</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Ende pa regjistrime</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Rifresko udhëzuesin tani</translation>

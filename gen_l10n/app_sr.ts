@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Недавно гледано</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Снима се</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Откажи распоред</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Обрисати овај снимак?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Снимање је заустављено: диск је скоро пун</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Неуспешно</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Завршено</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Пропуштено</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Није снимљено: превише истовремено</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Заказано</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Прикажи у фасцикли</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Снимци</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Још нема снимака</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Освежи водич сада</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Senast sedda</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Spelar in</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Avbryt schemaläggning</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Ta bort den här inspelningen?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Inspelningen stoppades: disken är nästan full</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Missad</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Inte inspelad: för många samtidigt</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Schemalagd</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Inspelningar</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Inga inspelningar ännu</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Uppdatera guiden nu</translation>

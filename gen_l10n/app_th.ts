@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>ดูล่าสุด</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>กำลังบันทึก</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>ยกเลิกกำหนดการ</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>ลบการบันทึกนี้หรือไม่?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>หยุดบันทึกแล้ว: ดิสก์ใกล้เต็ม</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>พลาด</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>ไม่ได้บันทึก: พร้อมกันมากเกินไป</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>กำหนดเวลาแล้ว</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>แสดงในโฟลเดอร์</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>การบันทึก</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>ยังไม่มีการบันทึก</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>รีเฟรชผังรายการตอนนี้</translation>

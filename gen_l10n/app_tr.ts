@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Son İzlenenler</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Kaydediliyor</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Zamanlamayı iptal et</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Bu kayıt silinsin mi?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Kayıt durdu: disk neredeyse dolu</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Bitti</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Kaçırıldı</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Kaydedilmedi: aynı anda çok fazla</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Zamanlandı</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Henüz kayıt yok</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Rehberi şimdi yenile</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>Нещодавно переглянуті</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>Іде запис</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>Скасувати розклад</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>Видалити цей запис?</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>Запис зупинено: диск майже заповнений</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>Помилка</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>Завершено</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>Не записано: забагато одночасно</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>Заплановано</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>Показати в теці</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>Записів поки немає</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>Оновити телегід зараз</translation>

@@ -435,6 +435,54 @@
         <source>Recently Viewed</source>
         <translation>最近观看</translation>
     </message>
+    <message id="recording_active">
+        <source>Recording</source>
+        <translation>正在录制</translation>
+    </message>
+    <message id="recording_cancel">
+        <source>Cancel schedule</source>
+        <translation>取消预约</translation>
+    </message>
+    <message id="recording_delete_ask">
+        <source>Delete this recording?</source>
+        <translation>删除此录像？</translation>
+    </message>
+    <message id="recording_disk_full">
+        <source>Recording stopped: the disk is almost full</source>
+        <translation>录制已停止：磁盘快满了</translation>
+    </message>
+    <message id="recording_failed">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="recording_finished">
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message id="recording_missed">
+        <source>Missed</source>
+        <translation>已错过</translation>
+    </message>
+    <message id="recording_not_recorded">
+        <source>Not recorded: too many at once</source>
+        <translation>未录制：同时录制的太多</translation>
+    </message>
+    <message id="recording_scheduled">
+        <source>Scheduled</source>
+        <translation>已预约</translation>
+    </message>
+    <message id="recording_show_folder">
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
+    <message id="recordings_empty">
+        <source>No recordings yet</source>
+        <translation>还没有录像</translation>
+    </message>
     <message id="refresh_guide_now">
         <source>Refresh guide now</source>
         <translation>立即刷新节目指南</translation>

@@ -112,6 +112,8 @@ ART = {
     "heart": f(HEART),
     "heart_outline": s(HEART),
     "film_play": circle(12, 12, 9) + f("M10 8.6v6.8l5.4-3.4z", 1.6),
+    # a recording: the record mark inside a screen
+    "record": rect(2, 5, 20, 14, 2.5) + circle(12, 12, 3.6, filled=True) + s("M18 8.5h.5"),
 }
 
 # Icons named by the screens (drawn to PNG) -------------------------------------------------
@@ -123,6 +125,7 @@ PNG_ICONS = {
     "menu_movie": ART["movie"],
     "menu_series": ART["series"],
     "menu_setting": ART["settings"],
+    "menu_recordings": ART["record"],
     "reload": ART["reload"],
     "epg_icon": ART["epg"],
     "timmer": ART["timer"],

@@ -1,6 +1,11 @@
 #include "main/services.h"
 #include "guide/guide_refresher.h"
 #include "guide/guide_service.h"
+#include "player/channel_sources.h"
+#include "recording/recording_service.h"
+#include <QPointer>
+#include "recordings/recordings_controller.h"
+#include "shared/widgets/dialogs.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
@@ -57,6 +62,10 @@ void registerServices()
     });
     r.registerLazy<ReminderService>([] { return std::make_shared<ReminderService>(service<StorageRepository>()); });
     r.registerLazy<DesktopNotifier>([] { return std::make_shared<DesktopNotifier>(); });
+    r.registerLazy<RecordingService>([] {
+        return std::make_shared<RecordingService>(service<StorageRepository>(), &service<SettingsRepository>(),
+                                                  &service<guide::GuideService>());
+    });
     r.registerLazy<guide::GuideRefresher>([] {
         return std::make_shared<guide::GuideRefresher>(service<guide::GuideService>(), &service<SettingsRepository>());
     });
@@ -83,9 +92,45 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     services.guideRefresher = &service<guide::GuideRefresher>();
     services.reminders = &service<ReminderService>();
     services.notifier = &service<DesktopNotifier>();
+    services.recordings = &service<RecordingService>();
     auto* context = new AppContext(services, &engine);
     context->install(engine);
     services.guideRefresher->follow(context->contentBloc(), services.storage);
+    // Schedules made from the guide name only the channel: its name and
+    // stream come from the catalogue, as the live player opens it.
+    QPointer<AppContext> ctx(context);
+    services.recordings->setChannelResolver([ctx](const QString& id) -> std::optional<RecordingService::Channel> {
+        if (!ctx || !ctx->contentBloc() || !ctx->player())
+            return std::nullopt;
+        for (const ChannelPtr& c : ctx->contentBloc()->state().channels) {
+            if (!c || c->id().toString() != id)
+                continue;
+            MediaItem item;
+            if (ctx->values().isM3uPlaylist) {
+                const QList<MediaItem> items = channelMediaItems(*c);
+                if (items.isEmpty())
+                    return std::nullopt;
+                item = items.first();
+            } else {
+                item = MediaItem::stream(ctx->player()->getPlayUrl(QStringLiteral("live"), id, c->extension().toString()));
+            }
+            return RecordingService::Channel{c->name().toString(),
+                                             {item.url, item.userAgent, item.referrer, item.headerLines()}};
+        }
+        return std::nullopt;
+    });
+    // A recording that starts, ends or fails says so in the window, and on
+    // the desktop while the window is not in front.
+    DesktopNotifier* notifier = services.notifier;
+    QObject::connect(services.recordings, &RecordingService::notice, context,
+                     [notifier](const RecordingScheduler::Notice& n) {
+                         const QString text = RecordingsController::noticeText(n);
+                         if (text.isEmpty())
+                             return;
+                         Dialogs::instance()->showToast(text);
+                         if (notifier)
+                             notifier->notify(qtTrId("recordings"), text);
+                     });
     return *context;
 }
 

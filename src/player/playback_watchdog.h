@@ -1,4 +1,5 @@
 #pragma once
+#include "player/playback_limits.h"
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -46,9 +47,9 @@ public:
         bool reload = false;
     };
 
-    static constexpr int kIntervalMs = 1000;
-    static constexpr int kBufferingTickLimit = 20;
-    static constexpr int kReloadLimit = 3;
+    static constexpr int kIntervalMs = PlaybackLimits::kIntervalMs;
+    static constexpr int kBufferingTickLimit = PlaybackLimits::kBufferingTickLimit;
+    static constexpr int kReloadLimit = PlaybackLimits::kReloadLimit;
 
     ~PlaybackWatchdog() override;
 

@@ -150,7 +150,7 @@ TEST(Catalogues, BrazilianPortugueseOnlyListsWhatDiffers)
 {
     const auto br = readTs(QStringLiteral("pt_BR"));
     const auto pt = readTs(QStringLiteral("pt"));
-    EXPECT_EQ(br.size(), 70);
+    EXPECT_EQ(br.size(), 74);
     for (auto it = br.cbegin(); it != br.cend(); ++it) {
         ASSERT_TRUE(pt.contains(it.key()));
         EXPECT_NE(it.value().translation, pt[it.key()].translation) << it.key().toStdString();
@@ -161,7 +161,7 @@ TEST(Catalogues, KeyTableIsSortedAndUnique)
 {
     for (size_t i = 1; i < kTextKeys.size(); ++i)
         EXPECT_LT(kTextKeys[i - 1].id, kTextKeys[i].id);
-    EXPECT_EQ(kTextKeys.size(), 164u);
+    EXPECT_EQ(kTextKeys.size(), 176u);
 }
 
 }  // namespace

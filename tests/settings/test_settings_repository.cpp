@@ -63,6 +63,11 @@ const Row kRows[] = {
     {Setting::StartWithLastChannel, "start-with-last-channel", false, true, "1"},
     {Setting::GuideOffsetMinutes, "guide-offset-minutes", 0, -90, "-90"},
     {Setting::ReminderAutoSwitch, "reminder-auto-switch", false, true, "1"},
+    {Setting::RecordingMarginBefore, "recording-margin-before", 2, 10, "10"},
+    {Setting::RecordingMarginAfter, "recording-margin-after", 5, 0, "0"},
+    {Setting::RecordingConcurrency, "recording-concurrency", 2, 1, "1"},
+    {Setting::RecordingMinFreeMb, "recording-min-free-mb", 1024, 200, "200"},
+    {Setting::RecordingFolder, "recording-folder", QString(), QStringLiteral("/media/tv"), "/media/tv"},
 };
 
 }  // namespace

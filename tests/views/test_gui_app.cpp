@@ -402,6 +402,7 @@ private slots:
         QTest::newRow("catch up") << int(HomeMenuModel::CatchUp) << "replyScreen" << "catch_up";
         QTest::newRow("movies") << int(HomeMenuModel::Movies) << "contentsScreen" << "movies";
         QTest::newRow("series") << int(HomeMenuModel::Series) << "contentsScreen" << "series";
+        QTest::newRow("recordings") << int(HomeMenuModel::Recordings) << "recordingsScreen" << "recordings";
         QTest::newRow("settings") << int(HomeMenuModel::Settings) << "settingScreen" << "settings";
     }
 

@@ -240,6 +240,9 @@ private slots:
         HomeMenuModel model;
         QCOMPARE(model.rowCount(), 8);
         QCOMPARE(model.data(model.index(HomeMenuModel::Reload), HomeMenuModel::PictureRole).toString(), QStringLiteral("reload.png"));
+        QCOMPARE(HomeMenuModel::titleId(HomeMenuModel::Recordings), QStringLiteral("recordings"));
+        QCOMPARE(HomeMenuModel::picture(HomeMenuModel::Recordings), QStringLiteral("menu_recordings.png"));
+        QCOMPARE(HomeMenuModel::page(HomeMenuModel::Recordings), int(Navigator::RecordingsScreen));
         QCOMPARE(HomeMenuModel::titleId(1), QStringLiteral("live_tv"));
         // The TV guide sits between Live TV and Catch Up, with its own picture.
         QCOMPARE(HomeMenuModel::titleId(HomeMenuModel::TvGuide), QStringLiteral("tv_guide"));

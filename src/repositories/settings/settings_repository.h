@@ -71,6 +71,11 @@ public:
         StartWithLastChannel,
         GuideOffsetMinutes,
         ReminderAutoSwitch,
+        RecordingMarginBefore,
+        RecordingMarginAfter,
+        RecordingConcurrency,
+        RecordingMinFreeMb,
+        RecordingFolder,
     };
     Q_ENUM(Setting)
 
@@ -161,6 +166,16 @@ public:
     // A reminder that is due switches to its channel at once instead of asking.
     bool reminderAutoSwitch() const { return value(Setting::ReminderAutoSwitch).toBool(); }
     void setReminderAutoSwitch(bool on) { setValue(Setting::ReminderAutoSwitch, on); }
+    // Scheduled recordings start this many minutes before the programme and
+    // end this many after it.
+    int recordingMarginBefore() const { return value(Setting::RecordingMarginBefore).toInt(); }
+    int recordingMarginAfter() const { return value(Setting::RecordingMarginAfter).toInt(); }
+    // Recordings that may run at once.
+    int recordingConcurrency() const { return value(Setting::RecordingConcurrency).toInt(); }
+    // A recording stops when its folder has less free space than this.
+    int recordingMinFreeMb() const { return value(Setting::RecordingMinFreeMb).toInt(); }
+    // The folder recordings go to; empty: the platform's (the videos folder).
+    QString recordingFolder() const { return value(Setting::RecordingFolder).toString(); }
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }

@@ -2,6 +2,7 @@
 #include "shared/utils/logging.h"
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrlQuery>
 
@@ -40,6 +41,16 @@ bool DesktopLinks::open(const QUrl& url, bool storeLink)
         return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopLinks::openFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isAbsolute() || !info.isDir()) {
+        qCWarning(lcApp) << "not showing" << path << "- not a folder";
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.canonicalFilePath()));
 }
 
 bool DesktopLinks::openUrl(const QString& address)

@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE bool openPortalPlaylists();
     Q_INVOKABLE bool openStorePage();
     Q_INVOKABLE void copyText(const QString& text);
+    // Shows a folder of this computer in the file manager: the one use of
+    // file: addresses, and only for a folder that exists (never a file,
+    // which the desktop would open in some program).
+    Q_INVOKABLE bool openFolder(const QString& path);
 
 private:
     bool open(const QUrl& url, bool storeLink);

@@ -16,4 +16,8 @@ QString userConfigDirectory();
 // installed program's data folder.
 QStringList assetDirectories();
 
+// Where recordings go unless the settings name a folder: the user's videos
+// folder (XDG_VIDEOS_DIR on Linux) and in it "Nuvarro IPTV Player". Not created here.
+QString recordingsDirectory();
+
 }  // namespace nv::platform

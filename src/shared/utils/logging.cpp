@@ -9,6 +9,7 @@ Q_LOGGING_CATEGORY(lcContent, "nuvarro.content")
 Q_LOGGING_CATEGORY(lcPlayer, "nuvarro.player")
 Q_LOGGING_CATEGORY(lcUi, "nuvarro.ui")
 Q_LOGGING_CATEGORY(lcApp, "nuvarro.app")
+Q_LOGGING_CATEGORY(lcRecording, "nuvarro.recording")
 
 namespace nv {
 

@@ -16,6 +16,7 @@ Keyboard::PhysicalKey fromScanCode(quint32 code)
     case 113: return Keyboard::ArrowLeft;
     case 116: return Keyboard::ArrowDown;
     case 111: return Keyboard::ArrowUp;
+    case 27: return Keyboard::R;
     default: return Keyboard::None;
     }
 }
@@ -32,6 +33,7 @@ Keyboard::PhysicalKey fromQtKey(int key)
     case Qt::Key_Left: return Keyboard::ArrowLeft;
     case Qt::Key_Down: return Keyboard::ArrowDown;
     case Qt::Key_Up: return Keyboard::ArrowUp;
+    case Qt::Key_R: return Keyboard::R;
     default: return Keyboard::None;
     }
 }

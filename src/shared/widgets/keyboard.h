@@ -30,6 +30,7 @@ public:
         // Tab with Shift held: the focus goes backwards. The Shift bit of
         // the HID modifier byte (0x02) sits above Tab's usage.
         BackTab = 0x207002B,
+        R = 0x70015,  // record, in the players
     };
     Q_ENUM(PhysicalKey)
 

@@ -17,4 +17,5 @@ PageTable {
     PageRoute { page: Navigator.SettingScreen; SettingScreen {} }
     PageRoute { page: Navigator.PlaylistScreen; PlaylistScreen {} }
     PageRoute { page: Navigator.GuideGridScreen; GuideGridScreen {} }
+    PageRoute { page: Navigator.RecordingsScreen; RecordingsScreen {} }
 }

@@ -8,6 +8,7 @@ class DesktopNotifier;
 class PlayerRepository;
 class PlaylistRepository;
 class ReminderService;
+class RecordingService;
 class SettingsRepository;
 class StorageRepository;
 class UtilRepository;
@@ -35,6 +36,7 @@ struct AppServices {
     guide::GuideRefresher* guideRefresher = nullptr;
     ReminderService* reminders = nullptr;  // null: no reminders (some tests)
     DesktopNotifier* notifier = nullptr;   // null: no desktop notifications
+    RecordingService* recordings = nullptr;  // null: no recordings (some tests)
 };
 
 }  // namespace nv

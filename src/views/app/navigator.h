@@ -70,6 +70,7 @@ private:
 //                                            pages of the home screen's area
 //   PlaylistScreen                           page of the home screen's area (from the settings)
 //   GuideGridScreen                          page of the home screen's area (the TV guide)
+//   RecordingsScreen                         page of the home screen's area (the menu)
 // Every page of the home screen's area also receives `home` (its HomeController).
 //
 // Shows pages in the window's StackView: push a page over the current one,
@@ -104,6 +105,7 @@ public:
         SettingScreen,
         PlaylistScreen,
         GuideGridScreen,
+        RecordingsScreen,
         PageCount
     };
     Q_ENUM(Page)

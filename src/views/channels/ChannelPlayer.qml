@@ -38,6 +38,13 @@ FocusScope {
         onPictureModeChanged: (on) => root.pictureModeChanged(on)
     }
 
+    // Record now, beside the player's own controllers.
+    RecordNowController {
+        id: recordNow
+        objectName: "recordNowController"
+        player: player
+    }
+
     Rectangle {
         anchors.fill: parent
         color: "black"
@@ -99,6 +106,16 @@ FocusScope {
             readonly property alias bar: bar
             readonly property real coveredBottom: barsSlot.item ? barsSlot.item.coveredBottom : 0
             focus: true
+
+            // R records the channel (the bars leave the key to their owner).
+            Keys.onPressed: (event) => {
+                if (root.isPreview)
+                    return
+                if (Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat) === Keyboard.R) {
+                    event.accepted = true
+                    recordNow.toggle()
+                }
+            }
 
             PlayerControlBarController {
                 id: bar
@@ -171,6 +188,16 @@ FocusScope {
                     color: "white"
                     font: AppFonts.sized(AppFonts.BodyMedium, root.isPreview ? 12 : 16)
                 }
+            }
+
+            RecordNowBadge {
+                z: 2
+                controller: recordNow
+                compact: root.isPreview
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.leftMargin: root.isPreview ? 8 : 24
+                anchors.topMargin: root.isPreview ? 8 : 96
             }
 
             // The full-window player's bars, side panel and keys.

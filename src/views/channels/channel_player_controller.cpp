@@ -172,6 +172,31 @@ QList<MediaItem> ChannelPlayerController::streamItems() const
     return {MediaItem::stream(address)};
 }
 
+MediaItem ChannelPlayerController::recordingItem() const
+{
+    if (m_failover && m_failover->count() > 0 && m_engine && m_failover->parent() == m_engine.data())
+        return m_failover->currentItem();
+    const QList<MediaItem> items = streamItems();
+    if (!items.isEmpty() && (!m_program || m_context->values().isM3uPlaylist))
+        return items.first();
+    const QString address = streamAddress();
+    return address.isEmpty() ? MediaItem() : MediaItem::stream(address);
+}
+
+qint64 ChannelPlayerController::programLengthSeconds() const
+{
+    if (!m_program || !m_bloc)
+        return 0;
+    const ContentState& s = m_bloc->state();
+    const ProgramList programs = s.programs.value_or(ProgramList());
+    if (s.selectedProgramIndex < 0 || s.selectedProgramIndex >= programs.size())
+        return 0;
+    const ProgramModel& p = *programs[s.selectedProgramIndex];
+    const qint64 start = ProgramModel::parseTimestamp(p.startTimestamp().toString());
+    const qint64 stop = ProgramModel::parseTimestamp(p.stopTimestamp().toString());
+    return start > 0 && stop > start ? stop - start : 0;
+}
+
 QString ChannelPlayerController::streamAddress() const
 {
     const ChannelPtr& c = m_channel.channel();

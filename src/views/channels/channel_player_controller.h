@@ -119,6 +119,12 @@ public:
     QList<MediaItem> streamItems() const;
 
     // The open step and play or pause, as a redraw of the player does.
+    // The stream shown now with the headers it is opened with: what a
+    // recording of this channel reads (the recordings' one way in here).
+    MediaItem recordingItem() const;
+    // The length of the catch-up programme shown (0: live, or unknown).
+    qint64 programLengthSeconds() const;
+
     Q_INVOKABLE void redraw();
     // The overlay's callbacks.
     Q_INVOKABLE void back();

@@ -27,6 +27,7 @@ constexpr MenuEntry kEntries[HomeMenuModel::EntryCount] = {
     {"catch_up", "menu_catchup.png", Navigator::ReplyScreen},
     {"movies", "menu_movie.png", Navigator::ContentsScreen},
     {"series", "menu_series.png", Navigator::ContentsScreen},
+    {"recordings", "menu_recordings.png", Navigator::RecordingsScreen},
     {"settings", "menu_setting.png", Navigator::SettingScreen},
     {"reload", "reload.png", -1},
 };

@@ -206,7 +206,8 @@ QString PlayerScreenController::playUrl(const ContentPtr& movie) const
 {
     if (!movie || !m_context)
         return {};
-    if (m_context->values().isM3uPlaylist)
+    // A recording plays from its file, whatever kind the playlist is.
+    if (m_context->values().isM3uPlaylist || movie->m3uUrl().toString().startsWith(QLatin1String("file:")))
         return movie->m3uUrl().toString();
     return m_context->player() ? m_context->player()->getPlayUrl(QStringLiteral("movie"), movie->id().toString(),
                                                                  movie->extension().toString())

@@ -35,4 +35,13 @@ QStringList assetDirectories()
             exeDir + QStringLiteral("/../share/nuvarro-iptv-player/assets")};
 }
 
+QString recordingsDirectory()
+{
+    // Qt reads user-dirs.dirs (what xdg-user-dir reads) for the videos folder.
+    QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (videos.isEmpty())
+        videos = QDir::homePath() + QStringLiteral("/Videos");
+    return videos + QStringLiteral("/Nuvarro IPTV Player");
+}
+
 }  // namespace nv::platform
