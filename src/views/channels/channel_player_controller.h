@@ -2,7 +2,7 @@
 #include "channels/channel_ref.h"
 #include "player/player_engine.h"
 #include "player/stream_failover.h"
-#include "views/widgets/background_pause.h"
+#include "views/player/playback_session.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
 #include <QObject>
@@ -71,7 +71,9 @@ public:
     explicit ChannelPlayerController(QObject* parent = nullptr);
     ~ChannelPlayerController() override;
 
-    PlayerEngine* engine() const { return m_engine; }
+    PlayerEngine* engine() const { return m_session->engine(); }
+    // The shared playback parts (engine, watchdog, background pause, queue).
+    PlaybackSession* session() const { return m_session; }
     void setEngine(PlayerEngine* engine);
     ChannelRef channel() const { return m_channel; }
     void setChannel(const ChannelRef& channel);
@@ -93,23 +95,23 @@ public:
     bool disposePlayer() const { return m_dispose; }
     void setDisposePlayer(bool on);
     // The window the player is shown in; its minimising pauses playback.
-    QWindow* window() const { return m_background->window(); }
+    QWindow* window() const { return m_session->window(); }
     void setWindow(QWindow* window);
     // Paused because the window or the application went to the background,
     // until the user resumes.
-    bool heldInBackground() const { return m_background->isHeld(); }
+    bool heldInBackground() const { return m_session->heldInBackground(); }
     QString programTitle() const;
     bool canProgramNext() const;
     bool canProgramPrevious() const;
-    bool fourThree() const { return m_fourThree; }
+    bool fourThree() const { return m_session->fourThree(); }
     QString address() const { return m_address; }
     QString sourceText() const;
     int sourceNumber() const;
     int sourceCount() const;
-    bool subtitleEnabled() const { return m_subtitleEnabled; }
-    qreal subtitleSize() const { return m_subtitleSize; }
-    QColor subtitleColor() const { return m_subtitleColor; }
-    QColor subtitleBackground() const { return m_subtitleBackground; }
+    bool subtitleEnabled() const { return m_session->subtitleEnabled(); }
+    qreal subtitleSize() const { return m_session->subtitleSize(); }
+    QColor subtitleColor() const { return m_session->subtitleColor(); }
+    QColor subtitleBackground() const { return m_session->subtitleBackground(); }
 
     // The address the open step plays now ("" when there is nothing to play).
     QString streamAddress() const;
@@ -164,10 +166,10 @@ private:
     void applyPlayState();
     PlayerEngine* ensureEngine();
     void followFailover();
+    // The queue for the channel or its programme, made anew when either changes.
+    void syncQueue();
 
-    QPointer<PlayerEngine> m_engine;
     QPointer<StreamFailover> m_failover;
-    PlayerEngine* m_ownEngine = nullptr;  // created here when the owner gave none
     QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
     QPointer<PlayerControlBarController> m_overlay;
@@ -178,14 +180,9 @@ private:
     bool m_enabled = true;
     bool m_preview = false;
     bool m_dispose = false;
-    bool m_fourThree = false;
     bool m_exitPending = true;  // onExit runs at most once
     bool m_complete = false;
-    BackgroundPause* m_background;  // stays paused when the window comes back
-    bool m_subtitleEnabled = true;
-    qreal m_subtitleSize = 40;
-    QColor m_subtitleColor;
-    QColor m_subtitleBackground;
+    PlaybackSession* m_session;  // a background pause stays paused when the window comes back
 };
 
 }  // namespace nv
