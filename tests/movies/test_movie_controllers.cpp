@@ -20,6 +20,7 @@
 #include "views/app/navigator.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include "player/playback_watchdog.h"
+#include "channels/channel_player_controller.h"
 #include "shared/utils/ticker.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -525,6 +526,37 @@ private slots:
         QVERIFY(bar.status() != PlayerControlBarController::PlayerStatus::error);
         PlaybackWatchdog::of(&engine)->setTicker(nullptr);
         screen->closeScreen();
+    }
+
+    // The live player over the same account: a channel change covers the
+    // last frame of the channel before until the new stream shows its own,
+    // so an off-air channel never shows another channel's picture.
+    void aChannelChangeClearsThePicture()
+    {
+        const ChannelList channels = bloc()->state().channels;
+        QVERIFY(channels.size() >= 2);
+        PlayerEngine engine(EngineConfig::headless());
+        ChannelPlayerController player;
+        player.setContext(m_context.get());
+        player.setEngine(&engine);
+        player.componentComplete();
+        player.setChannel(ChannelRef(channels.at(0)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.pictureReady(), kPlayTimeoutMs);
+        QVERIFY(m_server->addFault({.stream = channels.at(1)->id().toString(), .mode = QStringLiteral("status"),
+                                    .code = 404}));
+        QSignalSpy failed(&engine, &PlayerEngine::errorOccurred);
+        player.setChannel(ChannelRef(channels.at(1)));
+        QVERIFY(!player.pictureReady());
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || !engine.isLoading(), kPlayTimeoutMs);
+        QVERIFY(!player.pictureReady());
+        // The same stream handed to another view (preview to full window) keeps its picture.
+        player.setChannel(ChannelRef(channels.at(0)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.pictureReady(), kPlayTimeoutMs);
+        ChannelPlayerController full;
+        full.setContext(m_context.get());
+        full.setEngine(&engine);
+        QVERIFY(full.pictureReady());
+        engine.stop();
     }
 };
 

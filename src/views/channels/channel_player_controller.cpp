@@ -18,7 +18,29 @@ ChannelPlayerController::ChannelPlayerController(QObject* parent)
             &ChannelPlayerController::heldInBackgroundChanged);
     connect(m_session, &PlaybackSession::fourThreeChanged, this, &ChannelPlayerController::fourThreeChanged);
     connect(m_session, &PlaybackSession::subtitleStyleChanged, this, &ChannelPlayerController::subtitleSizeChanged);
-    connect(m_session, &PlaybackSession::engineChanged, this, &ChannelPlayerController::engineChanged);
+    connect(m_session, &PlaybackSession::engineChanged, this, [this] {
+        followEngine();
+        emit engineChanged();
+    });
+}
+
+void ChannelPlayerController::followEngine()
+{
+    if (m_pictureEngine)
+        disconnect(m_pictureEngine, &PlayerEngine::firstFrame, this, nullptr);
+    m_pictureEngine = engine();
+    // An engine shared with the preview keeps its picture: nothing new is opened.
+    setPictureReady(m_pictureEngine && m_pictureEngine->hasFirstFrame());
+    if (m_pictureEngine)
+        connect(m_pictureEngine, &PlayerEngine::firstFrame, this, [this] { setPictureReady(true); });
+}
+
+void ChannelPlayerController::setPictureReady(bool on)
+{
+    if (on == m_pictureReady)
+        return;
+    m_pictureReady = on;
+    emit pictureReadyChanged();
 }
 
 ChannelPlayerController::~ChannelPlayerController() = default;
@@ -232,6 +254,9 @@ void ChannelPlayerController::openStep()
     // Re-open only when needed: a redraw while the same stream plays changes nothing.
     if (engine->isPlaying() && engine->currentUrl() == item.url)
         return;
+    // The frame on screen is the channel before's until the new stream's first one.
+    if (engine->currentUrl() != item.url)
+        setPictureReady(false);
     engine->openStream(item);
 }
 

@@ -62,6 +62,9 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString sourceText READ sourceText NOTIFY sourceChanged)
     Q_PROPERTY(int sourceNumber READ sourceNumber NOTIFY sourceChanged)
     Q_PROPERTY(int sourceCount READ sourceCount NOTIFY sourceChanged)
+    // False from the moment another stream is opened until its first frame:
+    // the view covers the last frame of the channel before with black.
+    Q_PROPERTY(bool pictureReady READ pictureReady NOTIFY pictureReadyChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleSizeChanged)
     Q_PROPERTY(qreal subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleSizeChanged)
@@ -108,6 +111,7 @@ public:
     QString sourceText() const;
     int sourceNumber() const;
     int sourceCount() const;
+    bool pictureReady() const { return m_pictureReady; }
     bool subtitleEnabled() const { return m_session->subtitleEnabled(); }
     qreal subtitleSize() const { return m_session->subtitleSize(); }
     QColor subtitleColor() const { return m_session->subtitleColor(); }
@@ -152,6 +156,7 @@ signals:
     void addressChanged();
     void sourceChanged();
     void subtitleSizeChanged();
+    void pictureReadyChanged();
     // What the owner is told: the user left (at most once per player), next
     // or previous channel, the watchdog asks to re-open, picture-in-picture.
     void exited();
@@ -168,6 +173,8 @@ private:
     void followFailover();
     // The queue for the channel or its programme, made anew when either changes.
     void syncQueue();
+    void setPictureReady(bool on);
+    void followEngine();
 
     QPointer<StreamFailover> m_failover;
     QPointer<AppContext> m_context;
@@ -182,7 +189,9 @@ private:
     bool m_dispose = false;
     bool m_exitPending = true;  // onExit runs at most once
     bool m_complete = false;
-    PlaybackSession* m_session;  // a background pause stays paused when the window comes back
+    PlaybackSession* m_session;
+    QPointer<PlayerEngine> m_pictureEngine;  // the engine whose first frames are followed
+    bool m_pictureReady = false;  // a background pause stays paused when the window comes back
 };
 
 }  // namespace nv
