@@ -4,8 +4,9 @@ import Nuvarro
 import QtQuick.Controls.Basic
 
 // The PIN field: at most four digits shown as dots, centred with wide
-// spacing; red border when not valid. Enter gives up the focus and hands
-// the PIN to `submitted`.
+// spacing; red border when not valid. Enter hands the PIN to `submitted`;
+// the field keeps the focus, so that after a wrong PIN the next digits land
+// in it.
 TextField {
     id: root
 
@@ -37,8 +38,5 @@ TextField {
         border.width: 1
         border.color: root.valid ? Qt.rgba(1, 1, 1, root.activeFocus ? 0.35 : 0.1) : AppColors.invalid
     }
-    onAccepted: {
-        root.focus = false
-        root.submitted(root.text)
-    }
+    onAccepted: root.submitted(root.text)
 }

@@ -26,6 +26,7 @@ Keyboard::PhysicalKey fromQtKey(int key)
     case Qt::Key_Return: case Qt::Key_Enter: return Keyboard::Enter;
     case Qt::Key_Escape: return Keyboard::Escape;
     case Qt::Key_Tab: return Keyboard::Tab;
+    case Qt::Key_Backtab: return Keyboard::BackTab;
     case Qt::Key_Space: return Keyboard::Space;
     case Qt::Key_Right: return Keyboard::ArrowRight;
     case Qt::Key_Left: return Keyboard::ArrowLeft;
@@ -40,6 +41,9 @@ Keyboard::PhysicalKey Keyboard::physicalKey(int qtKey, quint32 nativeScanCode, b
 {
     if (autoRepeat)
         return None;
+    // Same key as Tab, with Shift: tell it apart before the scan code does.
+    if (qtKey == Qt::Key_Backtab)
+        return BackTab;
     if (nativeScanCode != 0) {
         const PhysicalKey k = fromScanCode(nativeScanCode);
         if (k != None)

@@ -27,6 +27,9 @@ public:
         ArrowLeft = 0x70050,
         ArrowDown = 0x70051,
         ArrowUp = 0x70052,
+        // Tab with Shift held: the focus goes backwards. The Shift bit of
+        // the HID modifier byte (0x02) sits above Tab's usage.
+        BackTab = 0x207002B,
     };
     Q_ENUM(PhysicalKey)
 
@@ -35,6 +38,7 @@ public:
 
     // The physical key of a key-down event: from the X11/evdev scan code when
     // the platform gives one, else from the Qt key code (synthesised events).
+    // Shift+Tab (Qt::Key_Backtab) gives BackTab: its scan code is Tab's.
     // Auto-repeated events give None.
     Q_INVOKABLE static nv::Keyboard::PhysicalKey physicalKey(int qtKey, quint32 nativeScanCode, bool autoRepeat);
 };

@@ -191,7 +191,7 @@ QString ChannelPlayerController::streamAddress() const
     if (!c || !m_context || !m_context->player())
         return {};
     // A channel with backup addresses plays the one the failover is on.
-    if (m_context->values().isM3uPlaylist && m_failover && m_failover->count() > 0 && engine()
+    if (m_context->values().isM3uPlaylist && !m_program && m_failover && m_failover->count() > 0 && engine()
         && m_failover->parent() == engine())
         return m_failover->currentItem().url;
     return m_session->queue() ? m_session->queue()->address() : QString();

@@ -7,6 +7,11 @@ import QtQuick.Controls.Basic
 // The modal layer every dialog shares: dims the window, blocks the screen
 // below, and closes (without any callback) on a click outside or Escape.
 // Its content always runs left to right, whatever the language.
+//
+// The keyboard focus (docs/focus.md): the topmost dialog holds it while it
+// is open, even when the click that opened it lands on the screen below
+// afterwards; when the dialog closes, the focus goes back to the item that
+// had it before.
 Popup {
     id: popup
 
@@ -30,8 +35,30 @@ Popup {
 
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
 
+    FocusMemory {
+        id: focusMemory
+        item: popup.parent
+    }
+
+    // Takes the focus back when something below grabbed it while this is
+    // the topmost dialog. A picker or menu opened from it keeps the focus.
+    function holdFocus() {
+        if (!popup.visible || Dialogs.topmostId !== popup.dialogId || !popup.contentItem)
+            return
+        if (!focusMemory.holds(popup.contentItem) && !focusMemory.inOpenPopup())
+            popup.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    Connections {
+        target: popup.contentItem ? popup.contentItem.Window.window : null
+        function onActiveFocusItemChanged() { Qt.callLater(popup.holdFocus) }
+    }
+
+    onOpened: holdFocus()
+
     onClosed: {
         Dialogs.dismiss(popup.dialogId)
+        focusMemory.restore()
         popup.destroy()
     }
 
@@ -43,5 +70,8 @@ Popup {
         }
     }
 
-    Component.onCompleted: open()
+    Component.onCompleted: {
+        focusMemory.remember()
+        open()
+    }
 }

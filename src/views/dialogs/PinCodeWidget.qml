@@ -13,7 +13,10 @@ FocusScope {
         id: controller
         gate: AppContext.parentalGate
         onAccepted: Dialogs.unlock(root.dialogId)
-        onRejected: input.clear()
+        onRejected: {
+            input.clear()
+            input.forceActiveFocus()
+        }
     }
 
     AfterLayout { onAfterFirstLayout: input.forceActiveFocus() }

@@ -28,7 +28,8 @@ DialogPopup {
 
         Keys.onPressed: (event) => {
             const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-            if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab) {
+            if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab
+                    || key === Keyboard.BackTab) {
                 popup.highlighted = popup.highlighted === 0 ? 1 : 0
                 event.accepted = true
             } else if (key === Keyboard.Enter || key === Keyboard.Space) {
@@ -83,13 +84,13 @@ DialogPopup {
                     spacing: 80
                     NormalBtn {
                         objectName: "yesButton"
-                        text: qsTrId("yes")
+                        text: popup.params.yesText ? popup.params.yesText : qsTrId("yes")
                         highlighted: popup.highlighted === 0
                         onClicked: popup.press(0)
                     }
                     NormalBtn {
                         objectName: "noButton"
-                        text: qsTrId("no")
+                        text: popup.params.noText ? popup.params.noText : qsTrId("no")
                         highlighted: popup.highlighted === 1
                         onClicked: popup.press(1)
                     }

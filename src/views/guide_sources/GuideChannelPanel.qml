@@ -42,7 +42,7 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key === Keyboard.Tab) {
+        if (key === Keyboard.Tab || key === Keyboard.BackTab) {
             root.inList = !root.inList
         } else if (key === Keyboard.Enter) {
             root.chooseHighlighted()

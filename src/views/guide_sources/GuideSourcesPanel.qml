@@ -40,8 +40,8 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key === Keyboard.Tab) {
-            root.keyTarget = (root.keyTarget + 1) % 4
+        if (key === Keyboard.Tab || key === Keyboard.BackTab) {
+            root.keyTarget = (root.keyTarget + (key === Keyboard.BackTab ? 3 : 1)) % 4
         } else if (key === Keyboard.Enter || key === Keyboard.Space) {
             if (root.keyTarget === 0)
                 sources.toggle(sources.highlighted)

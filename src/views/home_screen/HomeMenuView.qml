@@ -12,6 +12,11 @@ FocusScope {
     required property HomeController controller
     readonly property bool expanded: controller.menuExpanded
 
+    // An entry was opened (its page now takes the focus), or the key
+    // towards the page was pressed.
+    signal opened()
+    signal towardsPage()
+
     objectName: "homeMenu"
     width: expanded ? 300 : 132
     height: column.implicitHeight + 40
@@ -46,6 +51,10 @@ FocusScope {
         if (key === Keyboard.ArrowDown || key === Keyboard.ArrowUp) {
             event.accepted = true
             root.moveFocus(key === Keyboard.ArrowDown ? 1 : -1)
+        } else if (key === (root.LayoutMirroring.enabled ? Keyboard.ArrowLeft : Keyboard.ArrowRight)) {
+            event.accepted = true
+            root.controller.menuExpanded = hover.hovered
+            root.towardsPage()
         }
     }
 
@@ -84,6 +93,7 @@ FocusScope {
                 onClicked: {
                     root.controller.onClick(index)
                     root.focusSelected()
+                    root.opened()
                 }
             }
         }

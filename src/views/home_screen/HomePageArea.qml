@@ -18,8 +18,21 @@ FocusScope {
         focus: true
     }
 
+    // Gives the keyboard focus to the page shown: to its first focus stop.
+    function takeFocus() {
+        const page = slot.currentItem
+        if (page)
+            page.forceActiveFocus(Qt.OtherFocusReason)
+        else
+            slot.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // A page that replaces the one holding the focus takes it over.
     function reload() {
+        const hadFocus = root.activeFocus
         AppContext.navigator.showIn(slot, root.controller.page, root.controller.pageArguments)
+        if (hadFocus)
+            root.takeFocus()
     }
 
     Connections {

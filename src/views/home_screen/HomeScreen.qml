@@ -3,7 +3,9 @@ import QtQuick
 import Nuvarro
 
 // The main screen: the frame with the collapsible menu on the left and the
-// page of the selected area on the right. Escape asks to exit.
+// page of the selected area on the right. Escape asks to exit. A page opened
+// from the menu takes the focus; Left (Right when mirrored) that the page
+// does not use leads back to the menu, and Right from the menu into the page.
 FocusScope {
     id: root
 
@@ -23,6 +25,10 @@ FocusScope {
         if (key === Keyboard.Escape) {
             event.accepted = true
             controller.requestExit()
+        } else if (key === (root.LayoutMirroring.enabled ? Keyboard.ArrowRight : Keyboard.ArrowLeft)
+                   && controller.menuVisible && !menu.activeFocus) {
+            event.accepted = true
+            menu.focusSelected()
         }
     }
 
@@ -74,6 +80,8 @@ FocusScope {
                 anchors.leftMargin: 0
                 anchors.verticalCenter: parent.verticalCenter
                 controller: controller
+                onOpened: pageArea.takeFocus()
+                onTowardsPage: pageArea.takeFocus()
             }
         }
     }

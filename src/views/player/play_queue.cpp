@@ -7,6 +7,7 @@
 #include "views/app/app_context.h"
 #include "views/content_detail/detail_models.h"
 #include "views/player/playback_rules.h"
+#include <QDateTime>
 
 namespace nv {
 
@@ -101,14 +102,20 @@ QString CatchUpQueue::title() const
 
 QList<MediaItem> CatchUpQueue::sources() const
 {
-    // An M3U channel has no catch-up: its live addresses.
-    if (isM3u(m_context))
-        return LiveChannelQueue::sources();
     const ProgramPtr p = selectedProgram(m_context);
-    if (!m_channel || !p || !m_context->player())
+    if (!m_channel || !p || !m_context || !m_context->player())
         return {};
-    return one(m_context->player()->getProgramPlayUrl(m_channel->id().toString(), p->startTimestamp().toString(),
-                                                      p->stopTimestamp().toString()));
+    // Either kind of playlist: the channel's catch-up rule decides.
+    const QString address = m_context->player()
+                                ->replayUrl(*m_channel, p->startSeconds(), p->stopSeconds() - p->startSeconds(),
+                                            QDateTime::currentSecsSinceEpoch())
+                                .value_or(QString());
+    if (address.isEmpty())
+        return {};
+    // A replay of an M3U channel asks for the headers its entry names, as its live address does.
+    if (isM3u(m_context))
+        return {MediaItem::stream(address, m_channel->source(0).headers)};
+    return {MediaItem::stream(address)};
 }
 
 int CatchUpQueue::target(bool next) const

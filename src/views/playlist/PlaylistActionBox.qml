@@ -20,7 +20,7 @@ FocusScope {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
         if (key === Keyboard.ArrowDown || key === Keyboard.Tab)
             root.current = Math.min(root.current + 1, 2)
-        else if (key === Keyboard.ArrowUp)
+        else if (key === Keyboard.ArrowUp || key === Keyboard.BackTab)
             root.current = Math.max(root.current - 1, 0)
         else if (key === Keyboard.Enter || key === Keyboard.Space)
             root.choose(root.actions[root.current])

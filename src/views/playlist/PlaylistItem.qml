@@ -12,7 +12,6 @@ FocusScope {
     required property bool current
     required property bool addTile
     property bool selected: false
-    signal hovered()
     signal clicked()
 
     height: 90
@@ -28,7 +27,8 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: Qt.rgba(1, 1, 1, 0.1)
+        // The pointer tints the tile; the frame is the keyboard's.
+        color: Qt.rgba(1, 1, 1, pointer.containsMouse ? 0.16 : 0.1)
         border.width: root.selected ? 2 : 0
         border.color: "white"
     }
@@ -106,10 +106,10 @@ FocusScope {
     }
 
     MouseArea {
+        id: pointer
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onEntered: root.hovered()
         onClicked: root.clicked()
     }
 }

@@ -135,9 +135,11 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key === Keyboard.ArrowDown || key === Keyboard.ArrowRight || key === Keyboard.Tab) {
+        // Left (Right in a mirrored layout) is left to the home screen: it
+        // leads to the menu.
+        if (key === Keyboard.ArrowDown || key === Keyboard.Tab) {
             controller.moveSelection(1)
-        } else if (key === Keyboard.ArrowUp || key === Keyboard.ArrowLeft) {
+        } else if (key === Keyboard.ArrowUp || key === Keyboard.BackTab) {
             controller.moveSelection(-1)
         } else if (key === Keyboard.Enter) {
             if (controller.selectedIndex >= 0)
@@ -174,14 +176,17 @@ FocusScope {
                 model: controller.tiles
                 currentIndex: controller.selectedIndex
                 boundsBehavior: Flickable.StopAtBounds
-                // The page's own key listener moves the selection.
+                // The page's own key listener moves the selection; the
+                // selected tile holds the focus, and the pointer only tints
+                // the tile it is over.
                 keyNavigationEnabled: false
+                focus: true
                 delegate: PlaylistItem {
                     required property int index
                     objectName: "playlistTile" + index
                     width: ListView.view.width
                     selected: index === controller.selectedIndex
-                    onHovered: controller.selectedIndex = index
+                    focus: selected
                     onClicked: root.openTile(index)
                 }
             }

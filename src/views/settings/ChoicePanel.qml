@@ -51,8 +51,8 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key === Keyboard.Tab) {
-            root.keyTarget = (root.keyTarget + 1) % 3
+        if (key === Keyboard.Tab || key === Keyboard.BackTab) {
+            root.keyTarget = (root.keyTarget + (key === Keyboard.BackTab ? 2 : 1)) % 3
         } else if (key === Keyboard.Enter || key === Keyboard.Space) {
             if (root.keyTarget === 1)
                 root.ok()

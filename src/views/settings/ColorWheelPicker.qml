@@ -95,8 +95,8 @@ Popup {
         focus: true
         Keys.onPressed: (event) => {
             const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-            if (key === Keyboard.Tab || event.key === Qt.Key_Backtab) {
-                const back = event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier)
+            if (key === Keyboard.Tab || key === Keyboard.BackTab) {
+                const back = key === Keyboard.BackTab
                 root.keyTarget = (root.keyTarget + (back ? 2 : 1)) % 3
             } else if (root.keyTarget !== 0 && (key === Keyboard.ArrowRight || key === Keyboard.ArrowUp))
                 root.stepTarget(1, key === Keyboard.ArrowRight)

@@ -4,7 +4,7 @@ import Nuvarro
 // Not bound: the panels below are built by the dialog service's frame,
 // outside this file's context.
 
-// The settings page of the home screen: sixteen entries in a grid; each opens
+// The settings page of the home screen: seventeen entries in a grid; each opens
 // a panel, another page, or runs an action.
 FocusScope {
     id: root
@@ -97,6 +97,9 @@ FocusScope {
         case SettingController.StartWithLastChannel:
             root.showChoice(ChoicePanelModel.StartWithLastChannel, qsTrId("start_with_last_channel"), 330, 500)
             break
+        case SettingController.ReminderAutoSwitch:
+            root.showChoice(ChoicePanelModel.ReminderAutoSwitch, qsTrId("reminder_auto_switch"), 330, 500)
+            break
         }
     }
 
@@ -121,8 +124,13 @@ FocusScope {
         if (key === Keyboard.ArrowDown) move = SettingController.Down
         else if (key === Keyboard.ArrowUp) move = SettingController.Up
         else if (key === Keyboard.Tab) move = SettingController.Tab
+        else if (key === Keyboard.BackTab) move = SettingController.BackTab
         else if (key === Keyboard.ArrowRight) move = LayoutMirroring.enabled ? SettingController.Left : SettingController.Right
         else if (key === Keyboard.ArrowLeft) move = LayoutMirroring.enabled ? SettingController.Right : SettingController.Left
+        // Left from the first column (Right when mirrored) is the home
+        // screen's: it leads to the menu.
+        if (move === SettingController.Left && !controller.canMove(move))
+            return
         if (move >= 0) {
             controller.move(move)
             event.accepted = true
@@ -165,6 +173,9 @@ FocusScope {
             IconBtn {
                 objectName: "settingEntry" + cell.index
                 focus: true
+                // Tab and Shift+Tab go through the page's own order (the
+                // controller's), not Qt's chain of the tiles.
+                activeFocusOnTab: false
                 anchors.fill: parent
                 anchors.margins: 5
                 title: qsTrId(controller.titleId(cell.index))
@@ -172,7 +183,8 @@ FocusScope {
                 pictureWidth: AppContext.window && AppContext.window.large ? 30 : 25
                 font: AppFonts.sized(AppFonts.TitleLarge, 17)
                 active: controller.focusedIndex === cell.index
-                onHoverChanged: (inside) => controller.focusedIndex = inside ? cell.index : -1
+                // The pointer only tints the entry it is over (IconBtn.hovered):
+                // the keyboard's entry stays where it is.
                 onPressed: {
                     controller.focusedIndex = cell.index
                     root.open(cell.index)

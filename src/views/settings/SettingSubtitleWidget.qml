@@ -29,8 +29,8 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key === Keyboard.Tab) {
-            root.keyTarget = (root.keyTarget + 1) % 6
+        if (key === Keyboard.Tab || key === Keyboard.BackTab) {
+            root.keyTarget = (root.keyTarget + (key === Keyboard.BackTab ? 5 : 1)) % 6
         } else if (key === Keyboard.ArrowDown) {
             root.keyTarget = Math.min(root.keyTarget + 1, 5)
         } else if (key === Keyboard.ArrowUp) {

@@ -21,6 +21,7 @@ constexpr EntryInfo kEntries[] = {
     {"automatic", "automatic.svg"}, {"subtitle_settings", "subtitle.png"}, {"update_now", "update.png"},
     {"guide_sources", "playlist.png"}, {"guide_offset", "timmer.png"},
     {"group_backup_sources", "ic_list.svg"}, {"start_with_last_channel", "ic_tv.svg"},
+    {"reminder_auto_switch", "ic_bell.svg"},
 };
 static_assert(std::size(kEntries) == SettingController::EntryCount);
 constexpr std::array kSideways = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
@@ -62,7 +63,8 @@ int SettingController::target(int from, int move)
     switch (move) {
     case Down:
     case Tab: return std::min(from + 1, EntryCount - 1);
-    case Up: return std::max(from - 1, 0);
+    case Up:
+    case BackTab: return std::max(from - 1, 0);
     case Right:
     case Left: {
         const auto it = std::find(kSideways.begin(), kSideways.end(), from);

@@ -8,13 +8,13 @@ namespace nv {
 
 class AppContext;
 
-// The settings grid: sixteen entries in three columns, the keyboard moves
+// The settings grid: seventeen entries in three columns, the keyboard moves
 // between them, and the update action. What each entry opens is laid out
 // by the page; the rules (moves, the update check) are here.
 //
 // Right and Left walk the sequence 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7
 // (the grid read column by column, shifted by one); entry 0 and the four
-// entries after the first twelve (the guide's two, the two on/off switches)
+// entries after the first twelve (the guide's two, the three on/off switches)
 // are not in it (Down and Tab reach them).
 // UI thread only.
 class SettingController : public QObject {
@@ -29,10 +29,11 @@ public:
     enum Entry {
         ChangePlaylist = 0, ParentControl, ChangeLanguage, HideLive, HideMovies, HideSeries,
         ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, GuideSources, GuideOffset,
-        GroupBackupSources, StartWithLastChannel, EntryCount
+        GroupBackupSources, StartWithLastChannel, ReminderAutoSwitch, EntryCount
     };
     Q_ENUM(Entry)
-    enum Move { Down = 0, Up, Tab, Right, Left };
+    // BackTab: Shift+Tab, the entry before.
+    enum Move { Down = 0, Up, Tab, Right, Left, BackTab };
     Q_ENUM(Move)
 
     explicit SettingController(QObject* parent = nullptr);
@@ -50,6 +51,9 @@ public:
     Q_INVOKABLE static int target(int from, int move);
     // Applies the move to the focused entry.
     Q_INVOKABLE void move(int move);
+    // Whether `move` leads anywhere from the focused entry (Left from the
+    // first column does not: that key then leads to the home menu).
+    Q_INVOKABLE bool canMove(int move) const { return target(m_focused, move) != m_focused; }
 
     // "Update Now": the store page only when the backend named a newer
     // version; an unknown newest version is said so, never taken as newer.

@@ -24,7 +24,8 @@ Rectangle {
     // Without a mouse: Left, Right or Tab pick a button, Enter presses it.
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab) {
+        if (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight || key === Keyboard.Tab
+                || key === Keyboard.BackTab) {
             root.highlighted = root.highlighted === 0 || !root.canReload ? 1 : 0
             event.accepted = true
         } else if ((key === Keyboard.Enter || key === Keyboard.Space) && root.highlighted >= 0) {

@@ -35,8 +35,8 @@ FocusScope {
         event.accepted = true
         if (key === Keyboard.Escape) {
             root.cancelled()
-        } else if (key === Keyboard.Tab) {
-            root.keyZone = (root.keyZone + 1) % 3
+        } else if (key === Keyboard.Tab || key === Keyboard.BackTab) {
+            root.keyZone = (root.keyZone + (key === Keyboard.BackTab ? 2 : 1)) % 3
         } else if (root.keyZone === 0 && key === Keyboard.ArrowDown) {
             list.incrementCurrentIndex()
         } else if (root.keyZone === 0 && key === Keyboard.ArrowUp) {

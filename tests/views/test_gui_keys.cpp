@@ -1,0 +1,427 @@
+// The application driven by real key presses alone (X key events made by
+// XTest, with scan codes and modifiers as a keyboard gives them), in a real
+// window under X against the bundled server. After every step the test
+// checks which item holds the keyboard focus and that it can be seen: shown,
+// not transparent, inside the window. The pointer rests on the title bar
+// throughout, where it covers no tile.
+#include "channels/channels_controller.h"
+#include "main/app_main.h"
+#include "qt_window_shell.h"
+#include "settings/setting_controller.h"
+#include "shared/config/service_registry.h"
+#include "shared/widgets/dialogs.h"
+#include "support/local_server.h"
+#include "support/window_capture.h"
+#include "support/x_keys.h"
+#include "views/app/app_context.h"
+#include "views/app/app_controller.h"
+#include "views/app/navigator.h"
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace nv;
+
+class TestGuiKeys : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LocalServer> m_server;
+    std::unique_ptr<QtWindowShell> m_shell;
+    std::unique_ptr<test::XKeys> m_keys;
+    QTemporaryDir m_home;
+    int m_exitRequests = 0;
+
+    AppContext* context() const { return AppContext::of(qmlEngine()); }
+    AppController* app() const { return context()->app(); }
+    QQuickWindow* window() const { return nv::test::appWindow(qmlEngine()); }
+
+    QList<QObject*> named(const QString& name, QObject* under = nullptr) const
+    {
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        nv::test::collectObjects(under ? under : static_cast<QObject*>(window()), seen, all);
+        QList<QObject*> out;
+        for (QObject* o : all)
+            if (o->objectName() == name)
+                out << o;
+        return out;
+    }
+
+    QQuickItem* visibleItem(const QString& name, QObject* under = nullptr) const
+    {
+        for (QObject* o : named(name, under))
+            if (auto* i = qobject_cast<QQuickItem*>(o); i && i->isVisible() && i->opacity() > 0.99)
+                return i;
+        return nullptr;
+    }
+
+    QQuickItem* focused() const { return window() ? window()->activeFocusItem() : nullptr; }
+
+    // What a named object draws in: the item itself, or a popup's frame.
+    static QQuickItem* itemOf(QObject* o)
+    {
+        if (auto* i = qobject_cast<QQuickItem*>(o))
+            return i;
+        auto* content = o->property("contentItem").value<QQuickItem*>();
+        return content ? content->parentItem() : nullptr;
+    }
+
+    // The focus is on `name` or inside it.
+    bool focusIn(const QString& name) const
+    {
+        QQuickItem* f = focused();
+        if (!f)
+            return false;
+        for (QObject* o : named(name))
+            if (QQuickItem* i = itemOf(o); i && i->isVisible() && (i == f || i->isAncestorOf(f)))
+                return true;
+        return false;
+    }
+
+    QString describeFocus() const
+    {
+        QStringList chain;
+        for (QQuickItem* i = focused(); i; i = i->parentItem())
+            if (!i->objectName().isEmpty())
+                chain << i->objectName();
+            else if (chain.size() < 2)
+                chain << QString::fromLatin1(i->metaObject()->className());
+        return chain.isEmpty() ? QStringLiteral("(nothing)") : chain.join(QStringLiteral(" < "));
+    }
+
+    // The focused item is drawn: shown, not faded out along its parents, and
+    // its middle is inside the window.
+    bool focusVisible() const
+    {
+        QQuickItem* f = focused();
+        if (!f || !f->isVisible() || f->width() <= 0 || f->height() <= 0)
+            return false;
+        for (QQuickItem* i = f; i; i = i->parentItem())
+            if (i->opacity() < 0.01)
+                return false;
+        const QPointF middle = f->mapToScene(QPointF(f->width() / 2, f->height() / 2));
+        return QRectF(0, 0, window()->width(), window()->height()).contains(middle);
+    }
+
+    void press(const QString& k)
+    {
+        QVERIFY2(m_keys->press(k), qPrintable(m_keys->error()));
+    }
+
+    void typeText(const QString& text)
+    {
+        QVERIFY2(m_keys->type(text), qPrintable(m_keys->error()));
+    }
+
+    QQuickItem* currentPage() const
+    {
+        QQuickItem* slot = visibleItem(QStringLiteral("pageSlot"));
+        return slot ? slot->property("currentItem").value<QQuickItem*>() : nullptr;
+    }
+
+    void parkPointer() { QTest::mouseMove(window(), QPoint(window()->width() / 2, 8)); }
+
+    // The key towards the menu: Left, or Right where the layout runs right
+    // to left.
+    QString towardsMenu() const { return app()->rightToLeft() ? QStringLiteral("Right") : QStringLiteral("Left"); }
+
+    // Leaves the page for the menu (the key towards it, at most a few times:
+    // a text field takes it until its cursor reaches the start), then moves
+    // by Down until `entry` has the focus.
+    void focusMenuEntry(const char* entry)
+    {
+        const QString name = QStringLiteral("menuEntry_") + QLatin1String(entry);
+        for (int i = 0; i < 4 && !focusIn(QStringLiteral("homeMenu")); ++i)
+            press(towardsMenu());
+        QVERIFY2(focusIn(QStringLiteral("homeMenu")), qPrintable(describeFocus()));
+        for (int i = 0; i < 20 && !focusIn(name); ++i)
+            press(QStringLiteral("Down"));
+        QVERIFY2(focusIn(name), qPrintable(describeFocus()));
+    }
+
+    void openFromMenu(const char* entry, const char* page)
+    {
+        focusMenuEntry(entry);
+        if (QTest::currentTestFailed())
+            return;
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String(page));
+    }
+
+    void writeEnv()
+    {
+        QFile env(QCoreApplication::applicationDirPath() + QStringLiteral("/.env"));
+        QVERIFY(env.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        env.write(QStringLiteral("API_URL=%1\nTMDB_KEY=%2\nAPP_VERSION=1.0.0+1\nTMDB_API_URL=%3\nTMDB_IMAGE_URL=%4\n")
+                      .arg(m_server->apiUrl(), QString::fromLatin1(test::LocalServer::kTmdbKey),
+                           m_server->tmdbApiUrl(), m_server->tmdbImageUrl())
+                      .toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareProcess();
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CACHE_HOME", (m_home.path() + QStringLiteral("/cache")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toUtf8());
+        qputenv("LANG", "en_US.UTF-8");
+        m_server = std::make_unique<test::LocalServer>();
+        QVERIFY2(m_server->isRunning(), m_server->log().constData());
+        writeEnv();
+        m_shell = std::make_unique<QtWindowShell>();
+        QCOMPARE(QCoro::waitFor(startApplication(*m_shell)), 0);
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        app()->setExitHandler([](int) {});
+        connect(app(), &AppController::exitConfirmationOpenChanged, this, [this] {
+            if (app()->exitConfirmationOpen())
+                ++m_exitRequests;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("homeScreen")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleItem(QStringLiteral("splashScreen")), 10000);
+        QTRY_VERIFY(visibleItem(QStringLiteral("pageSlot")));
+        m_keys = std::make_unique<test::XKeys>(window());
+        QVERIFY2(m_keys->ready(), qPrintable(m_keys->error()));
+        parkPointer();
+    }
+
+    void cleanupTestCase()
+    {
+        m_keys.reset();
+        nv::test::releaseEngine(qmlEngine());
+        ServiceRegistry::instance().reset();
+        m_shell.reset();
+    }
+
+    void cleanup()
+    {
+        // A failed step may leave a dialog open: the next one starts clean.
+        while (Dialogs::instance()->openCount() > 0)
+            Dialogs::instance()->closeTop();
+    }
+
+    // The home page, search, has the focus in its field: typing searches.
+    void startsInTheSearchField()
+    {
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+    }
+
+    // Escape asks to exit; Escape again closes the question, and the focus
+    // is back where it was: typing goes on in the field, and the menu is one
+    // key away.
+    void exitQuestionByKeys()
+    {
+        QTRY_VERIFY(focusIn(QStringLiteral("searchField")));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(app()->exitConfirmationOpen());
+        QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!app()->exitConfirmationOpen());
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        press(towardsMenu());
+        QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        // The same question from the menu, and back to the menu.
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(app()->exitConfirmationOpen());
+        QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!app()->exitConfirmationOpen());
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        press(QStringLiteral("Down"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_live_tv")), qPrintable(describeFocus()));
+        press(QStringLiteral("Up"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
+    }
+
+    // A page opened from the menu takes the focus: Movies starts on its first
+    // category; the key towards the menu brings it back there.
+    void pagesFromTheMenuTakeTheFocus_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("firstStop");
+        QTest::newRow("movies") << "movies" << "contentsScreen" << "categoryList";
+        QTest::newRow("series") << "series" << "contentsScreen" << "categoryList";
+        QTest::newRow("settings") << "settings" << "settingScreen" << "settingEntry0";
+    }
+
+    void pagesFromTheMenuTakeTheFocus()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        QFETCH(QString, firstStop);
+        openFromMenu(entry.toLatin1().constData(), page.toLatin1().constData());
+        QTRY_VERIFY2(focusIn(page) && focusIn(firstStop), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        press(towardsMenu());
+        QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_") + entry), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        // And Right (towards the page) enters the page again.
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(firstStop), qPrintable(describeFocus()));
+    }
+
+    // Tab goes forwards through the settings, Shift+Tab backwards.
+    void shiftTabGoesBackwards()
+    {
+        openFromMenu("settings", "settingScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        QVERIFY(screen);
+        QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry0")), qPrintable(describeFocus()));
+        press(QStringLiteral("Tab"));
+        QTRY_VERIFY2(screen->focusedIndex() == 1, qPrintable(describeFocus()));
+        press(QStringLiteral("Tab"));
+        QTRY_COMPARE(screen->focusedIndex(), 2);
+        press(QStringLiteral("shift+Tab"));
+        QTRY_COMPARE(screen->focusedIndex(), 1);
+        QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry1")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+    }
+
+    // A settings panel opened with the mouse holds the keys; closed with
+    // Escape, the focus returns to its entry, the only one highlighted.
+    void settingsPanelHoldsTheKeys_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("opened by key") << false;
+        QTest::newRow("opened by mouse") << true;
+    }
+
+    void settingsPanelHoldsTheKeys()
+    {
+        QFETCH(bool, byMouse);
+        if (!currentPage() || currentPage()->objectName() != QLatin1String("settingScreen"))
+            openFromMenu("settings", "settingScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        QVERIFY(screen);
+        const int entry = int(SettingController::TimeFormat);
+        QQuickItem* tile = visibleItem(QStringLiteral("settingEntry%1").arg(entry));
+        QVERIFY(tile);
+        if (byMouse) {
+            nv::test::clickAtRest(tile);
+            parkPointer();
+        } else {
+            screen->setFocusedIndex(entry);
+            QTRY_VERIFY(focusIn(QStringLiteral("settingEntry%1").arg(entry)));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY(visibleItem(QStringLiteral("panelOk")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        // Keys stay in the panel: nothing opens behind it.
+        press(QStringLiteral("Down"));
+        press(QStringLiteral("Up"));
+        QVERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
+        QCOMPARE(currentPage()->objectName(), QStringLiteral("settingScreen"));
+        QCOMPARE(screen->focusedIndex(), entry);
+        press(QStringLiteral("Escape"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QCOMPARE(app()->exitConfirmationOpen(), false);
+        QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry%1").arg(entry)), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        QCOMPARE(screen->focusedIndex(), entry);
+        int highlighted = 0;
+        for (int i = 0; i < screen->entryCount(); ++i)
+            if (QQuickItem* t = visibleItem(QStringLiteral("settingEntry%1").arg(i)))
+                highlighted += t->property("active").toBool() ? 1 : 0;
+        QCOMPARE(highlighted, 1);
+        // The arrows work at once, without a click.
+        press(QStringLiteral("Down"));
+        QTRY_VERIFY(screen->focusedIndex() != entry);
+    }
+
+    // The playlists: the focus enters the tiles; the add tile opens the
+    // editor with the focus in the name field; Escape closes it, and the key
+    // towards the menu leads back there.
+    void playlistsAndTheEditor()
+    {
+        if (!currentPage() || currentPage()->objectName() != QLatin1String("settingScreen"))
+            openFromMenu("settings", "settingScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        screen->setFocusedIndex(0);
+        QTRY_VERIFY(focusIn(QStringLiteral("settingEntry0")));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTiles")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+        // To the add tile, the last one.
+        for (int i = 0; i < 10 && !focusIn(QStringLiteral("playlistTile2")); ++i)
+            press(QStringLiteral("Down"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile2")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("playlistNameInput")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistNameInput")), qPrintable(describeFocus()));
+        typeText(QStringLiteral("abc"));
+        QTRY_COMPARE(visibleItem(QStringLiteral("playlistNameInput"))->property("text").toString(), QStringLiteral("abc"));
+        press(QStringLiteral("Escape"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile2")), qPrintable(describeFocus()));
+        press(towardsMenu());
+        QTRY_VERIFY2(focusIn(QStringLiteral("homeMenu")), qPrintable(describeFocus()));
+        QTRY_VERIFY(focusVisible());
+    }
+
+    // The PIN prompt: the field has the focus; after a wrong PIN the next
+    // digits still land in it; Escape closes the prompt and does not ask to
+    // exit.
+    void pinPromptByKeys()
+    {
+        openFromMenu("live_tv", "channelsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        ChannelsController* live = nullptr;
+        QTRY_VERIFY((live = currentPage()->findChild<ChannelsController*>()));
+        QTRY_VERIFY_WITH_TIMEOUT(live->channels()->count() > 0, 20000);
+        int adult = -1;
+        for (int i = 0; i < live->channels()->channels().size(); ++i)
+            if (live->channels()->channels().at(i)->id().toString() == QLatin1String("30"))
+                adult = i;
+        QVERIFY(adult >= 0);
+        for (const bool escape : {true, false}) {
+            live->activateChannel(adult);
+            QTRY_VERIFY(visibleItem(QStringLiteral("lockInput")));
+            QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+            QTRY_VERIFY(focusVisible());
+            if (escape) {
+                const int before = m_exitRequests;
+                press(QStringLiteral("Escape"));
+                QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+                QCOMPARE(m_exitRequests, before);
+                QVERIFY(!app()->exitConfirmationOpen());
+                QTRY_VERIFY2(focusIn(QStringLiteral("channelsScreen")), qPrintable(describeFocus()));
+                continue;
+            }
+            typeText(QStringLiteral("1111"));
+            press(QStringLiteral("Return"));
+            QTRY_VERIFY(visibleItem(QStringLiteral("wrongPin"))
+                        && !visibleItem(QStringLiteral("wrongPin"))->property("text").toString().isEmpty());
+            QVERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+            typeText(QStringLiteral("6394"));
+            QTRY_COMPARE(visibleItem(QStringLiteral("lockInput"))->property("text").toString(), QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+            QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+            QTRY_VERIFY2(focusIn(QStringLiteral("channelsScreen")), qPrintable(describeFocus()));
+        }
+    }
+};
+
+QTEST_MAIN(TestGuiKeys)
+#include "test_gui_keys.moc"
