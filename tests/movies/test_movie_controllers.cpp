@@ -19,6 +19,9 @@
 #include "views/app/app_context.h"
 #include "views/app/navigator.h"
 #include "views/widgets/player_control_bar_controller.h"
+#include "player/playback_watchdog.h"
+#include "channels/channel_player_controller.h"
+#include "shared/utils/ticker.h"
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -443,6 +446,117 @@ private slots:
         QCOMPARE(player.itemId(), season.first()->id().toString());
         QTRY_COMPARE(episods()->state().selectedEpisodIndex, 0);
         screen->closeScreen();
+    }
+
+    // A movie whose stream breaks off mid-film is opened again where it was,
+    // through the watchdog's reload requests, instead of ending in the error state.
+    void aMovieThatBreaksOffGoesOnWhereItWas()
+    {
+        // A long movie (90 s), so that the first answer ends well before its end.
+        const ContentPtr m = movie([](const ContentModel& c) {
+            return c.id().toString().toLongLong() % 4 == 0 && c.extension() == QStringLiteral("mkv");
+        });
+        QVERIFY(m);
+        m->setProgress(0);
+        PlayerEngine engine(EngineConfig::headless());
+        PlayerControlBarController bar;
+        bar.setContext(m_context.get());
+        PlayerScreenController player;
+        player.setEngine(&engine);
+        player.setContext(m_context.get());
+        player.setContentType(int(ContentsType::movie));
+        player.setContent(QVariant::fromValue(m));
+        player.setOverlay(&bar);
+        bar.start();
+        // The first answer sends 1 s of data (a fifth of the file) and closes
+        // the connection; then the server turns the next requests away.
+        QVERIFY(m_server->addFault({.stream = m->id().toString(), .mode = QStringLiteral("drop"), .after = 1,
+                                    .times = 1}));
+        QSignalSpy loads(&engine, &PlayerEngine::loadStarted);
+        m_server->clearRequests();
+        player.start();
+        // While that answer runs: the stream's own reconnects fail, and the
+        // engine reports an early end.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests(QStringLiteral("/movie/*")).isEmpty(), kPlayTimeoutMs);
+        QVERIFY(m_server->addFault({.stream = m->id().toString(), .mode = QStringLiteral("status"), .code = 503,
+                                    .times = 4}));
+        // The stream breaks off; the player opens it again and goes on past
+        // where it was, without the error state.
+        QTRY_VERIFY_WITH_TIMEOUT(loads.count() >= 2, kPlayTimeoutMs);
+        const qint64 reached = player.session()->lastPosition();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.isPlaying() && engine.position() > std::max<qint64>(reached, 1000) + 1000,
+                                 kPlayTimeoutMs);
+        QVERIFY(bar.status() != PlayerControlBarController::PlayerStatus::error);
+        bar.goBackAction();
+    }
+
+    // After the last episode of the season nothing follows: the player rests
+    // at its end with the play button showing, and the watchdog re-opens nothing.
+    void theLastEpisodeRestsAtItsEnd()
+    {
+        const ContentPtr s = seriesWithSeasons(1);
+        auto screen = openSeries(QVariant::fromValue(s));
+        waitLoaded(*screen);
+        const EpisodList season = SeasonEpisodesModel::ofSelectedSeason(episods()->state());
+        QVERIFY(!season.isEmpty());
+
+        PlayerEngine engine(EngineConfig::headless());
+        ManualTicker ticker;
+        PlaybackWatchdog::of(&engine)->setTicker(&ticker);
+        PlayerControlBarController bar;
+        bar.setContext(m_context.get());
+        PlayerScreenController player;
+        player.setEngine(&engine);
+        player.setContext(m_context.get());
+        player.setContentType(int(ContentsType::episod));
+        player.setContent(QVariant::fromValue(season.last()));
+        player.setOverlay(&bar);
+        bar.start();
+        player.start();
+        QVERIFY(!player.canSkipNext());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.duration() > 0 && engine.isPlaying(), kPlayTimeoutMs);
+        QSignalSpy reloads(&bar, &PlayerControlBarController::reloadRequested);
+        engine.seek(engine.duration() - 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.isCompleted(), kPlayTimeoutMs);
+        QCOMPARE(player.itemId(), season.last()->id().toString());
+        QVERIFY(bar.isPaused());  // the button offers "play"
+        for (int i = 0; i < PlaybackWatchdog::kReloadLimit + 2; ++i)
+            ticker.fire();
+        QCOMPARE(reloads.count(), 0);
+        QVERIFY(bar.status() != PlayerControlBarController::PlayerStatus::error);
+        PlaybackWatchdog::of(&engine)->setTicker(nullptr);
+        screen->closeScreen();
+    }
+
+    // The live player over the same account: a channel change covers the
+    // last frame of the channel before until the new stream shows its own,
+    // so an off-air channel never shows another channel's picture.
+    void aChannelChangeClearsThePicture()
+    {
+        const ChannelList channels = bloc()->state().channels;
+        QVERIFY(channels.size() >= 2);
+        PlayerEngine engine(EngineConfig::headless());
+        ChannelPlayerController player;
+        player.setContext(m_context.get());
+        player.setEngine(&engine);
+        player.componentComplete();
+        player.setChannel(ChannelRef(channels.at(0)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.pictureReady(), kPlayTimeoutMs);
+        QVERIFY(m_server->addFault({.stream = channels.at(1)->id().toString(), .mode = QStringLiteral("status"),
+                                    .code = 404}));
+        QSignalSpy failed(&engine, &PlayerEngine::errorOccurred);
+        player.setChannel(ChannelRef(channels.at(1)));
+        QVERIFY(!player.pictureReady());
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || !engine.isLoading(), kPlayTimeoutMs);
+        QVERIFY(!player.pictureReady());
+        // The same stream handed to another view (preview to full window) keeps its picture.
+        player.setChannel(ChannelRef(channels.at(0)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.pictureReady(), kPlayTimeoutMs);
+        ChannelPlayerController full;
+        full.setContext(m_context.get());
+        full.setEngine(&engine);
+        QVERIFY(full.pictureReady());
+        engine.stop();
     }
 };
 

@@ -62,6 +62,13 @@ FocusScope {
             engine: player.engine
             frameAspect: player.fourThree ? 4 / 3 : 0
         }
+        // Over the last frame of the channel before, until the new stream shows its own.
+        Rectangle {
+            objectName: "channelPictureCover"
+            anchors.fill: video
+            color: "black"
+            visible: !player.pictureReady
+        }
 
         // Subtitles are drawn here rather than by the engine, in the stored style.
         Rectangle {

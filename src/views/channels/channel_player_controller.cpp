@@ -1,5 +1,4 @@
 #include "channels/channel_player_controller.h"
-#include <QDateTime>
 #include "blocs/content/content_bloc.h"
 #include "shared/widgets/dialogs.h"
 #include "player/channel_sources.h"
@@ -13,12 +12,35 @@ namespace nv {
 
 ChannelPlayerController::ChannelPlayerController(QObject* parent)
     : QObject(parent),
-      // Only what would play: an owner that is not on top paused it already.
-      m_background(new BackgroundPause(
-          [this]() -> PlayerEngine* { return m_complete && m_active && m_enabled ? m_engine.data() : nullptr; },
-          false, this))
+      m_session(new PlaybackSession([this] { return m_complete && m_active && m_enabled; }, false, this))
 {
-    connect(m_background, &BackgroundPause::heldChanged, this, &ChannelPlayerController::heldInBackgroundChanged);
+    connect(m_session, &PlaybackSession::heldInBackgroundChanged, this,
+            &ChannelPlayerController::heldInBackgroundChanged);
+    connect(m_session, &PlaybackSession::fourThreeChanged, this, &ChannelPlayerController::fourThreeChanged);
+    connect(m_session, &PlaybackSession::subtitleStyleChanged, this, &ChannelPlayerController::subtitleSizeChanged);
+    connect(m_session, &PlaybackSession::engineChanged, this, [this] {
+        followEngine();
+        emit engineChanged();
+    });
+}
+
+void ChannelPlayerController::followEngine()
+{
+    if (m_pictureEngine)
+        disconnect(m_pictureEngine, &PlayerEngine::firstFrame, this, nullptr);
+    m_pictureEngine = engine();
+    // An engine shared with the preview keeps its picture: nothing new is opened.
+    setPictureReady(m_pictureEngine && m_pictureEngine->hasFirstFrame());
+    if (m_pictureEngine)
+        connect(m_pictureEngine, &PlayerEngine::firstFrame, this, [this] { setPictureReady(true); });
+}
+
+void ChannelPlayerController::setPictureReady(bool on)
+{
+    if (on == m_pictureReady)
+        return;
+    m_pictureReady = on;
+    emit pictureReadyChanged();
 }
 
 ChannelPlayerController::~ChannelPlayerController() = default;
@@ -33,10 +55,8 @@ void ChannelPlayerController::componentComplete()
 
 void ChannelPlayerController::setEngine(PlayerEngine* engine)
 {
-    if (engine == m_engine)
+    if (!m_session->setEngine(engine))
         return;
-    m_engine = engine;
-    emit engineChanged();
     redraw();
 }
 
@@ -45,9 +65,10 @@ void ChannelPlayerController::setChannel(const ChannelRef& channel)
     if (channel == m_channel)
         return;
     m_channel = channel;
+    syncQueue();
     // Another channel is the user's choice: it plays, even after a pause in the background.
-    if (m_background->isHeld()) {
-        m_background->release();
+    if (m_session->heldInBackground()) {
+        m_session->background()->release();
         if (m_overlay && m_overlay->isPaused())
             m_overlay->playOrPause();
     }
@@ -69,7 +90,7 @@ void ChannelPlayerController::setOverlay(PlayerControlBarController* overlay)
     if (m_overlay) {
         m_overlay->setChannel(m_channel.channel());
     }
-    m_background->setOverlay(m_overlay);
+    m_session->setOverlay(m_overlay);
     emit overlayChanged();
 }
 
@@ -83,13 +104,8 @@ void ChannelPlayerController::setContext(AppContext* context)
         disconnect(m_bloc, nullptr, this, nullptr);
     m_context = context;
     m_bloc = context ? context->contentBloc() : nullptr;
-    if (const PlayerRepository* player = context ? context->player() : nullptr) {
-        m_subtitleEnabled = player->getSubtitleEnabled();
-        m_subtitleSize = player->getSubtitleSize();
-        m_subtitleColor = player->getSubtitleColor(false);
-        m_subtitleBackground = player->getSubtitleColor(true);
-        emit subtitleSizeChanged();
-    }
+    m_session->setContext(context);
+    syncQueue();
     if (m_bloc) {
         // A catch-up steps to another programme through the content state.
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) {
@@ -107,6 +123,7 @@ void ChannelPlayerController::setProgram(bool on)
     if (on == m_program)
         return;
     m_program = on;
+    syncQueue();
     emit programChanged();
     emit programStepChanged();
     redraw();
@@ -148,28 +165,24 @@ void ChannelPlayerController::setDisposePlayer(bool on)
 
 void ChannelPlayerController::setWindow(QWindow* window)
 {
-    if (m_background->setWindow(window))
+    if (m_session->setWindow(window))
         emit windowChanged();
 }
 
 // --- the open step ------------------------------------------------------------------
 
+void ChannelPlayerController::syncQueue()
+{
+    if (m_program)
+        m_session->setQueue(std::make_unique<CatchUpQueue>(m_context, m_channel.channel()));
+    else
+        m_session->setQueue(std::make_unique<LiveChannelQueue>(m_context, m_channel.channel(),
+                                                               [this](bool next) { emit skipRequested(next); }));
+}
+
 QList<MediaItem> ChannelPlayerController::streamItems() const
 {
-    const ChannelPtr& c = m_channel.channel();
-    if (!c || !m_context || !m_context->player())
-        return {};
-    if (m_context->values().isM3uPlaylist && !m_program) {
-        // A live M3U channel: its addresses, with the headers its entries ask for.
-        return channelMediaItems(*c);
-    }
-    const QString address = streamAddress();
-    if (address.isEmpty())
-        return {};
-    // A replay of an M3U channel asks for the headers its entry names, as its live address does.
-    if (m_context->values().isM3uPlaylist)
-        return {MediaItem::stream(address, c->source(0).headers)};
-    return {MediaItem::stream(address)};
+    return m_session->queue() ? m_session->queue()->sources() : QList<MediaItem>();
 }
 
 MediaItem ChannelPlayerController::recordingItem() const
@@ -202,35 +215,16 @@ QString ChannelPlayerController::streamAddress() const
     const ChannelPtr& c = m_channel.channel();
     if (!c || !m_context || !m_context->player())
         return {};
-    if (m_context->values().isM3uPlaylist && !m_program) {
-        if (m_failover && m_failover->count() > 0 && m_engine && m_failover->parent() == m_engine.data())
-            return m_failover->currentItem().url;
-        return c->m3uUrl().toString();
-    }
-    const PlayerRepository& player = *m_context->player();
-    if (m_program) {
-        if (!m_bloc)
-            return {};
-        const ContentState& s = m_bloc->state();
-        const ProgramList programs = s.programs.value_or(ProgramList());
-        if (s.selectedProgramIndex < 0 || s.selectedProgramIndex >= programs.size())
-            return {};
-        // Either kind of playlist: the channel's catch-up rule decides.
-        const ProgramModel& p = *programs[s.selectedProgramIndex];
-        return player.replayUrl(*c, p.startSeconds(), p.stopSeconds() - p.startSeconds(),
-                                QDateTime::currentSecsSinceEpoch()).value_or(QString());
-    }
-    return player.getPlayUrl(QStringLiteral("live"), c->id().toString(), c->extension().toString());
+    // A channel with backup addresses plays the one the failover is on.
+    if (m_context->values().isM3uPlaylist && !m_program && m_failover && m_failover->count() > 0 && engine()
+        && m_failover->parent() == engine())
+        return m_failover->currentItem().url;
+    return m_session->queue() ? m_session->queue()->address() : QString();
 }
 
 PlayerEngine* ChannelPlayerController::ensureEngine()
 {
-    if (!m_engine) {
-        m_ownEngine = new PlayerEngine(EngineConfig{}, this);
-        m_engine = m_ownEngine;
-        emit engineChanged();
-    }
-    return m_engine;
+    return m_session->ensureEngine();
 }
 
 void ChannelPlayerController::redraw()
@@ -243,7 +237,7 @@ void ChannelPlayerController::redraw()
 
 void ChannelPlayerController::followFailover()
 {
-    StreamFailover* failover = StreamFailover::of(m_engine);
+    StreamFailover* failover = StreamFailover::of(engine());
     if (failover == m_failover)
         return;
     if (m_failover)
@@ -265,7 +259,7 @@ void ChannelPlayerController::followFailover()
 void ChannelPlayerController::openStep()
 {
     const QList<MediaItem> items = streamItems();
-    if (m_engine)
+    if (engine())
         followFailover();
     if (m_failover)
         m_failover->setSources(items);
@@ -276,7 +270,7 @@ void ChannelPlayerController::openStep()
     }
     // Nothing is fetched for a player that may not play or is not on top;
     // the next redraw that may opens the stream.
-    if (next.isEmpty() || !m_enabled || !m_active || m_background->isHeld())
+    if (next.isEmpty() || !m_enabled || !m_active || m_session->heldInBackground())
         return;
     PlayerEngine* engine = ensureEngine();
     followFailover();
@@ -285,6 +279,9 @@ void ChannelPlayerController::openStep()
     // Re-open only when needed: a redraw while the same stream plays changes nothing.
     if (engine->isPlaying() && engine->currentUrl() == item.url)
         return;
+    // The frame on screen is the channel before's until the new stream's first one.
+    if (engine->currentUrl() != item.url)
+        setPictureReady(false);
     engine->openStream(item);
 }
 
@@ -307,12 +304,13 @@ int ChannelPlayerController::sourceCount() const
 
 void ChannelPlayerController::applyPlayState()
 {
-    if (!m_engine)
+    PlayerEngine* e = engine();
+    if (!e)
         return;
-    if (m_active && m_enabled && !m_background->isHeld())
-        m_engine->play();
+    if (m_active && m_enabled && !m_session->heldInBackground())
+        e->play();
     else
-        m_engine->pause();
+        e->pause();
 }
 
 // --- overlay callbacks ------------------------------------------------------------
@@ -320,15 +318,8 @@ void ChannelPlayerController::applyPlayState()
 void ChannelPlayerController::back()
 {
     setAspect(false);
-    if (m_dispose && m_engine) {
-        m_engine->stop();
-        if (m_ownEngine) {
-            m_ownEngine->deleteLater();
-            m_ownEngine = nullptr;
-        }
-        m_engine = nullptr;
-        emit engineChanged();
-    }
+    if (m_dispose && engine())
+        m_session->releaseEngine();
     if (m_exitPending) {
         m_exitPending = false;
         emit exited();
@@ -339,8 +330,8 @@ void ChannelPlayerController::skip(bool next)
 {
     if (m_program)
         programSkip(next);
-    else
-        emit skipRequested(next);
+    else if (m_session->queue())
+        m_session->queue()->step(next);  // the screen chooses the channel
 }
 
 void ChannelPlayerController::reload()
@@ -356,68 +347,38 @@ void ChannelPlayerController::pictureMode(bool on) { emit pictureModeChanged(on)
 
 void ChannelPlayerController::setSubtitleSize(qreal size)
 {
-    if (qFuzzyCompare(size, m_subtitleSize))
-        return;
-    m_subtitleSize = size;
-    emit subtitleSizeChanged();
+    m_session->setSubtitleSize(size);
 }
 
 void ChannelPlayerController::setAspect(bool fourThree)
 {
-    if (fourThree == m_fourThree)
-        return;
-    m_fourThree = fourThree;
-    emit fourThreeChanged();
+    m_session->setFourThree(fourThree);
 }
 
 QString ChannelPlayerController::programTitle() const
 {
-    if (!m_program || !m_bloc)
-        return {};
-    const ContentState& s = m_bloc->state();
-    const int i = s.selectedProgramIndex;
-    return s.programs && i >= 0 && i < s.programs->size() ? (*s.programs)[i]->title().toString() : QString();
+    return m_program && m_bloc && m_session->queue() ? m_session->queue()->title() : QString();
 }
 
 bool ChannelPlayerController::canProgramNext() const
 {
-    if (!m_program || !m_bloc || !m_bloc->state().programs)
-        return false;
-    const ContentState& s = m_bloc->state();
-    return s.selectedProgramIndex >= 0 && s.selectedProgramIndex < s.programs->size() - 1;
+    return m_program && m_bloc && m_session->queue() && m_session->queue()->canStep(true);
 }
 
 bool ChannelPlayerController::canProgramPrevious() const
 {
-    if (!m_program || !m_bloc || !m_bloc->state().programs)
-        return false;
-    const ContentState& s = m_bloc->state();
-    return s.selectedProgramIndex >= 1 && s.selectedProgramIndex < s.programs->size();
+    return m_program && m_bloc && m_session->queue() && m_session->queue()->canStep(false);
 }
 
 void ChannelPlayerController::programSkip(bool next)
 {
-    if (!m_bloc)
+    if (!m_bloc || !m_program || !m_session->queue())
         return;
-    const ContentState& s = m_bloc->state();
-    const ProgramList programs = s.programs.value_or(ProgramList());
-    const int i = s.selectedProgramIndex;
-    int target = -1;
-    if (next) {
-        if (i >= programs.size() - 1)
-            return;
-        target = i + 1;
-    } else {
-        if (i < 1)
-            return;
-        target = i - 1;
-    }
-    if (!programs[target]->hasArchive()) {
+    // Its content state opens the programme a step selects (setContext).
+    if (m_session->queue()->step(next) == PlayQueue::Step::Unavailable) {
         Dialogs::instance()->showToast(QStringLiteral("Unavailable to play the program"));
         emit programUnavailable();
-        return;
     }
-    m_bloc->selectProgram(target);  // its state opens the programme (setBloc)
 }
 
 }  // namespace nv

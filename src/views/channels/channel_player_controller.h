@@ -2,7 +2,7 @@
 #include "channels/channel_ref.h"
 #include "player/player_engine.h"
 #include "player/stream_failover.h"
-#include "views/widgets/background_pause.h"
+#include "views/player/playback_session.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
 #include <QObject>
@@ -62,6 +62,9 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString sourceText READ sourceText NOTIFY sourceChanged)
     Q_PROPERTY(int sourceNumber READ sourceNumber NOTIFY sourceChanged)
     Q_PROPERTY(int sourceCount READ sourceCount NOTIFY sourceChanged)
+    // False from the moment another stream is opened until its first frame:
+    // the view covers the last frame of the channel before with black.
+    Q_PROPERTY(bool pictureReady READ pictureReady NOTIFY pictureReadyChanged)
     Q_PROPERTY(bool subtitleEnabled READ subtitleEnabled NOTIFY subtitleSizeChanged)
     Q_PROPERTY(qreal subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor NOTIFY subtitleSizeChanged)
@@ -71,7 +74,9 @@ public:
     explicit ChannelPlayerController(QObject* parent = nullptr);
     ~ChannelPlayerController() override;
 
-    PlayerEngine* engine() const { return m_engine; }
+    PlayerEngine* engine() const { return m_session->engine(); }
+    // The shared playback parts (engine, watchdog, background pause, queue).
+    PlaybackSession* session() const { return m_session; }
     void setEngine(PlayerEngine* engine);
     ChannelRef channel() const { return m_channel; }
     void setChannel(const ChannelRef& channel);
@@ -93,23 +98,24 @@ public:
     bool disposePlayer() const { return m_dispose; }
     void setDisposePlayer(bool on);
     // The window the player is shown in; its minimising pauses playback.
-    QWindow* window() const { return m_background->window(); }
+    QWindow* window() const { return m_session->window(); }
     void setWindow(QWindow* window);
     // Paused because the window or the application went to the background,
     // until the user resumes.
-    bool heldInBackground() const { return m_background->isHeld(); }
+    bool heldInBackground() const { return m_session->heldInBackground(); }
     QString programTitle() const;
     bool canProgramNext() const;
     bool canProgramPrevious() const;
-    bool fourThree() const { return m_fourThree; }
+    bool fourThree() const { return m_session->fourThree(); }
     QString address() const { return m_address; }
     QString sourceText() const;
     int sourceNumber() const;
     int sourceCount() const;
-    bool subtitleEnabled() const { return m_subtitleEnabled; }
-    qreal subtitleSize() const { return m_subtitleSize; }
-    QColor subtitleColor() const { return m_subtitleColor; }
-    QColor subtitleBackground() const { return m_subtitleBackground; }
+    bool pictureReady() const { return m_pictureReady; }
+    bool subtitleEnabled() const { return m_session->subtitleEnabled(); }
+    qreal subtitleSize() const { return m_session->subtitleSize(); }
+    QColor subtitleColor() const { return m_session->subtitleColor(); }
+    QColor subtitleBackground() const { return m_session->subtitleBackground(); }
 
     // The address the open step plays now ("" when there is nothing to play).
     QString streamAddress() const;
@@ -156,6 +162,7 @@ signals:
     void addressChanged();
     void sourceChanged();
     void subtitleSizeChanged();
+    void pictureReadyChanged();
     // What the owner is told: the user left (at most once per player), next
     // or previous channel, the watchdog asks to re-open, picture-in-picture.
     void exited();
@@ -170,10 +177,12 @@ private:
     void applyPlayState();
     PlayerEngine* ensureEngine();
     void followFailover();
+    // The queue for the channel or its programme, made anew when either changes.
+    void syncQueue();
+    void setPictureReady(bool on);
+    void followEngine();
 
-    QPointer<PlayerEngine> m_engine;
     QPointer<StreamFailover> m_failover;
-    PlayerEngine* m_ownEngine = nullptr;  // created here when the owner gave none
     QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
     QPointer<PlayerControlBarController> m_overlay;
@@ -184,14 +193,11 @@ private:
     bool m_enabled = true;
     bool m_preview = false;
     bool m_dispose = false;
-    bool m_fourThree = false;
     bool m_exitPending = true;  // onExit runs at most once
     bool m_complete = false;
-    BackgroundPause* m_background;  // stays paused when the window comes back
-    bool m_subtitleEnabled = true;
-    qreal m_subtitleSize = 40;
-    QColor m_subtitleColor;
-    QColor m_subtitleBackground;
+    PlaybackSession* m_session;
+    QPointer<PlayerEngine> m_pictureEngine;  // the engine whose first frames are followed
+    bool m_pictureReady = false;  // a background pause stays paused when the window comes back
 };
 
 }  // namespace nv

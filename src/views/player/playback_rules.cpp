@@ -48,4 +48,9 @@ int stepIndex(const QStringList& ids, const QString& currentId, bool next, int i
     return to >= 0 && to < ids.size() ? to : -1;
 }
 
+bool brokeOff(qint64 positionMs, qint64 durationMs)
+{
+    return durationMs > 0 && positionMs >= 0 && durationMs - positionMs > kBreakOffMarginMs;
+}
+
 }  // namespace nv::PlaybackRules

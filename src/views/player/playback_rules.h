@@ -34,6 +34,12 @@ ContinueAction continueAction(qint64 positionSec, qint64 durationSec, bool isMov
 // (0 or more) is taken as it is when it is inside the list.
 int stepIndex(const QStringList& ids, const QString& currentId, bool next, int index = -1);
 
+// A recorded item whose stream reports its end this far (ms) before its
+// known length did not end: the stream broke off, and it is opened again
+// where it was.
+inline constexpr qint64 kBreakOffMarginMs = 5000;
+bool brokeOff(qint64 positionMs, qint64 durationMs);
+
 }  // namespace PlaybackRules
 
 }  // namespace nv

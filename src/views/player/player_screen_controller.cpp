@@ -15,10 +15,19 @@ namespace nv {
 
 PlayerScreenController::PlayerScreenController(QObject* parent)
     : QObject(parent),
-      m_background(new BackgroundPause(
-          [this]() -> PlayerEngine* { return m_started && !m_closed ? m_engine.data() : nullptr; }, true, this))
+      m_session(new PlaybackSession([this] { return m_started && !m_closed; }, true, this))
 {
-    connect(m_background, &BackgroundPause::heldChanged, this, &PlayerScreenController::heldInBackgroundChanged);
+    connect(m_session, &PlaybackSession::heldInBackgroundChanged, this,
+            &PlayerScreenController::heldInBackgroundChanged);
+    connect(m_session, &PlaybackSession::fourThreeChanged, this, &PlayerScreenController::fourThreeChanged);
+    connect(m_session, &PlaybackSession::subtitleStyleChanged, this, [this] {
+        emit subtitleSizeChanged();
+        emit subtitleStyleChanged();
+    });
+    connect(m_session, &PlaybackSession::engineChanged, this, [this] {
+        followEngine();
+        emit engineChanged();
+    });
 }
 
 PlayerScreenController::~PlayerScreenController()
@@ -37,16 +46,9 @@ void PlayerScreenController::setContext(AppContext* context)
     if (context == m_context)
         return;
     m_context = context;
-    if (const PlayerRepository* player = context ? context->player() : nullptr) {
-        m_subtitleEnabled = player->getSubtitleEnabled();
-        m_subtitleSize = player->getSubtitleSize();
-        m_subtitleColor = player->getSubtitleColor(false);
-        m_subtitleBackground = player->getSubtitleColor(true);
-        emit subtitleSizeChanged();
-        emit subtitleStyleChanged();
-    }
+    m_session->setContext(context);
     emit contextChanged();
-    if (m_argument.isValid() && !m_movie && !m_episode)
+    if (m_argument.isValid() && (!m_session->queue() || m_session->queue()->isEmpty()))
         setContent(m_argument);
 }
 
@@ -88,10 +90,18 @@ void PlayerScreenController::setContent(const QVariant& content)
 
 void PlayerScreenController::setCurrent(ContentPtr movie, EpisodPtr episode)
 {
-    m_movie = std::move(movie);
-    m_episode = std::move(episode);
-    m_progress = m_movie ? m_movie->progress() : m_episode ? m_episode->progress() : 0.0;
-    m_address = m_movie ? playUrl(m_movie) : m_episode ? playUrl(m_episode) : QString();
+    if (episode)
+        m_session->setQueue(std::make_unique<EpisodeQueue>(m_context, std::move(episode)));
+    else
+        m_session->setQueue(std::make_unique<MovieQueue>(m_context, std::move(movie)));
+    currentChanged();
+}
+
+void PlayerScreenController::currentChanged()
+{
+    const PlayQueue* queue = m_session->queue();
+    m_progress = queue ? queue->savedProgress() : 0.0;
+    m_address = queue ? queue->address() : QString();
     if (m_resumeOffered) {
         m_resumeOffered = false;
         emit resumeOfferedChanged();
@@ -103,18 +113,21 @@ void PlayerScreenController::setCurrent(ContentPtr movie, EpisodPtr episode)
 
 void PlayerScreenController::setEngine(PlayerEngine* engine)
 {
-    if (engine == m_engine)
-        return;
+    m_session->setEngine(engine);
+}
+
+void PlayerScreenController::followEngine()
+{
+    PlayerEngine* engine = m_session->engine();
     if (m_engine)
         disconnect(m_engine, nullptr, this, nullptr);
     m_engine = engine;
-    if (m_engine) {
-        connect(m_engine, &PlayerEngine::positionChanged, this, &PlayerScreenController::checkResume);
-        connect(m_engine, &PlayerEngine::durationChanged, this, &PlayerScreenController::checkResume);
+    if (engine) {
+        connect(engine, &PlayerEngine::positionChanged, this, &PlayerScreenController::checkResume);
+        connect(engine, &PlayerEngine::durationChanged, this, &PlayerScreenController::checkResume);
     }
     if (m_overlay)
-        m_overlay->setEngine(m_engine);
-    emit engineChanged();
+        m_overlay->setEngine(engine);
 }
 
 PlayerControlBarController* PlayerScreenController::overlay() const
@@ -132,11 +145,14 @@ void PlayerScreenController::setOverlay(PlayerControlBarController* overlay)
     if (m_overlay) {
         m_overlay->setContentType(int(m_type));
         m_overlay->setTitle(title());
-        if (m_engine)
-            m_overlay->setEngine(m_engine);
+        if (engine())
+            m_overlay->setEngine(engine());
         connect(m_overlay, &PlayerControlBarController::back, this, &PlayerScreenController::back);
         connect(m_overlay, &PlayerControlBarController::skipRequested, this,
                 [this](bool next, int index) { skip(next, index); });
+        // The watchdog asks to re-open a stream that broke off: the item
+        // goes on where it was.
+        connect(m_overlay, &PlayerControlBarController::reloadRequested, m_session, &PlaybackSession::reopen);
         connect(m_overlay, &PlayerControlBarController::pictureModeSwitched, this,
                 &PlayerScreenController::pictureMode);
         connect(m_overlay, &PlayerControlBarController::subtitleSizeChosen, this,
@@ -145,84 +161,43 @@ void PlayerScreenController::setOverlay(PlayerControlBarController* overlay)
         connect(m_overlay, &PlayerControlBarController::selectEpisodRequested, this,
                 &PlayerScreenController::openStrip);
         connect(m_overlay, &PlayerControlBarController::removeFromContinueWatchRequested, this, [this] {
-            if (m_movie && m_context && m_context->contentBloc())
-                m_context->contentBloc()->removeFromContinueMovies(m_movie->id().toString());
+            if (auto* movie = dynamic_cast<MovieQueue*>(m_session->queue()))
+                movie->forget();
         });
     }
-    m_background->setOverlay(m_overlay);
+    m_session->setOverlay(m_overlay);
     emit overlayChanged();
 }
 
 void PlayerScreenController::setWindow(QWindow* window)
 {
-    if (m_background->setWindow(window))
+    if (m_session->setWindow(window))
         emit windowChanged();
 }
 
 QString PlayerScreenController::title() const
 {
-    return m_movie ? m_movie->title().toString() : m_episode ? m_episode->title().toString() : QString();
+    return m_session->queue() ? m_session->queue()->title() : QString();
 }
 
 QString PlayerScreenController::itemId() const
 {
-    return m_movie ? m_movie->id().toString() : m_episode ? m_episode->id().toString() : QString();
+    return m_session->queue() ? m_session->queue()->itemId() : QString();
 }
 
 QString PlayerScreenController::artUrl() const
 {
-    return m_movie ? m_movie->icon().toString() : m_episode ? m_episode->icon().toString() : QString();
-}
-
-QStringList PlayerScreenController::stepIds() const
-{
-    QStringList ids;
-    if (!m_context)
-        return ids;
-    if (m_movie) {
-        if (const ContentBloc* bloc = m_context->contentBloc()) {
-            for (const ContentPtr& c : bloc->state().movies) {
-                if (c && c->categoryId() == m_movie->categoryId())
-                    ids << c->id().toString();
-            }
-        }
-    } else if (m_episode) {
-        if (const EpisodsBloc* bloc = m_context->episodsBloc()) {
-            for (const EpisodPtr& e : SeasonEpisodesModel::ofSelectedSeason(bloc->state()))
-                ids << e->id().toString();
-        }
-    }
-    return ids;
-}
-
-int PlayerScreenController::stepTarget(bool next, int index) const
-{
-    if (!m_movie && !m_episode)
-        return -1;
-    return PlaybackRules::stepIndex(stepIds(), itemId(), next, index);
+    return m_session->queue() ? m_session->queue()->artUrl() : QString();
 }
 
 QString PlayerScreenController::playUrl(const ContentPtr& movie) const
 {
-    if (!movie || !m_context)
-        return {};
-    // A recording plays from its file, whatever kind the playlist is.
-    if (m_context->values().isM3uPlaylist || movie->m3uUrl().toString().startsWith(QLatin1String("file:")))
-        return movie->m3uUrl().toString();
-    return m_context->player() ? m_context->player()->getPlayUrl(QStringLiteral("movie"), movie->id().toString(),
-                                                                 movie->extension().toString())
-                               : QString();
+    return MovieQueue(m_context, movie).address();
 }
 
 QString PlayerScreenController::playUrl(const EpisodPtr& episode) const
 {
-    if (!episode || !m_context)
-        return {};
-    if (m_context->values().isM3uPlaylist)
-        return episode->m3uUrl().toString();
-    return m_context->player() ? m_context->player()->getPlayUrl(QStringLiteral("series"), episode->id().toString(),
-                                                                 episode->extension().toString())
-                               : QString();
+    return EpisodeQueue(m_context, episode).address();
 }
 
 void PlayerScreenController::componentComplete()
@@ -233,42 +208,23 @@ void PlayerScreenController::componentComplete()
 
 void PlayerScreenController::start()
 {
-    if (m_started || !m_context || (!m_movie && !m_episode))
+    PlayQueue* queue = m_session->queue();
+    if (m_started || !m_context || !queue || queue->isEmpty())
         return;
     m_started = true;
-    if (!m_engine) {
-        m_ownEngine = new PlayerEngine(EngineConfig{}, this);
-        setEngine(m_ownEngine);
-    }
-    markWatched();
-    openCurrent();
-}
-
-void PlayerScreenController::openCurrent()
-{
-    if (m_engine && !m_address.isEmpty())
-        m_engine->openStream(m_address);
-}
-
-void PlayerScreenController::markWatched()
-{
-    if (!m_context)
-        return;
-    if (m_movie && m_context->contentBloc())
-        m_context->contentBloc()->watched(ContentsType::movie, m_movie->id().toString());
-    if (m_episode && m_context->episodsBloc())
-        m_context->episodsBloc()->watched(m_episode->seriesId().toString() + QLatin1Char('-')
-                                          + m_episode->id().toString());
+    m_session->ensureEngine();
+    queue->opened();
+    m_session->open();
 }
 
 qint64 PlayerScreenController::positionSec() const
 {
-    return m_engine ? m_engine->position() / 1000 : 0;
+    return engine() ? engine()->position() / 1000 : 0;
 }
 
 qint64 PlayerScreenController::durationSec() const
 {
-    return m_engine ? m_engine->duration() / 1000 : 0;
+    return engine() ? engine()->duration() / 1000 : 0;
 }
 
 void PlayerScreenController::checkResume()
@@ -290,8 +246,8 @@ void PlayerScreenController::showResumeAlert()
         qtTrId("resume"), 270,
         [self, target, item] {
             // Only while the same item plays: a skip in between makes the answer stale.
-            if (self && self->m_engine && self->itemId() == item)
-                self->m_engine->seek(target * 1000);
+            if (self && self->engine() && self->itemId() == item)
+                self->engine()->seek(target * 1000);
             if (self)
                 self->m_resumeDialog = 0;
         },
@@ -303,65 +259,28 @@ void PlayerScreenController::showResumeAlert()
 
 void PlayerScreenController::addToContinue()
 {
-    if (!m_context)
-        return;
-    const auto action = PlaybackRules::continueAction(positionSec(), durationSec(), isMovie());
-    if (m_movie) {
-        ContentBloc* bloc = m_context->contentBloc();
-        if (!bloc)
-            return;
-        if (action.kind == PlaybackRules::ContinueAction::Save)
-            bloc->addToContinueMovies(m_movie->id().toString(), action.progress);
-        else if (action.kind == PlaybackRules::ContinueAction::Remove)
-            bloc->removeFromContinueMovies(m_movie->id().toString());
-    } else if (m_episode && action.kind == PlaybackRules::ContinueAction::Save) {
-        if (EpisodsBloc* bloc = m_context->episodsBloc())
-            bloc->addToContinueEpisods(m_episode->seriesId().toString() + QLatin1Char(':') + m_episode->id().toString(),
-                                       action.progress);
-    }
+    if (m_context && m_session->queue())
+        m_session->queue()->keepPosition(positionSec(), durationSec());
 }
 
 void PlayerScreenController::skip(bool next, int index)
 {
-    if (!m_context)
+    PlayQueue* queue = m_session->queue();
+    if (!m_context || !queue || queue->isEmpty())
         return;
-    if (m_movie) {
-        ContentBloc* bloc = m_context->contentBloc();
-        if (!bloc)
-            return;
-        ContentList list;
-        QStringList ids;
-        for (const ContentPtr& c : bloc->state().movies) {
-            if (c && c->categoryId() == m_movie->categoryId()) {
-                list << c;
-                ids << c->id().toString();
-            }
-        }
-        const int to = PlaybackRules::stepIndex(ids, m_movie->id().toString(), next);
-        if (to < 0)
-            return;
-        addToContinue();
-        setCurrent(list.at(to), nullptr);
-    } else if (m_episode) {
-        EpisodsBloc* bloc = m_context->episodsBloc();
-        if (!bloc)
-            return;
-        const EpisodList list = SeasonEpisodesModel::ofSelectedSeason(bloc->state());
-        QStringList ids;
-        for (const EpisodPtr& e : list)
-            ids << e->id().toString();
-        const int to = PlaybackRules::stepIndex(ids, m_episode->id().toString(), next, index);
-        if (to < 0)
-            return;
-        addToContinue();
-        bloc->selectEpisod(false, to);
-        setCurrent(nullptr, list.at(to));
-    } else {
+    if (!queue->canStep(next, index)) {
+        // The end of the last episode: nothing follows, the player rests.
+        if (engine() && engine()->isCompleted())
+            m_session->rest();
         return;
     }
-    markWatched();
-    if (m_engine && !m_address.isEmpty())
-        m_engine->open(MediaItem::stream(m_address));
+    addToContinue();
+    if (queue->step(next, index) != PlayQueue::Step::Moved)
+        return;
+    currentChanged();
+    queue->opened();
+    if (engine() && !m_address.isEmpty())
+        engine()->open(MediaItem::stream(m_address));
 }
 
 void PlayerScreenController::back()
@@ -371,8 +290,8 @@ void PlayerScreenController::back()
     m_closed = true;
     addToContinue();
     setAspect(false);
-    if (m_engine)
-        m_engine->stop();
+    if (engine())
+        engine()->stop();
     emit closed();
     if (m_context && m_context->navigator())
         m_context->navigator()->pop();
@@ -380,10 +299,7 @@ void PlayerScreenController::back()
 
 void PlayerScreenController::setAspect(bool fourThree)
 {
-    if (fourThree == m_fourThree)
-        return;
-    m_fourThree = fourThree;
-    emit fourThreeChanged();
+    m_session->setFourThree(fourThree);
 }
 
 void PlayerScreenController::pictureMode(bool on)
@@ -396,13 +312,13 @@ void PlayerScreenController::pictureMode(bool on)
 
 void PlayerScreenController::setSubtitleSize(qreal size)
 {
-    m_subtitleSize = size;
-    emit subtitleSizeChanged();
+    m_session->setSubtitleSize(size);
 }
 
 void PlayerScreenController::openStrip()
 {
-    if (!m_episode || !m_context || !m_context->episodsBloc())
+    const PlayQueue* queue = m_session->queue();
+    if (!queue || queue->kind() != ContentsType::episod || queue->isEmpty() || !m_context || !m_context->episodsBloc())
         return;
     const EpisodsState& state = m_context->episodsBloc()->state();
     m_strip.reset(SeasonEpisodesModel::ofSelectedSeason(state), state.selectedSeasonIndex + 1);

@@ -4,7 +4,7 @@
 #include "player/player_engine.h"
 #include "shared/utils/enums.h"
 #include "views/content_detail/detail_models.h"
-#include "views/widgets/background_pause.h"
+#include "views/player/playback_session.h"
 #include "views/widgets/player_control_bar_controller.h"
 #include <QColor>
 #include <QObject>
@@ -76,31 +76,33 @@ public:
     void setContent(const QVariant& content);
     // A test's engine (headless); without one the player makes its own.
     void setEngine(PlayerEngine* engine);
-    PlayerEngine* engine() const { return m_engine; }
+    PlayerEngine* engine() const { return m_session->engine(); }
+    // The shared playback parts (engine, watchdog, background pause, queue).
+    PlaybackSession* session() const { return m_session; }
     PlayerControlBarController* overlay() const;
     void setOverlay(PlayerControlBarController* overlay);
 
     // The window the player is shown in; minimising it pauses playback.
-    QWindow* window() const { return m_background->window(); }
+    QWindow* window() const { return m_session->window(); }
     void setWindow(QWindow* window);
     // Paused because the window or the application went to the background.
-    bool heldInBackground() const { return m_background->isHeld(); }
+    bool heldInBackground() const { return m_session->heldInBackground(); }
 
     bool isMovie() const { return m_type == ContentsType::movie; }
     QString title() const;
     QString itemId() const;
     QString artUrl() const;
-    bool canSkipNext() const { return stepTarget(true) >= 0; }
-    bool canSkipPrevious() const { return stepTarget(false) >= 0; }
+    bool canSkipNext() const { return m_session->queue() && m_session->queue()->canStep(true); }
+    bool canSkipPrevious() const { return m_session->queue() && m_session->queue()->canStep(false); }
     QString address() const { return m_address; }
     double progress() const { return m_progress; }
     bool resumeOffered() const { return m_resumeOffered; }
-    bool fourThree() const { return m_fourThree; }
+    bool fourThree() const { return m_session->fourThree(); }
     bool titleBarShown() const { return m_titleBarShown; }
-    bool subtitleEnabled() const { return m_subtitleEnabled; }
-    qreal subtitleSize() const { return m_subtitleSize; }
-    QColor subtitleColor() const { return m_subtitleColor; }
-    QColor subtitleBackground() const { return m_subtitleBackground; }
+    bool subtitleEnabled() const { return m_session->subtitleEnabled(); }
+    qreal subtitleSize() const { return m_session->subtitleSize(); }
+    QColor subtitleColor() const { return m_session->subtitleColor(); }
+    QColor subtitleBackground() const { return m_session->subtitleBackground(); }
     // The open resume prompt (0 when none): tests and benchmarks answer it.
     int resumeDialog() const { return m_resumeDialog; }
 
@@ -153,41 +155,31 @@ signals:
 private:
     void checkResume();
     void showResumeAlert();
-    void markWatched();
-    void openCurrent();
     void setCurrent(ContentPtr movie, EpisodPtr episode);
+    // The queue moved to another item (a step): what the page shows follows.
+    void currentChanged();
+    // Resume checks and the overlay follow the session's engine.
+    void followEngine();
     qint64 positionSec() const;
-    // The ids a step moves through (the movie's category, the episode's
-    // season) and the index a step goes to there (-1: nowhere).
-    QStringList stepIds() const;
-    int stepTarget(bool next, int index = -1) const;
     qint64 durationSec() const;
 
     QPointer<AppContext> m_context;
     QVariant m_argument;
     ContentsType m_type = ContentsType::movie;
-    ContentPtr m_movie;
-    EpisodPtr m_episode;
-    QPointer<PlayerEngine> m_engine;
-    PlayerEngine* m_ownEngine = nullptr;
     QPointer<PlayerControlBarController> m_overlay;
+    QPointer<PlayerEngine> m_engine;  // the engine followEngine() is connected to
     QString m_address;
     double m_progress = 0;
     bool m_resumeOffered = false;
     int m_resumeDialog = 0;
-    bool m_fourThree = false;
     bool m_titleBarShown = true;
-    bool m_subtitleEnabled = true;
-    qreal m_subtitleSize = 40;
-    QColor m_subtitleColor = Qt::white;
-    QColor m_subtitleBackground = QColor(0, 0, 0, 221);
     bool m_complete = false;
     bool m_started = false;
     bool m_closed = false;
     bool m_stripOpen = false;
     int m_stripIndex = -1;
     SeasonEpisodesModel m_strip;
-    BackgroundPause* m_background;
+    PlaybackSession* m_session;
 };
 
 }  // namespace nv

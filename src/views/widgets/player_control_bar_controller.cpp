@@ -1,5 +1,6 @@
 #include "views/widgets/player_control_bar_controller.h"
 #include "views/widgets/failure_texts.h"
+#include "views/player/playback_rules.h"
 #include "player/player_engine.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/settings/settings_repository.h"
@@ -454,6 +455,10 @@ void PlayerControlBarController::onBuffering(bool buffering)
 void PlayerControlBarController::onCompleted(bool completed)
 {
     if (!completed || isLiveChannel() || !m_watchdog)
+        return;
+    // Not the end: the stream broke off before the item's length. The
+    // watchdog sees it stopped and asks the owner to open it again.
+    if (m_engine && PlaybackRules::brokeOff(m_engine->position(), m_engine->duration()))
         return;
     if (m_contentType == ContentsType::movie)
         emit removeFromContinueWatchRequested();
