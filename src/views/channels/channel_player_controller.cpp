@@ -187,11 +187,10 @@ QList<MediaItem> ChannelPlayerController::streamItems() const
 
 MediaItem ChannelPlayerController::recordingItem() const
 {
-    if (m_failover && m_failover->count() > 0 && m_engine && m_failover->parent() == m_engine.data())
-        return m_failover->currentItem();
-    const QList<MediaItem> items = streamItems();
-    if (!items.isEmpty() && (!m_program || m_context->values().isM3uPlaylist))
-        return items.first();
+    // What the engine plays now, a backup source included, with its headers.
+    const MediaItem playing = m_session->recordingSource();
+    if (!playing.url.isEmpty())
+        return playing;
     const QString address = streamAddress();
     return address.isEmpty() ? MediaItem() : MediaItem::stream(address);
 }
