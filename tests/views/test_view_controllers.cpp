@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(screen.at(0).at(0).value<AppController::Screen>(), AppController::Splash);
 
         HomeMenuModel model;
-        QCOMPARE(model.rowCount(), 8);
+        QCOMPARE(model.rowCount(), 9);
         QCOMPARE(model.data(model.index(HomeMenuModel::Reload), HomeMenuModel::PictureRole).toString(), QStringLiteral("reload.png"));
         QCOMPARE(HomeMenuModel::titleId(HomeMenuModel::Recordings), QStringLiteral("recordings"));
         QCOMPARE(HomeMenuModel::picture(HomeMenuModel::Recordings), QStringLiteral("menu_recordings.png"));
