@@ -5,8 +5,11 @@
 // not transparent, inside the window. The pointer rests on the title bar
 // throughout, where it covers no tile.
 #include "channels/channels_controller.h"
+#include "content_detail/content_detail_controller.h"
 #include "main/app_main.h"
 #include "qt_window_shell.h"
+#include "search/search_controller.h"
+#include "search/search_result_model.h"
 #include "settings/setting_controller.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
@@ -210,7 +213,7 @@ private slots:
     void startsInTheSearchField()
     {
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
     }
 
     // Escape asks to exit; Escape again closes the question, and the focus
@@ -226,10 +229,10 @@ private slots:
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // The same question from the menu, and back to the menu.
         press(QStringLiteral("Escape"));
         QTRY_VERIFY(app()->exitConfirmationOpen());
@@ -238,7 +241,7 @@ private slots:
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         press(QStringLiteral("Down"));
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_live_tv")), qPrintable(describeFocus()));
         press(QStringLiteral("Up"));
@@ -264,10 +267,10 @@ private slots:
         QFETCH(QString, firstStop);
         openFromMenu(entry.toLatin1().constData(), page.toLatin1().constData());
         QTRY_VERIFY2(focusIn(page) && focusIn(firstStop), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_") + entry), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // And Right (towards the page) enters the page again.
         press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
         QTRY_VERIFY2(focusIn(firstStop), qPrintable(describeFocus()));
@@ -289,7 +292,7 @@ private slots:
         press(QStringLiteral("shift+Tab"));
         QTRY_COMPARE(screen->focusedIndex(), 1);
         QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry1")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
     }
 
     // A settings panel opened with the mouse holds the keys; closed with
@@ -323,7 +326,7 @@ private slots:
         }
         QTRY_VERIFY(visibleItem(QStringLiteral("panelOk")));
         QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // Keys stay in the panel: nothing opens behind it.
         press(QStringLiteral("Down"));
         press(QStringLiteral("Up"));
@@ -334,7 +337,7 @@ private slots:
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QCOMPARE(app()->exitConfirmationOpen(), false);
         QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry%1").arg(entry)), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         QCOMPARE(screen->focusedIndex(), entry);
         int highlighted = 0;
         for (int i = 0; i < screen->entryCount(); ++i)
@@ -361,7 +364,7 @@ private slots:
         press(QStringLiteral("Return"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTiles")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // To the add tile, the last one.
         for (int i = 0; i < 10 && !focusIn(QStringLiteral("playlistTile2")); ++i)
             press(QStringLiteral("Down"));
@@ -376,7 +379,122 @@ private slots:
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile2")), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("homeMenu")), qPrintable(describeFocus()));
-        QVERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+    }
+
+    // Movies by keys: Right from the categories into the posters, Enter
+    // opens the detail with the focus in it; Left and Right walk its
+    // buttons, Enter on Favourite toggles it and its label shows whole;
+    // the pointer over the cast row selects nobody; Escape closes the detail
+    // and the focus is back on the poster.
+    void movieDetailByKeys()
+    {
+        openFromMenu("movies", "contentsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(focusIn(QStringLiteral("categoryList")), qPrintable(describeFocus()));
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentGrid")) && visibleItem(QStringLiteral("contentGrid"))->property("count").toInt() > 0);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QQuickItem* detail = nullptr;
+        // The first poster of the first category may be locked: the PIN
+        // prompt has the focus, and the PIN typed opens the detail.
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("contentDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((detail = visibleItem(QStringLiteral("contentDetailScreen"))), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentDetailScreen")), qPrintable(describeFocus()));
+        auto* controller = detail->findChild<ContentDetailController*>();
+        QVERIFY(controller);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->loading(), 10000);
+        // The pointer over the cast row: nobody is selected.
+        if (QQuickItem* cast = visibleItem(QStringLiteral("castRow"))) {
+            nv::test::waitForRest(cast);
+            QTest::mouseMove(window(), cast->mapToScene(QPointF(60, cast->height() / 2)).toPoint());
+            QTRY_VERIFY(nv::test::waitForFrame(window()));
+            QCOMPARE(controller->castIndex(), -1);
+            parkPointer();
+        }
+        for (int i = 0; i < 3; ++i)
+            press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_COMPARE(controller->buttonIndex(), int(ContentDetailController::Favourite));
+        QQuickItem* favourite = visibleItem(QStringLiteral("favoriteButton"), detail);
+        QVERIFY(favourite);
+        QTRY_VERIFY(favourite->property("highlighted").toBool());
+        const bool liked = controller->liked();
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(controller->liked(), !liked);
+        QQuickItem* label = visibleItem(QStringLiteral("buttonLabel"), favourite);
+        QVERIFY(label);
+        QTRY_VERIFY2(!label->property("overflowing").toBool(), qPrintable(label->property("text").toString()));
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(controller->liked(), liked);
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+    }
+
+    // Search by keys: typing is kept while the pointer rests over results
+    // that change under it; Down enters the channel row, the key of the
+    // reading direction goes to the next tile (Left in Arabic), and the tile
+    // with the focus is the one framed, inside the window.
+    void searchByKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ar") << "ar";
+    }
+
+    void searchByKeys()
+    {
+        QFETCH(QString, language);
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->rightToLeft(), language == QLatin1String("ar"));
+        openFromMenu("home", "searchScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* search = currentPage()->findChild<SearchController*>();
+        QVERIFY(search);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        typeText(QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 2 && !search->loading(), 10000);
+        // The pointer rests over the channel row while the results change.
+        QQuickItem* row = visibleItem(QStringLiteral("channelResults"));
+        QVERIFY(row);
+        QTest::mouseMove(window(), row->mapToScene(QPointF(row->width() / 4, row->height() / 2)).toPoint());
+        typeText(QStringLiteral("n"));
+        QTRY_COMPARE(visibleItem(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("an"));
+        QTRY_VERIFY_WITH_TIMEOUT(!search->loading(), 10000);
+        QVERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        QCOMPARE(search->selectedRow(), int(SearchController::None));
+        press(QStringLiteral("BackSpace"));
+        QTRY_COMPARE(visibleItem(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 2 && !search->loading(), 10000);
+        QVERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        parkPointer();
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(search->selectedRow(), int(SearchController::Channels));
+        QTRY_VERIFY2(focusIn(QStringLiteral("channelResults")), qPrintable(describeFocus()));
+        QCOMPARE(search->selectedIndex(), 0);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_COMPARE(search->selectedIndex(), 1);
+        QTRY_VERIFY2(focusIn(QStringLiteral("channelResults")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        // Along the row as far as it goes: the framed tile stays in sight.
+        for (int i = 1; i < search->channels()->count() - 1; ++i)
+            press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_COMPARE(search->selectedIndex(), search->channels()->count() - 1);
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        press(QStringLiteral("Up"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
     }
 
     // The PIN prompt: the field has the focus; after a wrong PIN the next
@@ -399,7 +517,7 @@ private slots:
             live->activateChannel(adult);
             QTRY_VERIFY(visibleItem(QStringLiteral("lockInput")));
             QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
-            QVERIFY(focusVisible());
+            QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
             if (escape) {
                 const int before = m_exitRequests;
                 press(QStringLiteral("Escape"));

@@ -53,6 +53,11 @@ bool focusInOpenPopup(QQuickWindow* window)
 }
 }  // namespace
 
+bool FocusMemory::focusInPopup() const
+{
+    return focusInOpenPopup(m_item ? m_item->window() : nullptr);
+}
+
 bool FocusMemory::restore()
 {
     QQuickItem* target = m_remembered;

@@ -209,7 +209,6 @@ FocusScope {
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: controller.select(tile.index)
                             onClicked: {
                                 controller.select(tile.index)
                                 controller.find()

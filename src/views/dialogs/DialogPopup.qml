@@ -45,8 +45,11 @@ Popup {
     function holdFocus() {
         if (!popup.visible || Dialogs.topmostId !== popup.dialogId || !popup.contentItem)
             return
-        if (!focusMemory.holds(popup.contentItem))
-            popup.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+        // A popup of its own (a colour picker) keeps the focus it took. The
+        // popup's own frame gets it back, and with it the control inside
+        // that had it last.
+        if (!focusMemory.focusInPopup())
+            popup.forceActiveFocus(Qt.PopupFocusReason)
     }
 
     Connections {

@@ -116,6 +116,7 @@ FocusScope {
                         NormalBtn {
                             objectName: "favoriteButton"
                             text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                            fitLabel: true
                             buttonWidth: 220
                             highlighted: controller.focusZone === SeriesDetailController.Buttons
                                          && controller.buttonIndex === (controller.trailer !== "" ? 2 : 1)
