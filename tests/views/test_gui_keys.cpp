@@ -6,6 +6,7 @@
 // throughout, where it covers no tile.
 #include "channels/channels_controller.h"
 #include "content_detail/content_detail_controller.h"
+#include "series_detail/series_detail_controller.h"
 #include "main/app_main.h"
 #include "qt_window_shell.h"
 #include "search/search_controller.h"
@@ -207,6 +208,10 @@ private slots:
         // A failed step may leave a dialog open: the next one starts clean.
         while (Dialogs::instance()->openCount() > 0)
             Dialogs::instance()->closeTop();
+        Navigator* navigator = context()->navigator();
+        while (navigator->depth() > 1 && navigator->pop()) {
+        }
+        QTRY_VERIFY(!visibleItem(QStringLiteral("screenStack"))->property("busy").toBool());
     }
 
     // The home page, search, has the focus in its field: typing searches.
@@ -440,6 +445,63 @@ private slots:
         QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
     }
 
+    // Series by keys: the detail takes the focus; Down reaches the season
+    // tabs, Right chooses the next season, Down the episodes, Shift+Tab goes
+    // back to the seasons, Up to Play; Escape returns to the poster.
+    void seriesDetailByKeys()
+    {
+        openFromMenu("series", "contentsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(focusIn(QStringLiteral("categoryList")), qPrintable(describeFocus()));
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentGrid")) && visibleItem(QStringLiteral("contentGrid"))->property("count").toInt() > 0);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        // A series with more than one season: the posters in turn.
+        SeriesDetailController* controller = nullptr;
+        for (int attempt = 0; attempt < 8 && !controller; ++attempt) {
+            press(QStringLiteral("Return"));
+            QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("seriesDetailScreen")));
+            if (Dialogs::instance()->openCount() > 0) {
+                QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+                typeText(QStringLiteral("6394"));
+                press(QStringLiteral("Return"));
+            }
+            QQuickItem* detail = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((detail = visibleItem(QStringLiteral("seriesDetailScreen"))), 10000);
+            QTRY_VERIFY2(focusIn(QStringLiteral("seriesDetailScreen")), qPrintable(describeFocus()));
+            auto* c = detail->findChild<SeriesDetailController*>();
+            QVERIFY(c);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->loading() && c->episodes()->rowCount() > 0, 10000);
+            if (c->seasons().size() > 1) {
+                controller = c;
+                break;
+            }
+            press(QStringLiteral("Escape"));
+            QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+            QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+            press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        }
+        QVERIFY2(controller, "a series with two seasons");
+        QCOMPARE(controller->focusZone(), int(SeriesDetailController::Buttons));
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Seasons));
+        const int season = controller->selectedSeason();
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY(controller->selectedSeason() != season);
+        QTRY_VERIFY(controller->episodes()->rowCount() > 0);
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Grid));
+        press(QStringLiteral("shift+Tab"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Seasons));
+        press(QStringLiteral("Up"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Buttons));
+        QCOMPARE(controller->buttonIndex(), 0);
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+    }
+
     // Search by keys: typing is kept while the pointer rests over results
     // that change under it; Down enters the channel row, the key of the
     // reading direction goes to the next tile (Left in Arabic), and the tile
@@ -495,6 +557,50 @@ private slots:
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
         app()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_VERIFY(!app()->rightToLeft());
+    }
+
+    // A locked channel found by search and opened by keys: the PIN prompt
+    // has the focus, and after the PIN the live screen shows that channel
+    // selected and in its preview, without asking again.
+    void lockedChannelFromSearch()
+    {
+        openFromMenu("home", "searchScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* search = currentPage()->findChild<SearchController*>();
+        QVERIFY(search);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        int locked = -1;
+        QString channelId;
+        for (const QString letter : {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o"), QStringLiteral("i")}) {
+            typeText(letter);
+            QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 0 && !search->loading(), 10000);
+            for (int i = 0; i < search->channels()->count() && locked < 0; ++i)
+                if (ChannelPtr c = search->channels()->channelAt(i); c && c->categoryId().toString() == QLatin1String("7")) {
+                    locked = i;
+                    channelId = c->id().toString();
+                }
+            if (locked >= 0)
+                break;
+            press(QStringLiteral("BackSpace"));
+        }
+        QVERIFY2(locked >= 0, "an adult channel among the results");
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(search->selectedRow(), int(SearchController::Channels));
+        for (int i = 0; i < locked; ++i)
+            press(QStringLiteral("Right"));
+        QTRY_COMPARE(search->selectedIndex(), locked);
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("lockInput")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+        typeText(QStringLiteral("6394"));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"), 10000);
+        ChannelsController* live = nullptr;
+        QTRY_VERIFY((live = currentPage()->findChild<ChannelsController*>()));
+        QTRY_COMPARE(live->channelId(), channelId);
+        QTRY_VERIFY(live->selectedChannelIndex() >= 0);
+        QCOMPARE(Dialogs::instance()->openCount(), 0);
     }
 
     // The PIN prompt: the field has the focus; after a wrong PIN the next

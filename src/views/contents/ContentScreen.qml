@@ -29,10 +29,11 @@ FocusScope {
             categoryList.forceActiveFocus()
         }
         // The highlighted poster takes the keys, but never from the
-        // search field the user has just clicked into or the open sort menu.
+        // search field the user has just clicked into, the open sort menu
+        // or the detail page opened over this one.
         onFocusItem: (index) => {
             grid.currentIndex = index
-            if (!searchBox.activeFocus && !orderBy.menuOpen)
+            if (!searchBox.activeFocus && !orderBy.menuOpen && controller.navigationFree)
                 grid.forceActiveFocus()
         }
     }

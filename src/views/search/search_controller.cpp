@@ -302,7 +302,12 @@ void SearchController::open(int row, int index)
                                : row == Programmes ? channelById(m_programmes.channelIdAt(index))
                                                    : nullptr;
     const ContentPtr content = list && row != Channels ? list->contentAt(index) : nullptr;
-    auto go = [this, row, channel, content] {
+    const bool locked = o.locked;
+    auto go = [this, row, channel, content, locked] {
+        ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
+        // The live screen plays it without asking again.
+        if (channel && locked && gate)
+            gate->passOn(channel->id().toString());
         if (channel)
             openChannel(channel);
         else if (content)
