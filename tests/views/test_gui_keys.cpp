@@ -128,6 +128,12 @@ private:
         return slot ? slot->property("currentItem").value<QQuickItem*>() : nullptr;
     }
 
+    void shoot(const QString& step)
+    {
+        const QString path = QStringLiteral(NV_SCREENSHOT_DIR "/keys-%1-%2.png").arg(step, app()->languageCode());
+        QVERIFY2(test::captureWindow(window(), path), qPrintable(path));
+    }
+
     void parkPointer() { QTest::mouseMove(window(), QPoint(window()->width() / 2, 8)); }
 
     // The key towards the menu: Left, or Right where the layout runs right
@@ -601,6 +607,99 @@ private slots:
         QTRY_COMPARE(live->channelId(), channelId);
         QTRY_VERIFY(live->selectedChannelIndex() >= 0);
         QCOMPARE(Dialogs::instance()->openCount(), 0);
+    }
+
+    // Every screen reached by keys, in English, Arabic and Hebrew, saved as
+    // screenshots/keys-<step>-<language>.png for a look; in each the focus
+    // is on something shown.
+    void everyScreenInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ar") << "ar";
+        QTest::newRow("he") << "he";
+    }
+
+    void everyScreenInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->languageCode(), language);
+        auto visit = [&](const char* entry, const char* page, const QString& step) {
+            openFromMenu(entry, page);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+            shoot(step);
+        };
+        visit("home", "searchScreen", QStringLiteral("search"));
+        visit("live_tv", "channelsScreen", QStringLiteral("live"));
+        visit("movies", "contentsScreen", QStringLiteral("movies"));
+        if (QTest::currentTestFailed())
+            return;
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        // The second poster (the first may be locked).
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("contentDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            shoot(QStringLiteral("pin"));
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("contentDetailScreen")), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentDetailScreen")), qPrintable(describeFocus()));
+        shoot(QStringLiteral("movie-detail"));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+        visit("series", "contentsScreen", QStringLiteral("series"));
+        if (QTest::currentTestFailed())
+            return;
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("seriesDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("seriesDetailScreen")), 10000);
+        press(QStringLiteral("Down"));
+        shoot(QStringLiteral("series-detail"));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+        visit("settings", "settingScreen", QStringLiteral("settings"));
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        QVERIFY(screen);
+        for (const int entry : {int(SettingController::ChangeLanguage), int(SettingController::ParentControl),
+                                int(SettingController::TimeFormat), int(SettingController::Subtitles)}) {
+            screen->setFocusedIndex(entry);
+            QTRY_VERIFY(focusIn(QStringLiteral("settingEntry%1").arg(entry)));
+            press(QStringLiteral("Return"));
+            QTRY_VERIFY(Dialogs::instance()->openCount() > 0);
+            QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
+            shoot(QStringLiteral("settings-panel-%1").arg(entry));
+            press(QStringLiteral("Escape"));
+            QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+            QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry%1").arg(entry)), qPrintable(describeFocus()));
+        }
+        screen->setFocusedIndex(0);
+        QTRY_VERIFY(focusIn(QStringLiteral("settingEntry0")));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        shoot(QStringLiteral("playlists"));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(app()->exitConfirmationOpen());
+        QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
+        shoot(QStringLiteral("exit"));
+        press(QStringLiteral("Escape"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_COMPARE(app()->languageCode(), QStringLiteral("en"));
     }
 
     // The PIN prompt: the field has the focus; after a wrong PIN the next
