@@ -130,6 +130,15 @@ private:
 
     void shoot(const QString& step)
     {
+        // At rest: dialogs faded in, the menu done folding.
+        QTRY_VERIFY([this] {
+            for (const char* name : {"alertDialog", "yesNoDialog", "lockDialog"})
+                for (QObject* o : named(QLatin1String(name)))
+                    if (o->property("visible").toBool() && o->property("opacity").toReal() < 1.0)
+                        return false;
+            QQuickItem* menu = visibleItem(QStringLiteral("homeMenu"));
+            return !menu || menu->width() == 132.0 || menu->width() == 300.0;
+        }());
         const QString path = QStringLiteral(NV_SCREENSHOT_DIR "/keys-%1-%2.png").arg(step, app()->languageCode());
         QVERIFY2(test::captureWindow(window(), path), qPrintable(path));
     }
