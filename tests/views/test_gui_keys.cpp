@@ -587,7 +587,7 @@ private slots:
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
         int locked = -1;
         QString channelId;
-        for (const QString letter : {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o"), QStringLiteral("i")}) {
+        for (const QString& letter : {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o"), QStringLiteral("i")}) {
             typeText(letter);
             QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 0 && !search->loading(), 10000);
             for (int i = 0; i < search->channels()->count() && locked < 0; ++i)
@@ -709,6 +709,45 @@ private slots:
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         app()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_COMPARE(app()->languageCode(), QStringLiteral("en"));
+    }
+
+    // Deleting the demo playlist by keys: the notice that it cannot be
+    // deleted shows, drawn above everything.
+    void demoPlaylistCannotBeDeleted()
+    {
+        openFromMenu("settings", "settingScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        screen->setFocusedIndex(0);
+        QTRY_VERIFY(focusIn(QStringLiteral("settingEntry0")));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile0")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() == 1);
+        QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
+        QVERIFY2(m_keys->press(QStringList{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}),
+                 qPrintable(m_keys->error()));
+        QTRY_VERIFY(visibleItem(QStringLiteral("yesButton")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
+        QObject* timer = named(QStringLiteral("toastTimer")).value(0);
+        QVERIFY(timer);
+        QObject* notice = named(QStringLiteral("toastPopup")).value(0);
+        QVERIFY(notice);
+        // Tab highlights Yes first (nothing is highlighted before).
+        press(QStringLiteral("Tab"));
+        QTRY_COMPARE(named(QStringLiteral("yesNoDialog")).value(0)->property("highlighted").toInt(), 0);
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(notice->property("visible").toBool());
+        timer->setProperty("running", false);  // the notice stays while it is looked at
+        QTRY_COMPARE(notice->property("opacity").toReal(), 1.0);
+        QCOMPARE(named(QStringLiteral("toastText")).value(0)->property("text").toString(), qtTrId("cant_delete_demo"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        shoot(QStringLiteral("demo-delete"));
+        timer->setProperty("running", true);
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile0")), qPrintable(describeFocus()));
     }
 
     // The PIN prompt: the field has the focus; after a wrong PIN the next
