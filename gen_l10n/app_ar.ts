@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>إعادة التحميل</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>التبديل التلقائي عند التذكير</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>تمت إزالة التذكير</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>تم ضبط التذكير</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>يبدأ في %1 على %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>انتقال</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>إزالة من المفضلة</translation>

@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>Презареждане</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>Автоматично превключване при напомняне</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Затвори</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>Напомнянето е премахнато</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>Напомнянето е зададено</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>Започва в %1 по %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Превключи</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Премахване от любими</translation>

@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>Genindlæs</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>Skift automatisk ved påmindelser</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Afvis</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>Påmindelse fjernet</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>Påmindelse sat</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>Starter kl. %1 på %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Skift</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Fjern fra favoritter</translation>

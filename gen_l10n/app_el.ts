@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>Επαναφόρτωση</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>Αυτόματη αλλαγή στις υπενθυμίσεις</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>Η υπενθύμιση αφαιρέθηκε</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>Η υπενθύμιση ορίστηκε</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>Ξεκινά στις %1 στο %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Αλλαγή</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Αφαίρεση από τα αγαπημένα</translation>

@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>Recargar</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>Cambiar automáticamente con los recordatorios</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>Recordatorio eliminado</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>Recordatorio creado</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>Empieza a las %1 en %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Cambiar</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Quitar de favoritos</translation>

@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>טעינה מחדש</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>מעבר אוטומטי בתזכורות</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>סגירה</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>התזכורת הוסרה</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>התזכורת נקבעה</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>מתחיל ב-%1 ב-%2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>מעבר</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>הסרה מהמועדפים</translation>

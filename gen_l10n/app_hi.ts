@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>फिर से लोड करें</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>रिमाइंडर पर अपने-आप बदलें</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>खारिज करें</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>रिमाइंडर हटाया गया</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>रिमाइंडर सेट किया गया</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>%2 पर %1 बजे शुरू होगा</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>बदलें</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>पसंदीदा से हटाएं</translation>

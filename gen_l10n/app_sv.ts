@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>Läs in igen</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>Byt automatiskt vid påminnelser</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Stäng</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>Påminnelsen togs bort</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>Påminnelse inställd</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>Börjar kl. %1 på %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Byt</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Ta bort från favoriter</translation>

@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>โหลดใหม่</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>สลับอัตโนมัติเมื่อแจ้งเตือน</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>ลบการแจ้งเตือนแล้ว</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>ตั้งการแจ้งเตือนแล้ว</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>เริ่ม %1 ทาง %2</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>สลับ</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>นำออกจากรายการโปรด</translation>

@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>Yeniden Yükle</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>Hatırlatıcılarda otomatik geç</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>Hatırlatıcı kaldırıldı</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>Hatırlatıcı kuruldu</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>%2 kanalında %1'de başlıyor</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>Geç</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>Favorilerden Kaldır</translation>

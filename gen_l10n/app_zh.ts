@@ -443,6 +443,30 @@
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
+    <message id="reminder_auto_switch">
+        <source>Auto-switch on reminders</source>
+        <translation>提醒时自动切换</translation>
+    </message>
+    <message id="reminder_dismiss">
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message id="reminder_removed">
+        <source>Reminder removed</source>
+        <translation>已移除提醒</translation>
+    </message>
+    <message id="reminder_set">
+        <source>Reminder set</source>
+        <translation>已设置提醒</translation>
+    </message>
+    <message id="reminder_starts">
+        <source>Starts at %1 on %2</source>
+        <translation>%1 在 %2 开始</translation>
+    </message>
+    <message id="reminder_switch">
+        <source>Switch</source>
+        <translation>切换</translation>
+    </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
         <translation>取消收藏</translation>

@@ -17,7 +17,8 @@ if [ -z "${API_URL:-}" ] && [ -x "$bin/nuvarro-server" ]; then
   # The player's .env points at the bundled server on this port.
   sed "s/:18733\//:$port\//g" assets/env.default > "$bin/.env"
   "$bin/nuvarro-server" --port "$port" --data "$data" --media "$PWD/build/media" \
-    --demo-playlist "Backup Demo={base}/m3u/backup-demo.m3u" &
+    --demo-playlist "Backup Demo={base}/m3u/backup-demo.m3u" \
+    --demo-playlist "Catch-up Demo={base}/m3u/catchup-demo.m3u" &
   server_pid=$!
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
   for _ in $(seq 1 50); do

@@ -3,7 +3,7 @@
 
 namespace nv::guide {
 
-ProgramPtr toProgramModel(const GuideProgramme& p)
+ProgramPtr toProgramModel(const GuideProgramme& p, bool hasArchive)
 {
     const QString title = p.title.isEmpty() ? QString() : QString::fromLatin1(p.title.toUtf8().toBase64());
     return ProgramModel::fromJson(QJsonObject{
@@ -12,6 +12,7 @@ ProgramPtr toProgramModel(const GuideProgramme& p)
         {QStringLiteral("start_timestamp"), QString::number(p.start)},
         {QStringLiteral("stop_timestamp"), QString::number(p.stop)},
         {QStringLiteral("description"), QString::fromLatin1(p.description.toUtf8().toBase64())},
+        {QStringLiteral("has_archive"), hasArchive ? 1 : 0},
     });
 }
 

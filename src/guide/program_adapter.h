@@ -7,8 +7,8 @@ namespace nv::guide {
 
 // A guide programme as the screens' programme record: title and
 // description base64-encoded as the provider's guide sends them, so that
-// every view shows both kinds alike.
-ProgramPtr toProgramModel(const GuideProgramme& p);
+// every view shows both kinds alike. hasArchive marks one that can be replayed.
+ProgramPtr toProgramModel(const GuideProgramme& p, bool hasArchive = false);
 
 // A channel's programmes as one ProgramGuide: the list, and the first one on
 // air at `now` (start < now < stop). Empty (no guide) for an empty list.

@@ -5,12 +5,14 @@
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/playlist/playlist_repository.h"
+#include "repositories/reminders/reminder_service.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_config.h"
 #include "shared/config/service_registry.h"
 #include "shared/platform/desktop_links.h"
+#include "shared/platform/desktop_notifier.h"
 #include "app/translator.h"
 #include "views/widgets/player_qml_types.h"
 #include "shared/theme/app_fonts.h"
@@ -53,6 +55,8 @@ void registerServices()
         guide->setDownloadLimit([&storage] { return SettingsRepository::downloadLimitBytes(storage); });
         return guide;
     });
+    r.registerLazy<ReminderService>([] { return std::make_shared<ReminderService>(service<StorageRepository>()); });
+    r.registerLazy<DesktopNotifier>([] { return std::make_shared<DesktopNotifier>(); });
     r.registerLazy<guide::GuideRefresher>([] {
         return std::make_shared<guide::GuideRefresher>(service<guide::GuideService>(), &service<SettingsRepository>());
     });
@@ -77,6 +81,8 @@ AppContext& setupQmlEngine(QQmlApplicationEngine& engine, WindowShell& shell)
     services.shell = &shell;
     services.guide = &service<guide::GuideService>();
     services.guideRefresher = &service<guide::GuideRefresher>();
+    services.reminders = &service<ReminderService>();
+    services.notifier = &service<DesktopNotifier>();
     auto* context = new AppContext(services, &engine);
     context->install(engine);
     services.guideRefresher->follow(context->contentBloc(), services.storage);

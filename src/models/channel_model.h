@@ -70,6 +70,8 @@ public:
             return m_streams->sources[i];
         return {m_f.m3uUrl, {}};
     }
+    // An M3U channel's catch-up attributes; null when it has none.
+    const ChannelCatchup* catchup() const { return m_streams ? m_streams->catchup : nullptr; }
     // Set once by the builder, before the record is handed out; the streams
     // live in the record's arena.
     void setStreams(const ChannelStreams* streams) { m_streams = streams; }

@@ -3,6 +3,9 @@
 // adult archive category, a week of programmes and a showcase News channel
 // (stream 9) with an overnight programme still on air.
 #include "blocs/content/content_bloc.h"
+#include "channels/channel_player_controller.h"
+#include "guide/guide_service.h"
+#include "guide/playlist_input.h"
 #include "reply/reply_controller.h"
 #include "reply/reply_days.h"
 #include "repositories/content/content_repository.h"
@@ -322,6 +325,103 @@ private slots:
         m_testers.clear();
         QCoro::waitFor(m_repos->content.getPrograms(QStringLiteral("9"), true));
         QCoreApplication::processEvents();
+    }
+
+    // A guide request that fails keeps what the channel showed before instead
+    // of emptying the panel; a channel that never showed one says why.
+    void keepsTheShownGuideWhenARequestFails()
+    {
+        open();
+        waitForPrograms(QStringLiteral("9"));
+        const ProgramList shown = m_screen->allPrograms();
+        const QStringList days = m_screen->days();
+        const QStringList channels = channelIds();
+        QVERIFY(m_server->addFault({.action = QStringLiteral("get_simple_data_table"), .mode = QStringLiteral("status"),
+                                    .code = 503}));
+        m_screen->activateChannel(1);
+        QTRY_VERIFY(m_screen->selectedChannel().id() == QStringLiteral("28") && !m_screen->loading()
+                    && !m_screen->guideMessage().isEmpty());
+        QCOMPARE(m_screen->guideMessage(), qtTrId("guide_failed_refused"));
+        QVERIFY(m_screen->days().isEmpty());
+
+        const int before = guideRequests(QStringLiteral("9"));
+        m_screen->activateChannel(0);
+        QTRY_VERIFY(guideRequests(QStringLiteral("9")) == before + 1 && !m_screen->loading()
+                    && m_screen->selectedChannel().id() == QStringLiteral("9"));
+        QTRY_COMPARE(m_screen->allPrograms(), shown);
+        QCOMPARE(m_screen->days(), days);
+        QVERIFY(m_screen->programs()->count() > 0);
+        QCOMPARE(m_screen->guideMessage(), QString());
+        QCOMPARE(channelIds(), channels);
+        QCOMPARE(m_screen->categories()->count() > 0, true);
+        QCOMPARE(m_bloc->state().programs.value_or(ProgramList()), m_screen->programs()->programs());
+    }
+
+    // A plain playlist with catch-up attributes: its channels are listed with
+    // the imported guide's past programmes, and a programme replays from the
+    // address its rule gives, which the server answers with media.
+    void plainPlaylistWithCatchup()
+    {
+        QTemporaryDir dir;
+        guide::GuideService service;
+        QVERIFY(service.openDatabase(dir.filePath(QStringLiteral("guide-reply.sqlite"))));
+        m_screen.reset();
+        m_testers.clear();
+        m_context.reset();
+        QVERIFY(QCoro::waitFor(m_repos->storage.initDataStroage(QStringLiteral("reply%1").arg(++m_playlist))));
+        appValues().isM3uPlaylist = true;
+        AppServices services = m_repos->services();
+        services.guide = &service;
+        m_context = std::make_unique<AppContext>(services);
+        m_bloc = m_context->contentBloc();
+        QCoro::waitFor(m_bloc->loadContents(m_server->m3uUrl(QStringLiteral("catchup-demo.m3u"))));
+        QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
+        QVERIFY(m_bloc->state().channels.size() >= 5);
+        for (const ChannelPtr& c : m_bloc->state().channels)
+            QVERIFY2(c->tvArchived(), c->name().view().data());  // the archive mark
+        QSignalSpy done(&service, &guide::GuideService::importFinished);
+        service.refresh(guide::guideInputFor(
+            m_bloc->state().channels,
+            {GuideSource{m_server->baseUrl() + QStringLiteral("/xmltv/demo.xml.gz"), GuideSource::Origin::User, true}}));
+        QVERIFY(done.wait(60000));
+        QVERIFY(done.at(0).at(0).value<guide::ImportResult>().ok);
+
+        m_screen = newScreen();
+        QTRY_VERIFY(m_screen->categories()->count() > 0);
+        // Channel 0 ("default": its source is /catchup/<stream>.ts?start={utc}&duration={duration}).
+        const int sports = int(categoryTitles().indexOf(QStringLiteral("Sports")));
+        QVERIFY(sports >= 0);
+        m_screen->activateCategory(sports);
+        QTRY_VERIFY(!channelIds().isEmpty());
+        QCOMPARE(channelIds().constFirst(), QStringLiteral("0"));
+        waitForPrograms(QStringLiteral("0"));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (const ProgramPtr& p : m_screen->allPrograms()) {
+            QVERIFY(p->hasArchive());
+            QVERIFY(p->startSeconds() < now);
+            QVERIFY(p->startSeconds() >= now - 7 * 86400);
+        }
+        QCOMPARE(m_screen->guideMessage(), QString());
+
+        m_screen->clickProgram(0);
+        QVERIFY(m_screen->playing());
+        const ProgramPtr p = m_bloc->state().programs->at(m_bloc->state().selectedProgramIndex);
+        ChannelPlayerController player;
+        player.setContext(m_context.get());
+        player.setChannel(m_screen->selectedChannel());
+        player.setProgram(true);
+        const QString expected = m_server->baseUrl()
+            + QStringLiteral("/catchup/2.ts?start=%1&duration=%2").arg(p->startSeconds()).arg(p->stopSeconds() - p->startSeconds());
+        QCOMPARE(player.streamAddress(), expected);
+        const test::LocalServer::StreamProbe probe = m_server->probeStream(expected.mid(m_server->baseUrl().size()), 1.0);
+        QCOMPARE(probe.status, 200);
+        QVERIFY(!probe.head.isEmpty() && probe.head[0] == 0x47);
+        m_screen->closePlayer();
+
+        m_screen.reset();
+        m_testers.clear();
+        m_context.reset();
+        appValues().isM3uPlaylist = false;
     }
 
     // The channel form asks for its one channel once and lists no categories.

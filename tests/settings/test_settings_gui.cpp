@@ -188,6 +188,9 @@ private:
     {
         auto* screen = currentPage()->findChild<SettingController*>();
         QVERIFY(screen);
+        // The pointer rests on the title bar, off the tiles: a tile scrolling
+        // under a resting pointer would take the highlight as a hover does.
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, 8));
         screen->setFocusedIndex(0);
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry0"))->hasActiveFocus());
         for (int i = 0; i < entry; ++i) {
@@ -680,8 +683,10 @@ private slots:
         QTest::newRow("tab from the offset to the grouping") << int(SettingController::GuideOffset)
                                                              << int(SettingController::Tab) << groups;
         QTest::newRow("down to the last channel") << groups << int(SettingController::Down) << last;
-        QTest::newRow("down stops at the last entry") << last << int(SettingController::Down) << last;
-        QTest::newRow("tab stops at the last entry") << last << int(SettingController::Tab) << last;
+        const int end = SettingController::EntryCount - 1;
+        QTest::newRow("down from the last channel to the next entry") << last << int(SettingController::Down) << last + 1;
+        QTest::newRow("down stops at the last entry") << end << int(SettingController::Down) << end;
+        QTest::newRow("tab stops at the last entry") << end << int(SettingController::Tab) << end;
         QTest::newRow("up back to the grouping") << last << int(SettingController::Up) << groups;
         QTest::newRow("right on the grouping stays") << groups << int(SettingController::Right) << groups;
         QTest::newRow("left on the last channel stays") << last << int(SettingController::Left) << last;
@@ -691,7 +696,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, move);
         QFETCH(int, to);
-        QCOMPARE(SettingController::entryCount(), 16);
+        QCOMPARE(SettingController::entryCount(), 17);
         QCOMPARE(SettingController::target(from, move), to);
         QCOMPARE(SettingController::titleId(SettingController::GroupBackupSources), QStringLiteral("group_backup_sources"));
         QCOMPARE(SettingController::titleId(SettingController::StartWithLastChannel),

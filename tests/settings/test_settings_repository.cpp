@@ -62,6 +62,7 @@ const Row kRows[] = {
     {Setting::GroupBackupSources, "group-backup-sources", true, false, "0"},
     {Setting::StartWithLastChannel, "start-with-last-channel", false, true, "1"},
     {Setting::GuideOffsetMinutes, "guide-offset-minutes", 0, -90, "-90"},
+    {Setting::ReminderAutoSwitch, "reminder-auto-switch", false, true, "1"},
 };
 
 }  // namespace

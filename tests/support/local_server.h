@@ -40,7 +40,9 @@ namespace nv::test {
 //                "tnt" (user = password = panel name); a wrong password gives {"user_info":{"auth":0}}.
 //   M3U          /m3u/demo.m3u (generated, credential-free stream paths /stream/live|movie|series/ID.EXT),
 //                /m3u/<file> for every file of tests/data/m3u (e.g. "real-small.m3u", "cases/x.m3u"),
-//                /m3u/backup-demo.m3u (backup addresses and channels that need headers)
+//                /m3u/backup-demo.m3u (backup addresses and channels that need headers),
+//                /m3u/catchup-demo.m3u (archive channels with catch-up attributes: ids 0-4 are default,
+//                append, shift, flussonic, xc, and so on in turn; their replay addresses answer with media)
 //   TMDB         /tmdb/3/movie/ID/credits, /tmdb/3/person/ID/movie_credits (api_key = kTmdbKey),
 //                /tmdb/t/p/SIZE/FILE pictures
 //   media        /media/movie.mkv|movie.mp4|episode.mkv|live-a.ts|live-b.ts (files, byte ranges),

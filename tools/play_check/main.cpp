@@ -3,7 +3,10 @@
 // does: the same playlist load, engine options, request headers, watchdog
 // and backup addresses. Prints
 //   {"played": bool, "source": K, "sources": M, "firstFrameMs": T, "error": ...}
-// and exits 0 only when a frame was decoded. `nuvarro-cli play-check` runs
+// and exits 0 only when a frame was decoded. With --replay START [--duration
+// SECONDS] it plays the channel's replay of the programme that began at START
+// (epoch seconds as the guide shows it, 3600 seconds long unless given) by
+// the player's catch-up rules instead of the live picture. `nuvarro-cli play-check` runs
 // this program: the player engine is kept out of the command-line tool,
 // whose other commands start faster without it.
 #include "player/channel_sources.h"
@@ -20,6 +23,7 @@
 #include "shared/extensions/http_override.h"
 #include "shared/utils/logging.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,7 +56,8 @@ int failure(const QString& message, int sources = 0)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: nuvarro-cli play-check PLAYLIST-URL-or-FILE CHANNEL-ID [--seconds N]\n");
+    std::fprintf(stderr, "usage: nuvarro-cli play-check PLAYLIST-URL-or-FILE CHANNEL-ID [--seconds N] "
+                         "[--replay START [--duration SECONDS]]\n");
     return 2;
 }
 
@@ -64,12 +69,24 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("nuvarro-cli"));
     QStringList args = app.arguments().mid(1);
     int seconds = 20;
+    std::optional<qint64> replayStart;
+    qint64 replayDuration = 3600;
     QStringList rest;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds") && i + 1 < args.size()) {
             bool ok = false;
             seconds = args[++i].toInt(&ok);
             if (!ok || seconds < 1 || seconds > 3600)
+                return usage();
+        } else if (args[i] == QLatin1String("--replay") && i + 1 < args.size()) {
+            bool ok = false;
+            replayStart = args[++i].toLongLong(&ok);
+            if (!ok)
+                return usage();
+        } else if (args[i] == QLatin1String("--duration") && i + 1 < args.size()) {
+            bool ok = false;
+            replayDuration = args[++i].toLongLong(&ok);
+            if (!ok || replayDuration <= 0)
                 return usage();
         } else {
             rest << args[i];
@@ -116,10 +133,19 @@ int main(int argc, char* argv[])
     }
     if (!channel)
         return failure(QStringLiteral("no channel with the id %1 in %2").arg(channelId, redactUrl(address)));
-    const QList<MediaItem> items = provider
-        ? QList<MediaItem>{MediaItem::stream(player.getPlayUrl(QStringLiteral("live"), channel->id().toString(),
-                                                               channel->extension().toString()))}
-        : channelMediaItems(*channel);
+    QList<MediaItem> items;
+    if (replayStart) {
+        const std::optional<QString> replay =
+            player.replayUrl(*channel, *replayStart, replayDuration, QDateTime::currentSecsSinceEpoch());
+        if (!replay)
+            return failure(QStringLiteral("channel %1 cannot replay a programme starting at %2").arg(channelId).arg(*replayStart));
+        items = {MediaItem::stream(*replay)};
+    } else if (provider) {
+        items = {MediaItem::stream(player.getPlayUrl(QStringLiteral("live"), channel->id().toString(),
+                                                     channel->extension().toString()))};
+    } else {
+        items = channelMediaItems(*channel);
+    }
     if (items.isEmpty())
         return failure(QStringLiteral("the channel has no address"));
 

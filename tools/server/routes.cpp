@@ -1,5 +1,6 @@
 // Wires the route groups and builds the shared parts of the context.
 #include "catalogue.h"
+#include "catchup_demo.h"
 #include "context.h"
 #include "endless.h"
 #include "fixtures.h"
@@ -57,6 +58,12 @@ void registerMediaRoutes(httplib::Server& server, Context& ctx)
             if (kind == "live" && ctx.catalogue->findChannel(id, &c)) {
                 if (c.offAir)
                     return sendText(res, "", 503);
+                // A replay ("append" and "shift" catch-up): the archive must hold it.
+                if (const std::string utc = param(req, "utc"); !utc.empty()) {
+                    const int64_t start = toId(utc);
+                    if (start < 0 || !archiveHolds(ctx, id, start))
+                        return sendText(res, "", 404);
+                }
                 if (ext == "m3u8")
                     return sendText(res, ctx.media->hlsPlaylist(baseUrl(req) + "/hls/seg/"), 200,
                         "application/vnd.apple.mpegurl");
@@ -120,6 +127,7 @@ void registerServerRoutes(httplib::Server& server, Context& ctx)
 {
     registerProviderRoutes(server, ctx);
     registerGuardedMediaRoutes(server, ctx);
+    registerCatchupDemoRoutes(server, ctx);
     registerMediaRoutes(server, ctx);
     registerTmdbRoutes(server, ctx);
     registerPortalRoutes(server, ctx);

@@ -1,4 +1,5 @@
 #include "repositories/content/m3u_parser.h"
+#include "repositories/content/catchup_address.h"
 #include "models/json_value.h"
 #include "repositories/content/provider_lists.h"
 #include <QDir>
@@ -401,15 +402,38 @@ bool isHlsPlaylist(sv text)
     return false;
 }
 
-// Guide addresses and the default shift named by the "#EXTM3U" line, which
-// lies before the first entry.
-void readHeader(sv beforeFirstEntry, CatalogueLists& out)
+// The catch-up attributes as written on one line (empty: not given).
+struct CatchupText {
+    sv mode, source, days, correction, legacyDays;
+    bool any() const { return !mode.empty() || !source.empty() || !days.empty() || !correction.empty() || !legacyDays.empty(); }
+};
+
+// A whole number of days as written ("3", " 7 "); 0 for anything else.
+uint16_t dayCount(sv text)
+{
+    text = trimmed(text);
+    unsigned n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return 0;
+    return uint16_t(std::min(n, 65535u));
+}
+
+// Guide addresses, the default shift and the default catch-up named by the
+// "#EXTM3U" line, which lies before the first entry.
+void readHeader(sv beforeFirstEntry, CatalogueLists& out, CatchupText& catchup)
 {
     const size_t at = beforeFirstEntry.find("#EXTM3U");
     if (at == sv::npos)
         return;
     sv line = beforeFirstEntry.substr(at + 7);
     line = line.substr(0, line.find('\n'));
+    headerAttribute(line, "catchup", catchup.mode);
+    headerAttribute(line, "catchup-source", catchup.source);
+    headerAttribute(line, "catchup-days", catchup.days);
+    headerAttribute(line, "catchup-correction", catchup.correction);
+    if (!headerAttribute(line, "timeshift", catchup.legacyDays))
+        headerAttribute(line, "tvg-rec", catchup.legacyDays);
     for (sv name : {sv("x-tvg-url"), sv("url-tvg"), sv("tvg-url")}) {
         sv list;
         if (!headerAttribute(line, name, list))
@@ -471,7 +495,7 @@ public:
         m_children->adopt(text);
     }
 
-    void header(sv beforeFirstEntry) { readHeader(beforeFirstEntry, m_out); }
+    void header(sv beforeFirstEntry) { readHeader(beforeFirstEntry, m_out, m_headerCatchup); }
     void entry(const char* b, const char* e, int64_t number);
     CatalogueLists finish();
 
@@ -487,6 +511,9 @@ private:
     void movie(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void episode(sv name, sv logo, sv group, sv url, int64_t number, sv id);
     void addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv id);
+    // The entry's catch-up (its own attributes over the playlist's defaults), null for none.
+    const ChannelCatchup* catchup(sv attr);
+    const ChannelCatchup* makeCatchup(const CatchupText& own);
 
     const PersonalLists& m_lists;
     const M3uOptions m_options;
@@ -503,6 +530,11 @@ private:
     ContentPtr m_lastSeries;
 
     HeaderReader m_headers;
+    CatchupText m_headerCatchup;
+    // The playlist's default catch-up, made once and shared by the channels
+    // that name none of their own.
+    const ChannelCatchup* m_defaultCatchup = nullptr;
+    bool m_defaultCatchupMade = false;
     // Channels by tvg-id and by name and group, for backup addresses.
     struct Known {
         uint32_t channel;
@@ -608,6 +640,54 @@ void Builder::addCategory(CategoryList& list, std::unordered_set<sv>& seen, sv i
         list.append(std::move(c));
 }
 
+const ChannelCatchup* Builder::makeCatchup(const CatchupText& own)
+{
+    const CatchupText& h = m_headerCatchup;
+    // The old forms timeshift="N" and tvg-rec="N" mean shift with N days.
+    const uint16_t legacy = dayCount(own.legacyDays);
+    CatchupMode mode = own.mode.empty() ? CatchupMode::None : catchupModeFromName(QString::fromUtf8(own.mode.data(), qsizetype(own.mode.size())));
+    if (mode == CatchupMode::None && legacy > 0)
+        mode = CatchupMode::Shift;
+    if (mode == CatchupMode::None && !h.mode.empty())
+        mode = catchupModeFromName(QString::fromUtf8(h.mode.data(), qsizetype(h.mode.size())));
+    if (mode == CatchupMode::None && dayCount(h.legacyDays) > 0)
+        mode = CatchupMode::Shift;
+    if (mode == CatchupMode::None || mode == CatchupMode::Provider)
+        return nullptr;
+    // The modes that are built from the source have nothing to replay without one.
+    const sv source = trimmed(!own.source.empty() ? own.source : h.source);
+    if (source.empty() && (mode == CatchupMode::Default || mode == CatchupMode::Vod || mode == CatchupMode::Append))
+        return nullptr;
+    auto* c = m_arena->allocateArray<ChannelCatchup>(1);
+    c->mode = mode;
+    c->source = m_arena->intern(source);
+    c->days = !own.days.empty() ? dayCount(own.days) : legacy > 0 ? legacy : !h.days.empty() ? dayCount(h.days) : dayCount(h.legacyDays);
+    const sv correction = !own.correction.empty() ? own.correction : h.correction;
+    c->correctionHours = float(parseHours(correction).value_or(0.0));
+    c->shiftHours = float(m_out.guideShiftHours.value_or(0.0));
+    return c;
+}
+
+const ChannelCatchup* Builder::catchup(sv attr)
+{
+    CatchupText own;
+    if (attr.find("catchup") != sv::npos) {
+        attribute(attr, "catchup=\"", own.mode);
+        attribute(attr, "catchup-source=\"", own.source);
+        attribute(attr, "catchup-days=\"", own.days);
+        attribute(attr, "catchup-correction=\"", own.correction);
+    }
+    if (!attribute(attr, "timeshift=\"", own.legacyDays))
+        attribute(attr, "tvg-rec=\"", own.legacyDays);
+    if (own.any())
+        return makeCatchup(own);
+    if (!m_defaultCatchupMade) {
+        m_defaultCatchup = makeCatchup(own);
+        m_defaultCatchupMade = true;
+    }
+    return m_defaultCatchup;
+}
+
 bool Builder::addBackup(sv name, sv group, sv url, const LiveExtras& extras)
 {
     uint32_t index = 0;
@@ -650,19 +730,31 @@ void Builder::channel(sv attr, sv name, sv logo, sv group, sv url, int64_t numbe
         m_map.setString("epg_channel_id", guideKey);
     if (attribute(attr, "tvg-name=\"", guideKey))
         m_map.setString("tvg_name", guideKey);
+    std::optional<double> ownShift;
     if (attribute(attr, "tvg-shift=\"", guideKey)) {
-        if (const std::optional<double> hours = parseHours(guideKey))
-            m_map.set("tvg_shift", JsonValue::realNumber(*hours));
+        if ((ownShift = parseHours(guideKey)))
+            m_map.set("tvg_shift", JsonValue::realNumber(*ownShift));
     }
+    // A channel with catch-up carries the archive mark the screens show.
+    const ChannelCatchup* replay = catchup(attr);
+    if (replay && ownShift && float(*ownShift) != replay->shiftHours) {
+        auto* own = m_arena->allocateArray<ChannelCatchup>(1);
+        *own = *replay;
+        own->shiftHours = float(*ownShift);
+        replay = own;
+    }
+    if (replay)
+        m_map.set("tv_archive", JsonValue::number(1));
     m_map.set("liked", JsonValue::flag(m_lists.favoriteChannels.contains(id)));
     m_map.set("watched", JsonValue::flag(m_lists.watchedChannels.contains(id)));
     auto c = ChannelModel::fromJson(m_map, *m_arena);
     if (!c)
         return;
     const auto index = uint32_t(m_out.channels.size());
-    if (extras.channelNumber != 0 || !extras.headers.isEmpty()) {
+    if (extras.channelNumber != 0 || !extras.headers.isEmpty() || replay) {
         ChannelStreams* streams = m_arena->allocateArray<ChannelStreams>(1);
         streams->number = extras.channelNumber;
+        streams->catchup = replay;
         c->setStreams(streams);
         if (!extras.headers.isEmpty())
             m_sources[index].push_back({c->m3uUrl(), extras.headers});
@@ -771,6 +863,7 @@ CatalogueLists Builder::finish()
         auto* array = m_arena->allocateArray<StreamSource>(sources.size());
         std::copy(sources.begin(), sources.end(), array);
         streams->number = c.channelNumber();
+        streams->catchup = c.catchup();
         streams->count = uint32_t(sources.size());
         streams->sources = array;
         c.setStreams(streams);

@@ -1,5 +1,7 @@
 #include "repositories/player/player_repository.h"
+#include "models/channel_model.h"
 #include "models/program_model.h"
+#include "repositories/content/catchup_address.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
@@ -172,15 +174,28 @@ QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const QStri
     const AppValues& app = appValues();
     const qint64 start = std::max<qint64>(ProgramModel::parseTimestamp(startTimestamp), 0);
     const qint64 stop = std::max<qint64>(ProgramModel::parseTimestamp(stopTimestamp), start);
-    // The guide added the provider's offset to its wall-clock times; taking it
-    // off again gives the provider's own start time, which timeshift expects.
-    const QString startText = QDateTime::fromSecsSinceEpoch(start - app.providerTimeOffset)
-                                  .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
-    const qint64 minutes = (stop - start) / 60;  // truncated toward zero
-    return app.providerHost + QStringLiteral("/streaming/timeshift.php?username=") + segment(app.providerUsername)
-           + QStringLiteral("&password=") + segment(app.providerPassword) + QStringLiteral("&stream=")
-           + segment(streamId) + QStringLiteral("&start=") + startText + QStringLiteral("&duration=")
-           + QString::number(minutes);
+    // The guide added the provider's offset to its wall-clock times; the
+    // rule takes it off again, which gives the provider's own start time that
+    // timeshift expects. This form has no clock: the programme is taken as begun.
+    CatchupRule rule;
+    rule.mode = CatchupMode::Provider;
+    rule.correctionHours = double(app.providerTimeOffset) / 3600.0;
+    const qint64 now = std::max(start, start - app.providerTimeOffset);
+    return catchupAddress(rule, getPlayUrl(QStringLiteral("live"), streamId, {}), start, stop - start, now)
+        .value_or(QString());
+}
+
+std::optional<QString> PlayerRepository::replayUrl(const ChannelModel& channel, qint64 startUtc, qint64 durationSeconds,
+                                                   qint64 nowUtc) const
+{
+    const AppValues& app = appValues();
+    const CatchupRule rule = catchupRuleFor(channel, {!app.isM3uPlaylist, app.providerTimeOffset});
+    if (!rule.hasCatchup())
+        return std::nullopt;
+    const QString stream = rule.mode == CatchupMode::Provider
+        ? getPlayUrl(QStringLiteral("live"), channel.id().toString(), {})
+        : channel.m3uUrl().toString();
+    return catchupAddress(rule, stream, startUtc, durationSeconds, nowUtc);
 }
 
 QString PlayerRepository::getProgramPlayUrl(const QString& streamId, const ProgramModel& program) const

@@ -12,6 +12,8 @@
 
 namespace nv {
 
+class ChannelModel;
+
 class SettingsRepository;
 class StorageRepository;
 class UtilRepository;
@@ -65,7 +67,16 @@ public:
     // providerHost/kind/user/password/streamId.extension of the active
     // provider account; kind "live" always plays ".ts".
     QString getPlayUrl(const QString& kind, const QString& streamId, const QString& extension) const;
-    // The catch-up address of a past programme of the channel streamId.
+    // The replay address of a programme of a channel, for either kind of
+    // playlist: an M3U channel by its catch-up attributes, a provider
+    // account's channel with an archive by the account's timeshift address.
+    // startUtc and durationSeconds as the guide shows the programme, nowUtc
+    // the time now. None when the channel has no catch-up or the programme
+    // cannot be replayed (see catchupAddress).
+    std::optional<QString> replayUrl(const ChannelModel& channel, qint64 startUtc, qint64 durationSeconds,
+                                     qint64 nowUtc) const;
+    // The provider account's timeshift address of a programme of the
+    // channel streamId (empty for a programme without length).
     QString getProgramPlayUrl(const QString& streamId, const ProgramModel& program) const;
     QString getProgramPlayUrl(const QString& streamId, const QString& startTimestamp,
                               const QString& stopTimestamp) const;

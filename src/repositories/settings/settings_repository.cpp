@@ -36,6 +36,7 @@ const SettingsRepository::Entry kTable[] = {
     {S::GroupBackupSources, Src::CoreStore, "group-backup-sources", T::Flag, true},
     {S::StartWithLastChannel, Src::CoreStore, "start-with-last-channel", T::Flag, false},
     {S::GuideOffsetMinutes, Src::CoreStore, "guide-offset-minutes", T::Whole, 0, -720, 840},
+    {S::ReminderAutoSwitch, Src::CoreStore, "reminder-auto-switch", T::Flag, false},
     {S::YoutubeWatchUrl, Src::Installation, "YOUTUBE_WATCH_URL", T::Text, QStringLiteral("https://www.youtube.com/watch")},
     {S::PortalUrl, Src::Installation, "PORTAL_URL", T::Text, QStringLiteral("https://portal.nuvarro.tv/")},
     {S::StoreUrl, Src::Installation, "STORE_URL", T::Text, QStringLiteral("appstream://nuvarro-iptv-player.desktop")},
@@ -208,6 +209,7 @@ void SettingsRepository::announce(Setting setting)
     case Setting::GroupBackupSources: emit groupBackupSourcesChanged(); break;
     case Setting::StartWithLastChannel: emit startWithLastChannelChanged(); break;
     case Setting::GuideOffsetMinutes: emit guideOffsetMinutesChanged(); break;
+    case Setting::ReminderAutoSwitch: emit reminderAutoSwitchChanged(); break;
     default: break;
     }
 }

@@ -42,6 +42,8 @@ class SettingsRepository : public QObject {
     Q_PROPERTY(bool startWithLastChannel READ startWithLastChannel WRITE setStartWithLastChannel
                    NOTIFY startWithLastChannelChanged)
     Q_PROPERTY(int guideOffsetMinutes READ guideOffsetMinutes WRITE setGuideOffsetMinutes NOTIFY guideOffsetMinutesChanged)
+    Q_PROPERTY(bool reminderAutoSwitch READ reminderAutoSwitch WRITE setReminderAutoSwitch
+                   NOTIFY reminderAutoSwitchChanged)
     Q_PROPERTY(QString youtubeWatchUrl READ youtubeWatchUrl CONSTANT)
     Q_PROPERTY(QString portalUrl READ portalUrl CONSTANT)
     Q_PROPERTY(QString storeUrl READ storeUrl CONSTANT)
@@ -68,6 +70,7 @@ public:
         GroupBackupSources,
         StartWithLastChannel,
         GuideOffsetMinutes,
+        ReminderAutoSwitch,
     };
     Q_ENUM(Setting)
 
@@ -155,6 +158,9 @@ public:
     // -12 h to +14 h in half hours; a value between steps goes to the nearest.
     int guideOffsetMinutes() const { return value(Setting::GuideOffsetMinutes).toInt(); }
     void setGuideOffsetMinutes(int minutes);
+    // A reminder that is due switches to its channel at once instead of asking.
+    bool reminderAutoSwitch() const { return value(Setting::ReminderAutoSwitch).toBool(); }
+    void setReminderAutoSwitch(bool on) { setValue(Setting::ReminderAutoSwitch, on); }
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }
@@ -179,6 +185,7 @@ signals:
     void groupBackupSourcesChanged();
     void startWithLastChannelChanged();
     void guideOffsetMinutesChanged();
+    void reminderAutoSwitchChanged();
 
 private:
     void announce(Setting setting);

@@ -110,9 +110,13 @@ int Dialogs::showAlertDialog(QQmlComponent* content, const QString& title, qreal
 }
 
 int Dialogs::showYesNo(const QString& description, const QString& title, qreal height, Callback onConfirm,
-                       Callback onCancel)
+                       Callback onCancel, const QString& yesText, const QString& noText)
 {
     QVariantMap p;
+    if (!yesText.isEmpty())
+        p[QStringLiteral("yesText")] = yesText;
+    if (!noText.isEmpty())
+        p[QStringLiteral("noText")] = noText;
     p[QStringLiteral("title")] = title;
     p[QStringLiteral("description")] = description;
     p[QStringLiteral("height")] = height;

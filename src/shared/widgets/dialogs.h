@@ -43,8 +43,9 @@ public:
     Kind kindOf(int id) const;
 
     // C++ entry points.
+    // Empty button texts give "Yes" and "No".
     int showYesNo(const QString& description, const QString& title, qreal height, Callback onConfirm,
-                  Callback onCancel = {});
+                  Callback onCancel = {}, const QString& yesText = {}, const QString& noText = {});
     int showLock(Callback onUnlock);
 
     // `options` may hold bgColor, contentPadding ({left, top, right, bottom})

@@ -53,10 +53,7 @@ bool focusInOpenPopup(QQuickWindow* window)
 }
 }  // namespace
 
-bool FocusMemory::focusInPopup() const
-{
-    return focusInOpenPopup(m_item ? m_item->window() : nullptr);
-}
+bool FocusMemory::inOpenPopup() const { return focusInOpenPopup(m_item ? m_item->window() : nullptr); }
 
 bool FocusMemory::restore()
 {

@@ -31,9 +31,9 @@ public:
 
     // The active focus is on `container` or inside it.
     Q_INVOKABLE bool holds(QQuickItem* container) const;
-    // The active focus is inside a popup shown now (a dialog, a picker or a
-    // menu opened over another one).
-    Q_INVOKABLE bool focusInPopup() const;
+    // The active focus is inside a popup that is shown now (this dialog,
+    // another one, a picker opened from it, a menu).
+    Q_INVOKABLE bool inOpenPopup() const;
 
     // An item is shown: it and every parent are visible and not faded out.
     static bool isShown(const QQuickItem* item);

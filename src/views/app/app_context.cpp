@@ -1,4 +1,6 @@
 #include "app_context.h"
+#include "repositories/reminders/reminder_service.h"
+#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
@@ -35,6 +37,17 @@ AppContext::AppContext(const Services& services, QObject* parent) : QObject(pare
     connect(m_app, &AppController::screenRequested, m_navigator, [this](AppController::Screen screen) {
         m_navigator->replaceRoot(screen == AppController::Home ? Navigator::HomeScreen : Navigator::SplashScreen);
     });
+    // A catalogue of another playlist brings that playlist's reminders.
+    if (m_services.reminders && m_services.storage && m_app->contentBloc()) {
+        connect(m_app->contentBloc(), &ContentBloc::stateChanged, m_services.reminders,
+                [reminders = m_services.reminders, storage = m_services.storage,
+                 seen = QString()](const ContentState& state) mutable {
+                    if (state.status != ContentProcessStatus::LOADED || storage->currentDataStoreName() == seen)
+                        return;
+                    seen = storage->currentDataStoreName();
+                    reminders->reload();
+                });
+    }
 }
 
 AppContext::~AppContext() = default;

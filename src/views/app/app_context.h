@@ -82,6 +82,10 @@ public:
     PlayerRepository* player() const { return m_services.player; }
     ContentRepository* content() const { return m_services.content; }
     PlaylistRepository* playlists() const { return m_services.playlists; }
+    // The active playlist's programme reminders, and the desktop's
+    // notifications (shown only while the window is not in front).
+    ReminderService* reminders() const { return m_services.reminders; }
+    DesktopNotifier* notifier() const { return m_services.notifier; }
     AppValues& values() const;
 
 private:

@@ -4,8 +4,10 @@ namespace nv {
 
 class ContentRepository;
 class DesktopLinks;
+class DesktopNotifier;
 class PlayerRepository;
 class PlaylistRepository;
+class ReminderService;
 class SettingsRepository;
 class StorageRepository;
 class UtilRepository;
@@ -31,6 +33,8 @@ struct AppServices {
     WindowShell* shell = nullptr;  // null: the window is driven through QWindow alone
     guide::GuideService* guide = nullptr;            // null: no guide database (some tests)
     guide::GuideRefresher* guideRefresher = nullptr;
+    ReminderService* reminders = nullptr;  // null: no reminders (some tests)
+    DesktopNotifier* notifier = nullptr;   // null: no desktop notifications
 };
 
 }  // namespace nv

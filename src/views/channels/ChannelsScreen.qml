@@ -410,10 +410,39 @@ FocusScope {
                     width: parent.width
                     spacing: 2
 
-                    Repeater {
+                    // Tab reaches the rows; Enter or a click on a programme
+                    // still to come sets or removes its reminder.
+                    ListView {
+                        id: programList
+                        objectName: "programList"
+                        width: parent.width
+                        height: contentHeight
+                        interactive: false
+                        spacing: 2
                         model: controller.programs
+                        keyNavigationEnabled: true
+                        highlightFollowsCurrentItem: false
+                        activeFocusOnTab: count > 0
+                        KeyNavigation.left: channelList
+
+                        Keys.onPressed: (event) => {
+                            const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+                            if (key === Keyboard.Enter || key === Keyboard.Space) {
+                                event.accepted = true
+                                controller.toggleReminder(currentIndex)
+                            }
+                        }
+
                         delegate: ProgramItem {
-                            width: parent ? parent.width : 0
+                            required property int index
+                            objectName: "programRow" + index
+                            width: ListView.view.width
+                            highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                            onTapped: {
+                                ListView.view.currentIndex = index
+                                if (canRemind)
+                                    controller.toggleReminder(index)
+                            }
                         }
                     }
                     Text {

@@ -3,7 +3,9 @@ import QtQuick
 import Nuvarro
 
 // One programme of the guide: start and end time, then the title on one
-// line; red for the programme on air, white for the others.
+// line; red for the programme on air, white for the others. A programme
+// still to come shows a bell when it has a reminder (a faint one while it is
+// highlighted and has none: Enter or a click sets it).
 Item {
     id: root
 
@@ -11,12 +13,24 @@ Item {
     required property string endText
     required property string title
     required property bool isCurrent
+    required property bool canRemind
+    required property bool reminded
+    property bool highlighted: false
     signal tapped()
 
     readonly property color textColor: isCurrent ? "#FF4D4D" : "white"
 
     implicitHeight: 30
     implicitWidth: 300
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: -6
+        anchors.rightMargin: -6
+        radius: 4
+        color: "#33FFFFFF"
+        visible: root.highlighted
+    }
 
     Row {
         anchors.fill: parent
@@ -35,7 +49,7 @@ Item {
             objectName: "programTitle"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - times.width - parent.spacing
+            width: parent.width - times.width - parent.spacing - (bell.visible ? bell.width + parent.spacing : 0)
             text: root.title
             color: root.textColor
             font: AppFonts.bodyMedium
@@ -43,6 +57,17 @@ Item {
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
+        }
+        TintedIcon {
+            id: bell
+            objectName: "programBell"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            name: "ic_bell.svg"
+            color: root.reminded ? "#FFC94D" : "white"
+            opacity: root.reminded ? 1 : 0.45
+            visible: root.canRemind && (root.reminded || root.highlighted)
         }
     }
 

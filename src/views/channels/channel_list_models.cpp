@@ -135,6 +135,12 @@ void ProgramListModel::refreshTimes()
         emit dataChanged(index(0), index(count() - 1), {StartRole, EndRole});
 }
 
+void ProgramListModel::refreshReminders()
+{
+    if (!m_programs.isEmpty())
+        emit dataChanged(index(0), index(count() - 1), {CanRemindRole, RemindedRole});
+}
+
 int ProgramListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -157,6 +163,10 @@ QVariant ProgramListModel::data(const QModelIndex& index, int role) const
         return index.row() == 0;
     case ArchiveRole:
         return p.hasArchive();
+    case CanRemindRole:
+        return m_reminders.canRemind && m_reminders.canRemind(p);
+    case RemindedRole:
+        return m_reminders.reminded && m_reminders.reminded(p);
     default:
         return {};
     }
@@ -168,7 +178,9 @@ QHash<int, QByteArray> ProgramListModel::roleNames() const
             {EndRole, "endText"},
             {TitleRole, "title"},
             {CurrentRole, "isCurrent"},
-            {ArchiveRole, "hasArchive"}};
+            {ArchiveRole, "hasArchive"},
+            {CanRemindRole, "canRemind"},
+            {RemindedRole, "reminded"}};
 }
 
 }  // namespace nv

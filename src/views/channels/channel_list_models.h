@@ -75,12 +75,21 @@ class ProgramListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, CurrentRole, ArchiveRole };
+    enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, CurrentRole, ArchiveRole, CanRemindRole,
+                RemindedRole };
 
     // Formats the start and end times (epoch seconds as text) for display.
     using TimeText = std::function<QString(const QString&)>;
+    // Whether a programme may get a reminder (it is still to come), and whether it has one.
+    struct Reminders {
+        std::function<bool(const ProgramModel&)> canRemind;
+        std::function<bool(const ProgramModel&)> reminded;
+    };
     explicit ProgramListModel(TimeText timeText, QObject* parent = nullptr);
+    void setReminders(Reminders reminders) { m_reminders = std::move(reminders); }
     void setPrograms(const ProgramList& programs);
+    // The reminders changed: redraw the bells.
+    void refreshReminders();
     const ProgramList& programs() const { return m_programs; }
     int count() const { return int(m_programs.size()); }
     // The clock format changed: redraw the times.
@@ -95,6 +104,7 @@ signals:
 
 private:
     TimeText m_timeText;
+    Reminders m_reminders;
     ProgramList m_programs;
 };
 

@@ -1,4 +1,5 @@
 #include "channels/channel_player_controller.h"
+#include <QDateTime>
 #include "blocs/content/content_bloc.h"
 #include "shared/widgets/dialogs.h"
 #include "player/channel_sources.h"
@@ -158,9 +159,8 @@ QList<MediaItem> ChannelPlayerController::streamItems() const
     const ChannelPtr& c = m_channel.channel();
     if (!c || !m_context || !m_context->player())
         return {};
-    if (m_context->values().isM3uPlaylist) {
-        // An M3U channel has no catch-up: its live addresses, with the
-        // headers its entries ask for.
+    if (m_context->values().isM3uPlaylist && !m_program) {
+        // A live M3U channel: its addresses, with the headers its entries ask for.
         return channelMediaItems(*c);
     }
     const QString address = streamAddress();
@@ -172,10 +172,10 @@ QString ChannelPlayerController::streamAddress() const
     const ChannelPtr& c = m_channel.channel();
     if (!c || !m_context || !m_context->player())
         return {};
-    if (m_context->values().isM3uPlaylist) {
+    if (m_context->values().isM3uPlaylist && !m_program) {
         if (m_failover && m_failover->count() > 0 && m_engine && m_failover->parent() == m_engine.data())
             return m_failover->currentItem().url;
-        return c->m3uUrl().toString();  // an M3U channel has no catch-up: its live address
+        return c->m3uUrl().toString();
     }
     const PlayerRepository& player = *m_context->player();
     if (m_program) {
@@ -185,9 +185,10 @@ QString ChannelPlayerController::streamAddress() const
         const ProgramList programs = s.programs.value_or(ProgramList());
         if (s.selectedProgramIndex < 0 || s.selectedProgramIndex >= programs.size())
             return {};
+        // Either kind of playlist: the channel's catch-up rule decides.
         const ProgramModel& p = *programs[s.selectedProgramIndex];
-        return player.getProgramPlayUrl(c->id().toString(), p.startTimestamp().toString(),
-                                        p.stopTimestamp().toString());
+        return player.replayUrl(*c, p.startSeconds(), p.stopSeconds() - p.startSeconds(),
+                                QDateTime::currentSecsSinceEpoch()).value_or(QString());
     }
     return player.getPlayUrl(QStringLiteral("live"), c->id().toString(), c->extension().toString());
 }

@@ -6,11 +6,13 @@
 #include "player/playback_watchdog.h"
 #include "player/player_engine.h"
 #include "repositories/content/content_repository.h"
+#include "repositories/reminders/reminder_service.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/utils/logging.h"
+#include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
 #include "views/app/navigator.h"
 #include "views/widgets/player_control_bar_controller.h"
@@ -50,6 +52,36 @@ ChannelsController::ChannelsController(QObject* parent)
             activateChannel(row);  // through the parental gate
     });
     connect(&m_zapper, &ChannelZapper::previousRequested, this, &ChannelsController::previousChannel);
+    m_programModel.setReminders({
+        .canRemind = [this](const ProgramModel& p) {
+            return m_context && m_context->reminders() && m_channel && p.hasTimes() && p.startSeconds() > now();
+        },
+        .reminded = [this](const ProgramModel& p) {
+            ReminderService* reminders = m_context ? m_context->reminders() : nullptr;
+            return reminders && m_channel && reminders->has(m_channel->id().toString(), p.startSeconds());
+        },
+    });
+}
+
+qint64 ChannelsController::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch();
+}
+
+bool ChannelsController::toggleReminder(int row)
+{
+    ReminderService* reminders = m_context ? m_context->reminders() : nullptr;
+    const ProgramList& rows = m_programModel.programs();
+    if (!reminders || !m_channel || row < 0 || row >= rows.size())
+        return false;
+    const ProgramModel& p = *rows[row];
+    if (!p.hasTimes() || p.startSeconds() <= now())
+        return false;
+    const bool set = reminders->toggle({m_channel->id().toString(), m_channel->name().toString(),
+                                        UtilRepository::decodeBase64(p.title().toString()), p.startSeconds(),
+                                        p.stopSeconds()});
+    Dialogs::instance()->showToast(qtTrId(set ? "reminder_set" : "reminder_removed"), 50);
+    return true;
 }
 
 ChannelsController::~ChannelsController()
@@ -67,6 +99,8 @@ void ChannelsController::setContext(AppContext* context)
         return;
     if (m_bloc)
         disconnect(m_bloc, nullptr, this, nullptr);
+    if (m_context && m_context->reminders())
+        disconnect(m_context->reminders(), nullptr, this, nullptr);
     m_context = context;
     m_storage = context ? context->storage() : nullptr;
     m_bloc = context ? context->contentBloc() : nullptr;
@@ -77,6 +111,8 @@ void ChannelsController::setContext(AppContext* context)
         connect(m_bloc, &ContentBloc::stateChanged, this, [this](const ContentState& s) { onState(s); });
         onState(m_bloc->state());
     }
+    if (ReminderService* reminders = context ? context->reminders() : nullptr)
+        connect(reminders, &ReminderService::changed, this, [this] { m_programModel.refreshReminders(); });
     if (guide::GuideService* service = context ? context->services().guide : nullptr)
         connect(service, &guide::GuideService::importFinished, this, [this](const guide::ImportResult& r) {
             if (r.ok)

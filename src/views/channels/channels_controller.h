@@ -140,6 +140,11 @@ public:
     // A click on the preview: full screen, when auto-play is on.
     Q_INVOKABLE void previewClicked();
     Q_INVOKABLE void toggleFavorite();
+    // Sets or removes the reminder of a programme row that is still to come
+    // (says which with a short notice); false for a row that cannot have one.
+    Q_INVOKABLE bool toggleReminder(int row);
+    // The clock the rows are judged by (tests).
+    void setClock(std::function<qint64()> now) { m_clock = std::move(now); }
     // The programme-guide button: the catch-up page of the channel in the preview.
     Q_INVOKABLE void openGuide();
     // Next (true) or previous channel of the list, in full screen; no wrap-around.
@@ -215,6 +220,7 @@ private:
     void setFullScreen(bool on);
     void setLoading(bool on);
     void readSettings();
+    qint64 now() const;
 
     QPointer<AppContext> m_context;
     QPointer<ContentBloc> m_bloc;
@@ -247,6 +253,7 @@ private:
     bool m_fullScreen = false;
     bool m_channelAutoPlay = true;
     int m_blocChannelIndex = -1;
+    std::function<qint64()> m_clock;
 };
 
 }  // namespace nv

@@ -41,14 +41,14 @@ Popup {
     }
 
     // Takes the focus back when something below grabbed it while this is
-    // the topmost dialog.
+    // the topmost dialog. A picker or menu opened from it keeps the focus.
     function holdFocus() {
         if (!popup.visible || Dialogs.topmostId !== popup.dialogId || !popup.contentItem)
             return
         // A popup of its own (a colour picker) keeps the focus it took. The
         // popup's own frame gets it back, and with it the control inside
         // that had it last.
-        if (!focusMemory.focusInPopup())
+        if (!focusMemory.inOpenPopup())
             popup.forceActiveFocus(Qt.PopupFocusReason)
     }
 

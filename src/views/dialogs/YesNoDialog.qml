@@ -84,13 +84,13 @@ DialogPopup {
                     spacing: 80
                     NormalBtn {
                         objectName: "yesButton"
-                        text: qsTrId("yes")
+                        text: popup.params.yesText ? popup.params.yesText : qsTrId("yes")
                         highlighted: popup.highlighted === 0
                         onClicked: popup.press(0)
                     }
                     NormalBtn {
                         objectName: "noButton"
-                        text: qsTrId("no")
+                        text: popup.params.noText ? popup.params.noText : qsTrId("no")
                         highlighted: popup.highlighted === 1
                         onClicked: popup.press(1)
                     }

@@ -8,6 +8,8 @@
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/app/navigator.h"
+#include "views/dialogs/parental_gate.h"
+#include "views/home_screen/reminder_prompt.h"
 #include <QTimer>
 
 namespace nv {
@@ -84,6 +86,8 @@ void HomeController::setContext(AppContext* context)
     if (context == m_context)
         return;
     m_context = context;
+    delete m_reminders;
+    m_reminders = context ? new ReminderPrompt(*this, *context, this) : nullptr;
     emit contextChanged();
     // After the page's own bindings: the first home screen of the process
     // may open on the last channel.
@@ -98,22 +102,53 @@ bool HomeController::openLastChannelAtStart()
     tried = true;
     if (!m_context->settings()->startWithLastChannel())
         return false;
-    ContentBloc* bloc = m_context->contentBloc();
     // The recently watched list holds the last channel first (adult ones never enter it).
     const QStringList watched =
         m_context->storage()->getStringData(PlayerRepository::watchedKey(ContentsType::channel)).split(QLatin1Char(','));
     const QString last = watched.value(0);
     if (last.isEmpty())
         return false;
+    for (const ChannelPtr& c : m_context->contentBloc()->state().channels) {
+        if (c->id() == last)
+            return showChannel(c);
+    }
+    return false;
+}
+
+bool HomeController::openChannel(const QString& channelId)
+{
+    if (!m_context || !m_context->storage() || !m_context->contentBloc() || channelId.isEmpty())
+        return false;
+    const ContentState& state = m_context->contentBloc()->state();
     ChannelPtr channel;
-    for (const ChannelPtr& c : bloc->state().channels) {
-        if (c->id() == last) {
+    for (const ChannelPtr& c : state.channels) {
+        if (c->id() == channelId) {
             channel = c;
             break;
         }
     }
     if (!channel)
         return false;
+    bool adult = false;
+    for (const CategoryPtr& category : state.channelCategories) {
+        if (category->id() == channel->categoryId()) {
+            adult = ParentalGate::isAdultItem(channel->name().toString(), category->title().toString());
+            break;
+        }
+    }
+    if (Navigator* navigator = m_context->navigator()) {
+        while (navigator->depth() > 1 && navigator->pop()) {
+        }
+    }
+    ParentalGate::guardWith(m_context->parentalGate(), adult, this, [this, channel] { showChannel(channel); });
+    return true;
+}
+
+bool HomeController::showChannel(const ChannelPtr& channel)
+{
+    if (!m_context || !m_context->storage() || !m_context->contentBloc())
+        return false;
+    ContentBloc* bloc = m_context->contentBloc();
     const ChannelsController::Place place = ChannelsController::placeOf(bloc->state(), *m_context->storage(), channel);
     if (place.category < 0 || place.channel < 0)
         return false;

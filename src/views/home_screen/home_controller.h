@@ -1,4 +1,5 @@
 #pragma once
+#include "models/channel_model.h"
 #include <QAbstractListModel>
 #include <QObject>
 #include <QTimer>
@@ -9,6 +10,7 @@
 namespace nv {
 
 class AppContext;
+class ReminderPrompt;
 
 // The entries of the home menu, in order: title text id, picture, and the
 // page the entry opens with its arguments (none for Reload, an action).
@@ -86,6 +88,12 @@ public:
     // With the "start with the last channel" setting, the first home screen
     // of the process opens Live TV on the last watched channel; true when it did.
     bool openLastChannelAtStart();
+    // Opens Live TV on the channel (the catalogue's id): pages pushed over
+    // the home screen close, the PIN is asked for an adult channel. False
+    // when the catalogue does not list the channel.
+    bool openChannel(const QString& channelId);
+    // What a due reminder does while this screen is up.
+    ReminderPrompt* reminderPrompt() const { return m_reminders; }
 
 signals:
     void contextChanged();
@@ -97,6 +105,8 @@ signals:
     void coveredChanged();
 
 private:
+    // openChannel's last step, once the PIN (if any) was given.
+    bool showChannel(const ChannelPtr& channel);
     void setSelected(int index);
     void setCover(const QString& url);
     void applyCover();
@@ -112,6 +122,7 @@ private:
     bool m_menuVisible = true;
     bool m_covered = false;
     QTimer m_coverTimer;
+    ReminderPrompt* m_reminders = nullptr;
 };
 
 }  // namespace nv

@@ -3,6 +3,11 @@
 #include "blocs/content/content_bloc.h"
 #include "channels/channel_list_builder.h"
 #include "reply/reply_days.h"
+#include "reply/reply_list_builder.h"
+#include "guide/guide_service.h"
+#include "guide/program_adapter.h"
+#include "repositories/content/catchup_address.h"
+#include "repositories/player/player_repository.h"
 #include "repositories/settings/settings_repository.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_repository.h"
@@ -21,6 +26,9 @@ namespace {
 
 // The text of the notice for a programme that cannot be replayed.
 const QString kUnavailable = QStringLiteral("Unavailable to play the program");
+
+// How far back a plain playlist's channel without catchup-days is listed (the guide keeps a week).
+constexpr int kGuideDaysBack = 7;
 
 }  // namespace
 
@@ -131,80 +139,30 @@ void ReplyController::onState(const ContentState& state)
 
 void ReplyController::rebuild()
 {
-    // Categories that hold at least one channel with an archive; never the
-    // special ones, never the hidden ones.
-    QHash<QString, int> archived;
-    for (const ChannelPtr& c : m_seenChannels) {
-        if (c->tvArchived())
-            ++archived[c->categoryId().toString()];
-    }
-    CategoryList categories;
-    QList<int> counts;
-    for (const CategoryPtr& c : m_seenCategories) {
-        const QString id = c->id().toString();
-        if (ChannelCategoryIds::isSpecial(id) || m_hidden.contains(id) || !archived.value(id))
-            continue;
-        categories.append(c);
-        counts.append(archived.value(id));
-    }
-    m_categoryModel.setCategories(categories, counts);
-
-    // Keep the chosen category when it is still listed, else the first.
-    int index = m_selectedCategory ? int(categories.indexOf(m_selectedCategory)) : -1;
-    if (index < 0 && m_selectedCategory) {
-        for (int i = 0; i < categories.size(); ++i) {
-            if (categories[i]->id() == m_selectedCategory->id())
-                index = i;
-        }
-    }
-    if (index < 0 && !categories.isEmpty())
-        index = 0;
-    if (index < 0) {
-        m_selectedCategoryIndex = -1;
-        m_selectedCategory.reset();
-        m_channelModel.setChannels({});
-        m_selectedChannelIndex = -1;
+    ReplyListBuilder::Input in;
+    in.categories = m_seenCategories;
+    in.channels = m_seenChannels;
+    in.hidden = m_hidden;
+    in.selectedCategory = m_selectedCategory;
+    in.unlockedCategoryId = m_unlockedCategoryId;
+    in.channel = m_channel;
+    const ReplyListBuilder::Result r = ReplyListBuilder::build(in);
+    m_categoryModel.setCategories(r.categories, r.counts);
+    m_selectedCategoryIndex = r.selectedCategoryIndex;
+    m_selectedCategory = r.selectedCategory;
+    m_channelModel.setChannels(r.channels);
+    m_selectedChannelIndex = r.selectedChannelIndex;
+    switch (r.programs) {
+    case ReplyListBuilder::Programs::Keep:
+        break;
+    case ReplyListBuilder::Programs::Clear:
         m_channel.reset();
         clearPrograms();
-        emit selectionChanged();
-        emit listsRebuilt();
-        return;
-    }
-    const QString previous = m_selectedCategory ? m_selectedCategory->id().toString() : QString();
-    m_selectedCategoryIndex = index;
-    m_selectedCategory = categories[index];
-    if (m_selectedCategory->id().toString() != previous)
-        m_selectedChannelIndex = -1;
-
-    // An adult category that was not opened through the PIN lists nothing
-    // playable, even when it is the one selected by default.
-    ChannelList channels;
-    const QString id = m_selectedCategory->id().toString();
-    if (!ParentalGate::categoryNeedsPin(m_selectedCategory->title().toString()) || m_unlockedCategoryId == id) {
-        for (const ChannelPtr& c : m_seenChannels) {
-            if (c->tvArchived() && c->categoryId().toString() == id)
-                channels.append(c);
-        }
-    }
-    m_channelModel.setChannels(channels);
-
-    // The chosen channel stays when it is still listed; otherwise the first
-    // one is chosen and its programmes asked for.
-    const int kept = m_channel ? int(channels.indexOf(m_channel)) : -1;
-    if (kept >= 0) {
-        m_selectedChannelIndex = kept;
-    } else if (!channels.isEmpty()) {
-        m_selectedChannelIndex = 0;
-        m_channel.reset();
-        clearPrograms();
-        if (!channelNeedsPin(*channels[0])) {
-            m_channel = channels[0];
-            loadProgram();
-        }
-    } else {
-        m_selectedChannelIndex = -1;
-        m_channel.reset();
-        clearPrograms();
+        break;
+    case ReplyListBuilder::Programs::Load:
+        m_channel = r.channel;
+        loadProgram();
+        break;
     }
     emit selectionChanged();
     emit listsRebuilt();
@@ -217,15 +175,6 @@ void ReplyController::guarded(bool locked, std::function<void()> action)
     ParentalGate::guardWith(m_context ? m_context->parentalGate() : nullptr, locked, this, std::move(action));
 }
 
-CategoryPtr ReplyController::ownCategory(const ChannelModel& channel) const
-{
-    for (const CategoryPtr& c : m_seenCategories) {
-        if (c->id() == channel.categoryId())
-            return c;
-    }
-    return nullptr;
-}
-
 ParentalGate::OpenCategory ReplyController::openCategory() const
 {
     const CategoryPtr selected = m_selectedCategory;
@@ -236,9 +185,7 @@ ParentalGate::OpenCategory ReplyController::openCategory() const
 
 bool ReplyController::channelNeedsPin(const ChannelModel& channel) const
 {
-    const CategoryPtr own = ownCategory(channel);
-    return ParentalGate::itemNeedsPin(openCategory(), channel.name().toString(),
-                                      own ? own->title().toString() : QString());
+    return ReplyListBuilder::channelNeedsPin(channel, m_seenCategories, m_selectedCategory, m_unlockedCategoryId);
 }
 
 void ReplyController::activateCategory(int index)
@@ -315,19 +262,68 @@ void ReplyController::clearPrograms()
     emit detailsChanged();
 }
 
+ProgramGuide ReplyController::databaseGuide(const ChannelModel& channel) const
+{
+    // A plain playlist's past programmes come from the imported guide; those
+    // the channel's catch-up rule can replay have an archive.
+    ProgramGuide guide;
+    guide::GuideService* service = m_context ? m_context->services().guide : nullptr;
+    const PlayerRepository* player = m_context ? m_context->player() : nullptr;
+    if (!service || !player) {
+        guide.failure = ProgramGuide::Failure::NoProgrammes;
+        return guide;
+    }
+    const qint64 now = m_now();
+    const CatchupRule rule = catchupRuleFor(channel);
+    const int days = rule.days > 0 ? rule.days : kGuideDaysBack;
+    ProgramList list;
+    for (const guide::GuideProgramme& p : service->programmes(channel.id().toString(), now - qint64(days) * 86400, now)) {
+        const bool archived = p.start < now && player->replayUrl(channel, p.start, p.stop - p.start, now).has_value();
+        ProgramPtr m = guide::toProgramModel(p, archived);
+        if (!m)
+            continue;
+        if (!guide.currentProgram && m->isOnAir(now))
+            guide.currentProgram = m;
+        if (archived)
+            list.append(std::move(m));
+    }
+    guide.programs = std::move(list);
+    if (guide.programs->isEmpty())
+        guide.failure = ProgramGuide::Failure::NoProgrammes;
+    return guide;
+}
+
 QCoro::Task<> ReplyController::loadProgram()
 {
     const ChannelPtr channel = m_channel;
     clearPrograms();
     const quint64 generation = m_loadGeneration;
-    if (!channel || !m_context || !m_context->content())
+    if (!channel || !m_context)
         co_return;
-    setLoading(true);
-    QPointer<ReplyController> self(this);
-    const ProgramGuide guide = co_await m_context->content()->getPrograms(channel->id().toString(), true);
-    // Dropped when the screen closed or another channel was chosen meanwhile.
-    if (!self || generation != m_loadGeneration || channel != m_channel)
-        co_return;
+    ProgramGuide guide;
+    if (m_context->values().isM3uPlaylist) {
+        guide = databaseGuide(*channel);
+    } else {
+        if (!m_context->content())
+            co_return;
+        setLoading(true);
+        QPointer<ReplyController> self(this);
+        guide = co_await m_context->content()->getPrograms(channel->id().toString(), true);
+        // Dropped when the screen closed or another channel was chosen meanwhile.
+        if (!self || generation != m_loadGeneration || channel != m_channel)
+            co_return;
+    }
+    // A request that failed (no answer, a refusal) keeps what this channel
+    // showed before rather than emptying the panel; the failure is still
+    // reported when there is nothing to keep.
+    const QString id = channel->id().toString();
+    const bool failed = guide.failure != ProgramGuide::Failure::None && guide.failure != ProgramGuide::Failure::NoProgrammes;
+    if (failed) {
+        if (const auto kept = m_lastGuides.constFind(id); kept != m_lastGuides.constEnd())
+            guide = *kept;
+    } else if (guide.programs && !guide.programs->isEmpty()) {
+        m_lastGuides.insert(id, guide);
+    }
     m_allPrograms = guide.programs.value_or(ProgramList());
     m_currentProgram = guide.currentProgram;
     m_guideLoaded = true;

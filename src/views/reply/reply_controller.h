@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QHash>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -19,8 +20,9 @@ class ContentBloc;
 class StorageRepository;
 struct ContentState;
 
-// The catch-up screen: past programmes of the channels whose provider keeps
-// an archive, grouped by day, replayed in the catch-up player.
+// The catch-up screen: past programmes of the channels with an archive (a
+// provider's archive, or an M3U entry's catch-up attributes), grouped by day,
+// replayed in the catch-up player.
 //
 // Two forms. Without a channel it browses: the categories that hold archive
 // channels (hidden ones left out), their archive channels, and the chosen
@@ -29,7 +31,10 @@ struct ContentState;
 // the live screen. Its own category and channel choice stays here: the live
 // screen's selection in the content state is never changed by it.
 //
-// The programme list is fetched per channel; an answer for a channel that
+// Provider accounts' programmes come from the provider; a plain playlist's
+// from the imported guide, those its catch-up rule can replay (see
+// catchupAddress). A failed request keeps the programmes the channel showed
+// before. The programme list is fetched per channel; an answer for a channel that
 // is no longer the chosen one (or after the screen closed) is dropped. The
 // day shown is handed to the content state (UpdatePrograms), because the
 // catch-up player plays and steps through the content state's programmes.
@@ -159,7 +164,7 @@ private:
     void showDay(const ProgramList& programs);
     QCoro::Task<> loadProgram();
     void guarded(bool locked, std::function<void()> action);
-    CategoryPtr ownCategory(const ChannelModel& channel) const;
+    ProgramGuide databaseGuide(const ChannelModel& channel) const;
     ProgramPtr detailProgram() const;
     QString timeText(qint64 epochSeconds) const;
 
@@ -188,6 +193,8 @@ private:
     bool m_guideLoaded = false;
     ProgramGuide::Failure m_guideFailure = ProgramGuide::Failure::None;
     quint64 m_loadGeneration = 0;
+    // The last guide each channel showed, kept for when its next request fails.
+    QHash<QString, ProgramGuide> m_lastGuides;
     ProgramList m_allPrograms;
     ProgramPtr m_currentProgram;
     QStringList m_days;

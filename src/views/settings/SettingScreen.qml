@@ -4,7 +4,7 @@ import Nuvarro
 // Not bound: the panels below are built by the dialog service's frame,
 // outside this file's context.
 
-// The settings page of the home screen: sixteen entries in a grid; each opens
+// The settings page of the home screen: seventeen entries in a grid; each opens
 // a panel, another page, or runs an action.
 FocusScope {
     id: root
@@ -96,6 +96,9 @@ FocusScope {
             break
         case SettingController.StartWithLastChannel:
             root.showChoice(ChoicePanelModel.StartWithLastChannel, qsTrId("start_with_last_channel"), 330, 500)
+            break
+        case SettingController.ReminderAutoSwitch:
+            root.showChoice(ChoicePanelModel.ReminderAutoSwitch, qsTrId("reminder_auto_switch"), 330, 500)
             break
         }
     }

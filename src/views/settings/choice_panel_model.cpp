@@ -154,13 +154,15 @@ void ChoicePanelModel::load()
         break;
     case GroupBackupSources:
     case StartWithLastChannel:
+    case ReminderAutoSwitch:
         m_rows = {{QStringLiteral("switch_on"), {}, QStringLiteral("1")},
                   {QStringLiteral("switch_off"), {}, QStringLiteral("0")}};
-        if (settings)
-            stored = QLatin1String(
-                (m_kind == GroupBackupSources ? settings->groupBackupSources() : settings->startWithLastChannel())
-                    ? "1"
-                    : "0");
+        if (settings) {
+            const bool on = m_kind == GroupBackupSources     ? settings->groupBackupSources()
+                            : m_kind == StartWithLastChannel ? settings->startWithLastChannel()
+                                                             : settings->reminderAutoSwitch();
+            stored = QLatin1String(on ? "1" : "0");
+        }
         break;
     case ClearHistory:
         m_rows = {{QStringLiteral("movies"), {}, QString::number(int(ContentsType::movie))},
@@ -290,6 +292,11 @@ bool ChoicePanelModel::accept()
         if (chosen < 0 || !settings)
             return false;
         settings->setStartWithLastChannel(value == QLatin1String("1"));
+        return true;
+    case ReminderAutoSwitch:
+        if (chosen < 0 || !settings)
+            return false;
+        settings->setReminderAutoSwitch(value == QLatin1String("1"));
         return true;
     case Language:
         if (chosen < 0)

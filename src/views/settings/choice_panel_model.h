@@ -32,9 +32,10 @@ class ChoicePanelModel : public QAbstractListModel {
 
 public:
     // Multi-choice kinds come from ClearHistory on. The switches (grouping of
-    // backup sources, starting on the last channel) have the rows On and Off.
+    // backup sources, starting on the last channel, switching to a reminded
+    // programme by itself) have the rows On and Off.
     enum Kind { UpdatePeriod = 0, TimeFormat, LiveSort, Language, GuideOffset, GroupBackupSources,
-                StartWithLastChannel, ClearHistory, HideLive, HideMovies, HideSeries };
+                StartWithLastChannel, ReminderAutoSwitch, ClearHistory, HideLive, HideMovies, HideSeries };
     Q_ENUM(Kind)
     enum Role { TitleIdRole = Qt::UserRole + 1, TitleRole, ValueRole, CheckedRole };
 

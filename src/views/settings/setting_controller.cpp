@@ -21,6 +21,7 @@ constexpr EntryInfo kEntries[] = {
     {"automatic", "automatic.svg"}, {"subtitle_settings", "subtitle.png"}, {"update_now", "update.png"},
     {"guide_sources", "playlist.png"}, {"guide_offset", "timmer.png"},
     {"group_backup_sources", "ic_list.svg"}, {"start_with_last_channel", "ic_tv.svg"},
+    {"reminder_auto_switch", "ic_bell.svg"},
 };
 static_assert(std::size(kEntries) == SettingController::EntryCount);
 constexpr std::array kSideways = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};

@@ -8,13 +8,13 @@ namespace nv {
 
 class AppContext;
 
-// The settings grid: sixteen entries in three columns, the keyboard moves
+// The settings grid: seventeen entries in three columns, the keyboard moves
 // between them, and the update action. What each entry opens is laid out
 // by the page; the rules (moves, the update check) are here.
 //
 // Right and Left walk the sequence 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7
 // (the grid read column by column, shifted by one); entry 0 and the four
-// entries after the first twelve (the guide's two, the two on/off switches)
+// entries after the first twelve (the guide's two, the three on/off switches)
 // are not in it (Down and Tab reach them).
 // UI thread only.
 class SettingController : public QObject {
@@ -29,7 +29,7 @@ public:
     enum Entry {
         ChangePlaylist = 0, ParentControl, ChangeLanguage, HideLive, HideMovies, HideSeries,
         ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, GuideSources, GuideOffset,
-        GroupBackupSources, StartWithLastChannel, EntryCount
+        GroupBackupSources, StartWithLastChannel, ReminderAutoSwitch, EntryCount
     };
     Q_ENUM(Entry)
     // BackTab: Shift+Tab, the entry before.
