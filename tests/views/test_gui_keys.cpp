@@ -5,6 +5,7 @@
 // not transparent, inside the window. The pointer rests on the title bar
 // throughout, where it covers no tile.
 #include "channels/channels_controller.h"
+#include "cast/cast_movies_controller.h"
 #include "content_detail/content_detail_controller.h"
 #include "series_detail/series_detail_controller.h"
 #include "main/app_main.h"
@@ -460,6 +461,55 @@ private slots:
         QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
     }
 
+    // The cast by keys: Down on the movie detail selects the first member,
+    // Enter opens their movies with the focus in that page; Right walks
+    // them, Enter finds the movie in search (find mode), Escape there goes
+    // back to the cast page, and Escape twice more back to the poster.
+    void castAndFindByKeys()
+    {
+        openFromMenu("movies", "contentsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentGrid")) && visibleItem(QStringLiteral("contentGrid"))->property("count").toInt() > 1);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("contentDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QQuickItem* detail = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((detail = visibleItem(QStringLiteral("contentDetailScreen"))), 10000);
+        auto* movie = detail->findChild<ContentDetailController*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!movie->loading() && movie->cast()->rowCount() > 0, 10000);
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(movie->castIndex(), 0);
+        press(QStringLiteral("Return"));
+        QQuickItem* castPage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((castPage = visibleItem(QStringLiteral("castMoviesScreen"))), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("castMoviesScreen")), qPrintable(describeFocus()));
+        auto* cast = castPage->findChild<CastMoviesController*>();
+        QVERIFY(cast);
+        QTRY_VERIFY_WITH_TIMEOUT(!cast->loading() && cast->movies()->rowCount() > 1, 10000);
+        const int before = cast->selectedIndex();
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY(cast->selectedIndex() > before);
+        press(QStringLiteral("Return"));
+        QQuickItem* find = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((find = visibleItem(QStringLiteral("searchScreen"))) && find->findChild<SearchController*>()->isFindMode(), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchScreen")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("castMoviesScreen")) && !visibleItem(QStringLiteral("searchBackButton")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("castMoviesScreen")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("castMoviesScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentDetailScreen")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+    }
+
     // Series by keys: the detail takes the focus; Down reaches the season
     // tabs, Right chooses the next season, Down the episodes, Shift+Tab goes
     // back to the seasons, Up to Play; Escape returns to the poster.
@@ -726,9 +776,12 @@ private slots:
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile0")), qPrintable(describeFocus()));
         press(QStringLiteral("Return"));
         QTRY_VERIFY(Dialogs::instance()->openCount() == 1);
-        QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
-        QVERIFY2(m_keys->press(QStringList{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}),
-                 qPrintable(m_keys->error()));
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistActions")), qPrintable(describeFocus()));
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(named(QStringLiteral("playlistActions")).value(0)->property("current").toInt(), 1);
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(named(QStringLiteral("playlistActions")).value(0)->property("current").toInt(), 2);
+        press(QStringLiteral("Return"));
         QTRY_VERIFY(visibleItem(QStringLiteral("yesButton")));
         QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
         QObject* timer = named(QStringLiteral("toastTimer")).value(0);

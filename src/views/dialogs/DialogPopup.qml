@@ -52,9 +52,16 @@ Popup {
             popup.forceActiveFocus(Qt.PopupFocusReason)
     }
 
+    // Once the change that moved the focus has settled.
+    Timer {
+        id: holdLater
+        interval: 0
+        onTriggered: popup.holdFocus()
+    }
+
     Connections {
         target: popup.contentItem ? popup.contentItem.Window.window : null
-        function onActiveFocusItemChanged() { Qt.callLater(popup.holdFocus) }
+        function onActiveFocusItemChanged() { holdLater.restart() }
     }
 
     onOpened: holdFocus()
