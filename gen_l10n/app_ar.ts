@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>المقطع الدعائي</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>دليل التلفزيون</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>غير معروف</translation>

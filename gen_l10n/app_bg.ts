@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Трейлър</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>ТВ програма</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Неизвестен</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Τρέιλερ</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>Οδηγός TV</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Άγνωστο</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Trailer</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>TV Guide</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Unknown</translation>

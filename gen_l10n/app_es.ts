@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Tráiler</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>Guía de TV</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Desconocida</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Bande-annonce</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>Guide TV</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Inconnue</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>טריילר</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>מדריך שידורים</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>לא ידוע</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>ट्रेलर</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>टीवी गाइड</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>अज्ञात</translation>

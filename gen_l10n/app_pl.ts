@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Zwiastun</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>Program TV</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Nieznana</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Upútavka</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>TV program</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Neznáma</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Treileri</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>Udhëzuesi TV</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>E panjohur</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Трејлер</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>ТВ водич</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Непознато</translation>

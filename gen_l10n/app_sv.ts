@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Trailer</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>TV-guide</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Okänt</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>ตัวอย่างภาพยนตร์</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>ผังรายการทีวี</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>ไม่ทราบ</translation>

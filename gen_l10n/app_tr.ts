@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Fragman</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>TV Rehberi</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>Трейлер</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>Телепрограма</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>Невідомо</translation>

@@ -611,6 +611,10 @@
         <source>Trailer</source>
         <translation>预告片</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV Guide</source>
+        <translation>电视节目指南</translation>
+    </message>
     <message id="unknown">
         <source>Unknown</source>
         <translation>未知</translation>

@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-httpserver-dev qt6-svg-dev qt6-translations-l10n
   libmpv-dev mpv qcoro-qt6-dev libsimdjson-dev zlib1g-dev libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev
-  liblzma-dev libexpat1-dev
+  liblzma-dev libexpat1-dev libxcb1-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs

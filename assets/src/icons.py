@@ -95,6 +95,10 @@ ART = {
     "series": rect(2.5, 8.5, 19, 12.5, 2.5) + s("M5.5 5.5h13") + s("M8.5 2.5h7") + f("M10.2 12v5.5l4.6-2.75z", 1.4),
     "settings": s(GEAR) + circle(12, 12, 3),
     "reload": s("M20.5 12A8.5 8.5 0 1 1 18 6") + s("M20.5 3.5V8H16"),
+    # a guide grid: the channel column, three rows of programmes of
+    # different lengths
+    "guide_grid": rect(2.5, 4, 19, 16, 2.5) + s("M7.5 4v16M7.5 9.3h14M7.5 14.7h14")
+                  + s("M14 4v5.3M11.5 9.3v5.4M17 9.3v5.4M15 14.7V20"),
     "epg": rect(3, 4.5, 18, 16.5, 2.5) + s("M3 9.5h18M8 2.5v4M16 2.5v4M7 13.5h4M14 13.5h3M7 17h7"),
     "timer": circle(12, 13.5, 8) + s("M12 13.5v-4M9.5 2.5h5M12 2.5v3M18.2 6.8l1.6-1.6"),
     "audio": s("M9 18V5.5l11-2.5v12.5") + circle(6.5, 18, 2.5) + circle(17.5, 15.5, 2.5),
@@ -114,6 +118,7 @@ ART = {
 PNG_ICONS = {
     "menu_home": ART["home"],
     "menu_live": ART["live"],
+    "menu_guide": ART["guide_grid"],
     "menu_catchup": ART["history"],
     "menu_movie": ART["movie"],
     "menu_series": ART["series"],

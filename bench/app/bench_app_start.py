@@ -4,6 +4,7 @@
 usage (under an X server, e.g. xvfb-run -a -s "-screen 0 1920x1080x24"):
   bench_app_start.py --build BUILD_DIR [--runs 3] [--only m3u|provider] [--scroll 2000]
                      [--search night] [--live-seconds 0] [--keep DIR]
+  bench_app_start.py --data-only PORT --keep DIR [--only m3u|provider]   (the data alone)
 
 Two playlists are generated and served by nuvarro-server on 127.0.0.1 (a free
 port; every address in the data points there, so nothing is looked up):
@@ -67,7 +68,7 @@ def settled_rss(pid, max_wait=15.0):
 
 # ---- data -----------------------------------------------------------------
 
-def make_data(work, port):
+def make_data(work, port, kinds=("m3u", "provider")):
     base = f"http://127.0.0.1:{port}"
     fixtures = os.path.join(work, "fixtures")
     os.makedirs(os.path.join(fixtures, "m3u"), exist_ok=True)
@@ -77,6 +78,18 @@ def make_data(work, port):
     os.makedirs(gen, exist_ok=True)
     # M3U: the provider host becomes the server, the stream paths the panel's.
     raw = os.path.join(gen, "synth.m3u")
+    if "m3u" in kinds:
+        make_m3u(raw, base, fixtures)
+    if "provider" in kinds:
+        make_panel(gen, panel, base, port)
+    # The server's own captured answers stay available beside ours.
+    shutil.copytree(os.path.join(SRC, "tests/data/provider/shaped"), os.path.join(fixtures, "provider", "shaped"),
+                    dirs_exist_ok=True)
+    return fixtures, {"m3u": f"{base}/m3u/bench-200k.m3u",
+                      "provider": f"{base}/get.php?username={PANEL}&password={PANEL}&type=m3u_plus&output=ts"}
+
+
+def make_m3u(raw, base, fixtures):
     subprocess.run([sys.executable, os.path.join(SRC, "bench/catalogue/gen_synth_m3u.py"), str(M3U_ENTRIES), raw],
                    check=True, stdout=subprocess.DEVNULL)
     text = open(raw, encoding="utf-8").read()
@@ -86,6 +99,9 @@ def make_data(work, port):
                                                                             f"username={PANEL}&password={PANEL}")
     text = re.sub(r'tvg-logo="' + re.escape(base) + r'/images/', f'tvg-logo="{base}/images/logo/', text)
     open(os.path.join(fixtures, "m3u", "bench-200k.m3u"), "w", encoding="utf-8").write(text)
+
+
+def make_panel(gen, panel, base, port):
     # Provider lists, one per action.
     subprocess.run([sys.executable, os.path.join(SRC, "bench/content_state/gen_cache_json.py"), str(MOVIES),
                     str(SERIES), str(CHANNELS), gen], check=True, stdout=subprocess.DEVNULL)
@@ -106,10 +122,6 @@ def make_data(work, port):
             '"timestamp_now":%d,"time_now":"2024-01-01 00:00:00","process":true}}'
             % (PANEL, PANEL, port, port, port, int(time.time())))
     open(os.path.join(panel, "auth.json"), "w").write(auth)
-    # The server's own captured answers stay available beside ours.
-    shutil.copytree(os.path.join(SRC, "tests/data/provider/shaped"), os.path.join(fixtures, "provider", "shaped"))
-    return fixtures, {"m3u": f"{base}/m3u/bench-200k.m3u",
-                      "provider": f"{base}/get.php?username={PANEL}&password={PANEL}&type=m3u_plus&output=ts"}
 
 
 # ---- the store file (frames: length, key, value, CRC-32) ------------------
@@ -263,7 +275,16 @@ def main():
     ap.add_argument("--search", default="night")
     ap.add_argument("--live-seconds", type=int, default=0, help="play Live TV this much longer and measure again")
     ap.add_argument("--keep", help="work folder to keep (default: a temporary one)")
+    ap.add_argument("--data-only", type=int, metavar="PORT",
+                    help="only write the data of --only (default both) for a server on this port into --keep, "
+                         "print its fixtures folder and stop (other benchmarks serve it themselves)")
     args = ap.parse_args()
+    if args.data_only:
+        if not args.keep:
+            sys.exit("--data-only needs --keep")
+        fixtures, _ = make_data(args.keep, args.data_only, [args.only] if args.only else ("m3u", "provider"))
+        print(fixtures)
+        return
     if not os.environ.get("DISPLAY"):
         sys.exit("needs an X server: run under xvfb-run -a -s \"-screen 0 1920x1080x24\"")
     if not shutil.which("xdotool"):

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -146,6 +147,21 @@ void BM_Derive(benchmark::State& state)
 }
 BENCHMARK(BM_Derive)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Indexing the catalogue for a browser that has none yet (what the first
+// derivation over new lists costs), with the first derivation.
+void BM_Index(benchmark::State& state)
+{
+    (void)catalogue();
+    for (auto _ : state) {
+        ContentBrowser browser;
+        browser.setCatalogue(catalogue().movieCategories, catalogue().movies);
+        const auto r = browser.derive(inputFor({1, 0, ""}));
+        benchmark::DoNotOptimize(r.rows.size());
+    }
+    state.counters["movies"] = double(catalogue().movies.size());
+}
+BENCHMARK(BM_Index)->Unit(benchmark::kMillisecond);
+
 // The grid as the browser draws it, in a window where it has six columns.
 const char* kGridQml = R"(
 import QtQuick
@@ -179,6 +195,10 @@ struct Rig {
     std::unique_ptr<QQuickItem> root;
     QQuickItem* grid = nullptr;
     bool swapped = false;
+    // Where a frame's time goes (basic render loop: all on this thread):
+    // the frame's start (polish), sync begun, sync ended, render ended.
+    QElapsedTimer clock;
+    qint64 syncStart = 0, syncEnd = 0, renderEnd = 0, swapEnd = 0;
 
     bool open(QString* error)
     {
@@ -198,7 +218,14 @@ struct Rig {
         root->setParentItem(view->contentItem());
         view->resize(1600, 900);
         view->show();
-        QObject::connect(view.get(), &QQuickWindow::frameSwapped, [this] { swapped = true; });
+        QObject::connect(view.get(), &QQuickWindow::frameSwapped, [this] {
+            swapped = true;
+            swapEnd = clock.nsecsElapsed();
+        });
+        clock.start();
+        QObject::connect(view.get(), &QQuickWindow::beforeSynchronizing, [this] { syncStart = clock.nsecsElapsed(); });
+        QObject::connect(view.get(), &QQuickWindow::afterSynchronizing, [this] { syncEnd = clock.nsecsElapsed(); });
+        QObject::connect(view.get(), &QQuickWindow::afterRendering, [this] { renderEnd = clock.nsecsElapsed(); });
         return true;
     }
     // Asks for a frame and waits until it is on screen, in an event loop:
@@ -291,10 +318,22 @@ void BM_Scroll(benchmark::State& state)
     const double rowHeight = rig.grid->property("cellHeight").toDouble();
     const int rows = 2000 / 6;
     std::vector<double> stepMs;
+    std::vector<double> moveMs, polishMs, syncMs, renderMs, swapMs;
     std::vector<double> floorMs;
     double rssBefore = 0;
     double rssAfter = 0;
+    std::vector<double> emptyMs;
     for (auto _ : state) {
+        // What any frame of this window costs: the grid hidden.
+        rig.grid->setVisible(false);
+        rig.waitFrame();
+        for (int k = 0; k < 20; ++k) {
+            QElapsedTimer t;
+            t.start();
+            rig.waitFrame();
+            emptyMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        rig.grid->setVisible(true);
         rig.grid->setProperty("contentY", 0.0);
         rig.waitFrame();
         for (int k = 0; k < 20; ++k) {  // the floor: frames of a grid that does not move
@@ -307,9 +346,20 @@ void BM_Scroll(benchmark::State& state)
         for (int k = 1; k <= rows * 4; ++k) {
             QElapsedTimer t;
             t.start();
+            const qint64 start = rig.clock.nsecsElapsed();
             rig.grid->setProperty("contentY", rowHeight * k / 4.0);
+            const qint64 moved = rig.clock.nsecsElapsed();
             rig.waitFrame();
             stepMs.push_back(double(t.nsecsElapsed()) / 1e6);
+            moveMs.push_back(double(moved - start) / 1e6);
+            polishMs.push_back(double(rig.syncStart - moved) / 1e6);
+            syncMs.push_back(double(rig.syncEnd - rig.syncStart) / 1e6);
+            renderMs.push_back(double(rig.renderEnd - rig.syncEnd) / 1e6);
+            swapMs.push_back(double(rig.swapEnd - rig.renderEnd) / 1e6);
+            if (qEnvironmentVariableIsSet("NV_BENCH_SLOW_STEPS") && stepMs.back() > 16.0)
+                std::fprintf(stderr, "slow step %d: %.1f ms (move %.1f polish %.1f sync %.1f render %.1f swap %.1f)\n", k,
+                             stepMs.back(), moveMs.back(), polishMs.back(), syncMs.back(), renderMs.back(),
+                             swapMs.back());
         }
         // Let the posters still in flight land before measuring memory.
         QEventLoop settle;
@@ -319,8 +369,16 @@ void BM_Scroll(benchmark::State& state)
     }
     state.counters["rss_before_MiB"] = rssBefore;
     state.counters["rss_after_2000_posters_MiB"] = rssAfter;
+    putFigures(state, emptyMs, "empty_frame_");
     putFigures(state, floorMs, "floor_frame_");
     putFigures(state, stepMs, "step_");
+    // The step's parts: moving the view (tiles made and rebound), the
+    // frame's polish, sync (textures, nodes), render and swap.
+    putFigures(state, moveMs, "part_move_");
+    putFigures(state, polishMs, "part_polish_");
+    putFigures(state, syncMs, "part_sync_");
+    putFigures(state, renderMs, "part_render_");
+    putFigures(state, swapMs, "part_swap_");
     const auto over = std::count_if(stepMs.begin(), stepMs.end(), [](double v) { return v > 16.0; });
     state.counters["steps"] = double(stepMs.size());
     state.counters["steps_over_16ms"] = double(over);

@@ -433,6 +433,29 @@ QList<GuideProgramme> GuideDatabase::programmes(const QString& channelId, qint64
     return out;
 }
 
+QHash<QString, QList<GuideProgramme>> GuideDatabase::programmesFor(const QStringList& channelIds, qint64 from,
+                                                                 qint64 to, qint64 offsetSeconds)
+{
+    QHash<QString, QList<GuideProgramme>> out;
+    if (!isOpen() || from >= to)
+        return out;
+    ReadTransaction reading(m_db);
+    loadMappings();
+    out.reserve(channelIds.size());
+    for (const QString& id : channelIds) {
+        const auto m = m_mappings.constFind(id);
+        if (m == m_mappings.constEnd() || out.contains(id))
+            continue;
+        const qint64 shift = m->shift + offsetSeconds;
+        QList<GuideProgramme>& list = out[id];
+        m_range.bind(1, m->guideChannel).bind(2, to - shift).bind(3, from - shift);
+        while (m_range.step() == SQLITE_ROW)
+            list.append(row(m_range, id, shift));
+        m_range.reset();
+    }
+    return out;
+}
+
 QList<GuideProgramme> GuideDatabase::searchTitles(const QString& text, qint64 from, qint64 to, qint64 offsetSeconds,
                                                   int limit)
 {

@@ -68,6 +68,11 @@ public:
     std::optional<GuideProgramme> onAir(const QString& channelId, qint64 at, qint64 offsetSeconds);
     // A channel's programmes that overlap [from, to), by start.
     QList<GuideProgramme> programmes(const QString& channelId, qint64 from, qint64 to, qint64 offsetSeconds);
+    // The programmes of several channels that overlap [from, to), by start,
+    // read in one transaction (one view of the guide even while an import
+    // moves to a new one). Channels without a guide are left out.
+    QHash<QString, QList<GuideProgramme>> programmesFor(const QStringList& channelIds, qint64 from, qint64 to,
+                                                        qint64 offsetSeconds);
     // Programmes whose title has words starting with each word of `text`,
     // overlapping [from, to), by start, at most `limit`.
     QList<GuideProgramme> searchTitles(const QString& text, qint64 from, qint64 to, qint64 offsetSeconds,

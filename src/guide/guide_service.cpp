@@ -83,6 +83,12 @@ QList<GuideProgramme> GuideService::programmes(const QString& channelId, qint64 
     return m_database.programmes(channelId, from, to, m_offset);
 }
 
+QHash<QString, QList<GuideProgramme>> GuideService::programmesFor(const QStringList& channelIds, qint64 from,
+                                                                qint64 to)
+{
+    return m_database.programmesFor(channelIds, from, to, m_offset);
+}
+
 QList<GuideProgramme> GuideService::searchTitles(const QString& text, qint64 from, qint64 to, int limit)
 {
     return m_database.searchTitles(text, from, to, m_offset, limit);

@@ -52,6 +52,7 @@ public:
     QHash<QString, NowNext> nowAndNext(const QStringList& channelIds, qint64 at);
     std::optional<GuideProgramme> onAir(const QString& channelId, qint64 at);
     QList<GuideProgramme> programmes(const QString& channelId, qint64 from, qint64 to);
+    QHash<QString, QList<GuideProgramme>> programmesFor(const QStringList& channelIds, qint64 from, qint64 to);
     QList<GuideProgramme> searchTitles(const QString& text, qint64 from, qint64 to, int limit = 200);
     bool hasGuide(const QString& channelId) { return m_database.hasGuide(channelId); }
     GuideDatabase& database() { return m_database; }

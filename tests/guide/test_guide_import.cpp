@@ -506,3 +506,50 @@ TEST_F(GuideImportTest, RefreshFollowsTheUpdatePeriodAndReload)
     EXPECT_EQ(done.size(), 3);
     EXPECT_EQ(service.database().importedAt(), kNow + 3600 + 86400);
 }
+
+// The grid's batch read: every asked channel that has a guide, each with its
+// own shift, programmes overlapping the range only (a programme that ends at
+// the range's start, or starts at its end, is not in it), as the single
+// channel read gives them.
+TEST_F(GuideImportTest, ProgrammesOfSeveralChannelsAtOnce)
+{
+    PlaylistGuideInput in;
+    in.channels = {channel("0", "One", "one.uk"), channel("1", "Two", "two.uk", {}, 1.0),
+                   channel("2", "None", "none.uk")};
+    in.sources = {file(QStringLiteral("g.xml"), simpleGuide())};
+    ASSERT_TRUE(import(in).ok);
+    GuideDatabase d;
+    ASSERT_TRUE(d.open(db()));
+    const QStringList ids = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")};
+    struct Case {
+        const char* name;
+        qint64 from, to;
+        int one, two;  // programmes of channel 0 and of channel 1 (shifted by an hour)
+    };
+    for (const Case& c : {Case{"whole day", kNow - 86400, kNow + 86400, 2, 2},
+                          Case{"first hour", kNow, kNow + 3600, 1, 0},
+                          Case{"second hour", kNow + 3600, kNow + 7200, 1, 1},
+                          Case{"across a boundary", kNow + 3599, kNow + 3601, 2, 1},
+                          Case{"after all", kNow + 3 * 3600, kNow + 4 * 3600, 0, 0},
+                          Case{"empty range", kNow + 60, kNow + 60, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        const auto got = d.programmesFor(ids, c.from, c.to, 0);
+        EXPECT_FALSE(got.contains(QStringLiteral("2")));
+        EXPECT_EQ(got.value(QStringLiteral("0")).size(), c.one);
+        EXPECT_EQ(got.value(QStringLiteral("1")).size(), c.two);
+        for (const QString& id : {QStringLiteral("0"), QStringLiteral("1")}) {
+            const QList<GuideProgramme> single = d.programmes(id, c.from, c.to, 0);
+            const QList<GuideProgramme> batch = got.value(id);
+            ASSERT_EQ(batch.size(), c.from < c.to ? single.size() : 0);
+            for (int i = 0; i < batch.size(); ++i) {
+                EXPECT_EQ(batch[i].start, single[i].start);
+                EXPECT_EQ(batch[i].title, single[i].title);
+                EXPECT_EQ(batch[i].channelId, id);
+            }
+        }
+    }
+    // The global offset moves every channel alike.
+    const auto moved = d.programmesFor({QStringLiteral("0")}, kNow + 1800, kNow + 1801, 1800);
+    ASSERT_EQ(moved.value(QStringLiteral("0")).size(), 1);
+    EXPECT_EQ(moved.value(QStringLiteral("0"))[0].start, kNow + 1800);
+}

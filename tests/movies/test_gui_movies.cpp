@@ -401,6 +401,8 @@ private slots:
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         shoot(QStringLiteral("movie-player"));
         leavePlayer();
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentDetailScreen"))
+                    && visibleItem(QStringLiteral("contentDetailScreen"))->hasActiveFocus());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
 
@@ -413,6 +415,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!seriesDetail->loading() && seriesDetail->episodes()->rowCount() > 0, 20000);
         checkMirrored({"detailPlot", "detailGenre", "playButton"});
         shoot(QStringLiteral("series-detail"));
+        // The page takes the keys once it is shown; Escape is for it only then.
+        QTRY_VERIFY(visibleItem(QStringLiteral("seriesDetailScreen"))->hasActiveFocus());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
         app()->setSelectedLanguage(QStringLiteral("en"));

@@ -203,3 +203,20 @@ TEST_F(ReminderServiceTest, UnreadableStoredTextGivesNoneAndLosesNothingElse)
     EXPECT_EQ(m_service->all().constFirst(),
               (Reminder{QStringLiteral("c3"), QStringLiteral("C3"), QStringLiteral("T"), 1'900'000'000, 1'900'001'800}));
 }
+
+TEST_F(ReminderServiceTest, DueOnesWaitForAListener)
+{
+    const Reminder r = programme(QStringLiteral("c1"), kNow + 3600);
+    m_service->toggle(r);
+    m_now = kNow + 3600 - 30;
+    // Nobody listens (the splash screen): nothing is lost, the ticker waits its longest.
+    m_service->check();
+    EXPECT_TRUE(m_service->has(QStringLiteral("c1"), kNow + 3600));
+    EXPECT_TRUE(m_ticker->isActive());
+    EXPECT_EQ(m_ticker->interval(), 60'000);
+    QSignalSpy due(m_service.get(), &ReminderService::due);
+    m_service->check();
+    ASSERT_EQ(due.count(), 1);
+    EXPECT_EQ(due.at(0).at(0).value<Reminder>(), r);
+    EXPECT_TRUE(m_service->all().isEmpty());
+}

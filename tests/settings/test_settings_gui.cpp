@@ -672,24 +672,26 @@ private slots:
         storage->saveCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1"));
     }
 
-    // The two on/off switches: where the grid's keys reach them, and what
+    // The three on/off switches: where the grid's keys reach them, and what
     // their panels tick, highlight and store.
     void switchEntryMoves_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("move");
         QTest::addColumn<int>("to");
-        const int groups = SettingController::GroupBackupSources, last = SettingController::StartWithLastChannel;
+        const int groups = SettingController::GroupBackupSources, last = SettingController::StartWithLastChannel,
+                  remind = SettingController::ReminderAutoSwitch;
         QTest::newRow("tab from the offset to the grouping") << int(SettingController::GuideOffset)
                                                              << int(SettingController::Tab) << groups;
         QTest::newRow("down to the last channel") << groups << int(SettingController::Down) << last;
-        const int end = SettingController::EntryCount - 1;
-        QTest::newRow("down from the last channel to the next entry") << last << int(SettingController::Down) << last + 1;
-        QTest::newRow("down stops at the last entry") << end << int(SettingController::Down) << end;
-        QTest::newRow("tab stops at the last entry") << end << int(SettingController::Tab) << end;
+        QTest::newRow("down to the reminder switch") << last << int(SettingController::Down) << remind;
+        QTest::newRow("down stops at the last entry") << remind << int(SettingController::Down) << remind;
+        QTest::newRow("tab stops at the last entry") << remind << int(SettingController::Tab) << remind;
+        QTest::newRow("up back to the last channel") << remind << int(SettingController::Up) << last;
         QTest::newRow("up back to the grouping") << last << int(SettingController::Up) << groups;
         QTest::newRow("right on the grouping stays") << groups << int(SettingController::Right) << groups;
         QTest::newRow("left on the last channel stays") << last << int(SettingController::Left) << last;
+        QTest::newRow("left on the reminder switch stays") << remind << int(SettingController::Left) << remind;
     }
     void switchEntryMoves()
     {
@@ -698,6 +700,7 @@ private slots:
         QFETCH(int, to);
         QCOMPARE(SettingController::entryCount(), 17);
         QCOMPARE(SettingController::target(from, move), to);
+        QCOMPARE(SettingController::titleId(SettingController::ReminderAutoSwitch), QStringLiteral("reminder_auto_switch"));
         QCOMPARE(SettingController::titleId(SettingController::GroupBackupSources), QStringLiteral("group_backup_sources"));
         QCOMPARE(SettingController::titleId(SettingController::StartWithLastChannel),
                  QStringLiteral("start_with_last_channel"));
@@ -712,8 +715,10 @@ private slots:
         QTest::addColumn<int>("choose");         // -1: OK with nothing chosen
         QTest::addColumn<QString>("afterOk");
         QTest::addColumn<bool>("reloadNotice");
-        const int G = ChoicePanelModel::GroupBackupSources, L = ChoicePanelModel::StartWithLastChannel;
-        const QString groups = QStringLiteral("group-backup-sources"), last = QStringLiteral("start-with-last-channel");
+        const int G = ChoicePanelModel::GroupBackupSources, L = ChoicePanelModel::StartWithLastChannel,
+                  R = ChoicePanelModel::ReminderAutoSwitch;
+        const QString groups = QStringLiteral("group-backup-sources"), last = QStringLiteral("start-with-last-channel"),
+                      remind = QStringLiteral("reminder-auto-switch");
         QTest::newRow("grouping absent is on") << G << groups << "<absent>" << 0 << 1 << "0" << true;
         QTest::newRow("grouping off, turned on") << G << groups << "0" << 1 << 0 << "1" << true;
         QTest::newRow("grouping on, kept on: no notice") << G << groups << "1" << 0 << 0 << "1" << false;
@@ -722,6 +727,8 @@ private slots:
         QTest::newRow("last channel absent is off") << L << last << "<absent>" << 1 << 0 << "1" << false;
         QTest::newRow("last channel on, turned off") << L << last << "1" << 0 << 1 << "0" << false;
         QTest::newRow("last channel off, kept off") << L << last << "0" << 1 << 1 << "0" << false;
+        QTest::newRow("reminder switch absent is off") << R << remind << "<absent>" << 1 << 0 << "1" << false;
+        QTest::newRow("reminder switch on, turned off") << R << remind << "1" << 0 << 1 << "0" << false;
     }
     void switchPanels()
     {
@@ -823,7 +830,7 @@ private slots:
         QVERIFY(grid);
         QTRY_VERIFY(grid->property("contentHeight").toReal() > grid->height());
         auto sceneRect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
-        const int last = SettingController::StartWithLastChannel;
+        const int last = SettingController::EntryCount - 1;
         screen->setFocusedIndex(last - 1);
         QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry%1").arg(last - 1))
                     && visibleItem(QStringLiteral("settingEntry%1").arg(last - 1))->hasActiveFocus());

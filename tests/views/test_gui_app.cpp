@@ -9,6 +9,7 @@
 #include "channels/channels_controller.h"
 #include "home_screen/home_controller.h"
 #include "reply/reply_controller.h"
+#include "support/x_keys.h"
 #include "search/search_controller.h"
 #include "shared/utils/logging.h"
 #include "views/widgets/player_control_bar_controller.h"
@@ -397,6 +398,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("home") << int(HomeMenuModel::Home) << "searchScreen" << "";
         QTest::newRow("live tv") << int(HomeMenuModel::LiveTv) << "channelsScreen" << "";
+        QTest::newRow("tv guide") << int(HomeMenuModel::TvGuide) << "guideGridScreen" << "";
         QTest::newRow("catch up") << int(HomeMenuModel::CatchUp) << "replyScreen" << "catch_up";
         QTest::newRow("movies") << int(HomeMenuModel::Movies) << "contentsScreen" << "movies";
         QTest::newRow("series") << int(HomeMenuModel::Series) << "contentsScreen" << "series";
@@ -591,6 +593,103 @@ private slots:
         shoot(QStringLiteral("catch-up"));
         app()->setSelectedLanguage(QStringLiteral("en"));
         QTRY_VERIFY(!app()->rightToLeft());
+        click(find(QStringLiteral("menuEntry_home")));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("replyTiles")));
+    }
+
+    // The day tabs and the programme tiles by keys alone: the arrows move
+    // between them with a visible frame, Enter replays the tile.
+    void catchUpByKeys()
+    {
+        click(find(QStringLiteral("menuEntry_catch_up")));
+        ReplyController* reply = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((reply = find<ReplyController>(QStringLiteral("replyController"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->categories()->count() >= 2, 10000);
+        settleMenu();
+        // The pointer rests on the title bar, off the tiles, which move under it.
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, 8));
+        int news = -1;
+        for (int i = 0; i < reply->categories()->count(); ++i)
+            if (reply->categories()->categories().at(i)->title() == "News")
+                news = i;
+        QVERIFY(news >= 0);
+        reply->activateCategory(news);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->selectedChannel().id() == QStringLiteral("9") && !reply->loading()
+                                     && reply->days().size() >= 2, 10000);
+        // Real X key events, routed by scan code as a keyboard's are.
+        test::XKeys keys(window());
+        QVERIFY2(keys.ready(), qPrintable(keys.error()));
+        auto press = [&](const char* name) { QVERIFY2(keys.press(QString::fromLatin1(name)), qPrintable(keys.error())); };
+        QQuickItem* channels = visibleItem(QStringLiteral("replyChannelList"));
+        QVERIFY(channels);
+        channels->forceActiveFocus();
+        QTRY_VERIFY(channels->hasActiveFocus());
+
+        auto frameOn = [&](const char* view, int index, const char* frame) {
+            QQuickItem* item = itemAt(visibleItem(QString::fromLatin1(view)), index);
+            QQuickItem* f = item ? item->findChild<QQuickItem*>(QString::fromLatin1(frame)) : nullptr;
+            return f && f->isVisible();
+        };
+        press("Right");
+        QQuickItem* tabs = visibleItem(QStringLiteral("replyDayTabs"));
+        QTRY_VERIFY(tabs && tabs->hasActiveFocus());
+        QTRY_VERIFY(frameOn("replyDayTabs", reply->selectedDayIndex(), "dayTabFocusFrame"));
+        // Back along the tabs to a whole day with at least two programmes.
+        for (int guard = 0; reply->selectedDayIndex() > 0 && (reply->programs()->count() < 2 || guard == 0); ++guard) {
+            const int day = reply->selectedDayIndex();
+            press("Left");
+            QTRY_COMPARE(reply->selectedDayIndex(), day - 1);
+            QTRY_VERIFY(frameOn("replyDayTabs", day - 1, "dayTabFocusFrame"));
+        }
+        if (reply->programs()->count() < 2) {
+            press("Right");
+            QTRY_COMPARE(reply->selectedDayIndex(), 1);
+        }
+        QVERIFY(reply->programs()->count() >= 2);
+        const int day = reply->selectedDayIndex();
+
+        press("Down");
+        QQuickItem* tiles = visibleItem(QStringLiteral("replyTiles"));
+        QTRY_VERIFY(tiles && tiles->hasActiveFocus());
+        QCOMPARE(reply->selectedProgramIndex(), 0);
+        QTRY_VERIFY(frameOn("replyTiles", 0, "tileFocusFrame"));
+        press("Right");
+        QTRY_COMPARE(reply->selectedProgramIndex(), 1);
+        QTRY_VERIFY(frameOn("replyTiles", 1, "tileFocusFrame"));
+        QVERIFY(!frameOn("replyTiles", 0, "tileFocusFrame"));
+        QCOMPARE(reply->detailTitle(), reply->programs()->value(*reply->programs()->programs().at(1),
+                                                                ReplyProgramListModel::TitleRole).toString());
+        shoot(QStringLiteral("catch-up-keys"));
+        // The pointer over another tile shows its details but leaves the keyboard's frame.
+        QQuickItem* first = itemAt(tiles, 0);
+        QVERIFY(first);
+        QTest::mouseMove(window(), first->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_COMPARE(reply->selectedProgramIndex(), 0);
+        QVERIFY(frameOn("replyTiles", 1, "tileFocusFrame"));
+        QVERIFY(!frameOn("replyTiles", 0, "tileFocusFrame"));
+        QVERIFY(tiles->hasActiveFocus());
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, 8));
+        // Up from the first row: the tabs again, on the same day.
+        press("Up");
+        QTRY_VERIFY(tabs->hasActiveFocus());
+        QCOMPARE(reply->selectedDayIndex(), day);
+        // Down again: the tile the keyboard left.
+        press("Down");
+        QTRY_VERIFY(tiles->hasActiveFocus());
+        QCOMPARE(reply->selectedProgramIndex(), 1);
+        QTRY_VERIFY(frameOn("replyTiles", 1, "tileFocusFrame"));
+        const ProgramList dayList = reply->programs()->programs();
+        press("Return");
+        QTRY_VERIFY(reply->playing());
+        ContentBloc* bloc = context()->contentBloc();
+        QCOMPARE(bloc->state().selectedProgramIndex, 1);
+        ChannelPlayerController* player = nullptr;
+        QTRY_VERIFY((player = firstOf<ChannelPlayerController>()) && player->engine());
+        const QString start = QDateTime::fromSecsSinceEpoch(dayList[1]->startSeconds()).toString("yyyy-MM-dd:HH-mm");
+        QVERIFY2(player->address().contains(start), qPrintable(redactUrl(player->address())));
+        player->back();
+        QTRY_VERIFY(!reply->playing());
+        QTRY_VERIFY(visibleItem(QStringLiteral("replyTiles")));
         click(find(QStringLiteral("menuEntry_home")));
         QTRY_VERIFY(!visibleItem(QStringLiteral("replyTiles")));
     }

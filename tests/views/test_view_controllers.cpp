@@ -238,9 +238,14 @@ private slots:
         QCOMPARE(screen.at(0).at(0).value<AppController::Screen>(), AppController::Splash);
 
         HomeMenuModel model;
-        QCOMPARE(model.rowCount(), 7);
-        QCOMPARE(model.data(model.index(6), HomeMenuModel::PictureRole).toString(), QStringLiteral("reload.png"));
+        QCOMPARE(model.rowCount(), 8);
+        QCOMPARE(model.data(model.index(HomeMenuModel::Reload), HomeMenuModel::PictureRole).toString(), QStringLiteral("reload.png"));
         QCOMPARE(HomeMenuModel::titleId(1), QStringLiteral("live_tv"));
+        // The TV guide sits between Live TV and Catch Up, with its own picture.
+        QCOMPARE(HomeMenuModel::titleId(HomeMenuModel::TvGuide), QStringLiteral("tv_guide"));
+        QCOMPARE(HomeMenuModel::titleId(HomeMenuModel::TvGuide + 1), QStringLiteral("catch_up"));
+        QCOMPARE(HomeMenuModel::picture(HomeMenuModel::TvGuide), QStringLiteral("menu_guide.png"));
+        QCOMPARE(HomeMenuModel::page(HomeMenuModel::TvGuide), int(Navigator::GuideGridScreen));
     }
 
     void largeWindowSizes()

@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
             player.replayUrl(*channel, *replayStart, replayDuration, QDateTime::currentSecsSinceEpoch());
         if (!replay)
             return failure(QStringLiteral("channel %1 cannot replay a programme starting at %2").arg(channelId).arg(*replayStart));
-        items = {MediaItem::stream(*replay)};
+        items = {provider ? MediaItem::stream(*replay) : MediaItem::stream(*replay, channel->source(0).headers)};
     } else if (provider) {
         items = {MediaItem::stream(player.getPlayUrl(QStringLiteral("live"), channel->id().toString(),
                                                      channel->extension().toString()))};

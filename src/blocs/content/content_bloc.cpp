@@ -141,7 +141,19 @@ void ContentBloc::emitState(ContentState next, bool searchResult)
     if (next == m_state && !(searchResult && next.secondSearchTitle != m_state.secondSearchTitle))
         return;
     m_state = std::move(next);
+    if (m_state.status == ContentProcessStatus::LOADING || m_state.movies.isEmpty())
+        m_movieBrowser.reset();
+    if (m_state.status == ContentProcessStatus::LOADING || m_state.series.isEmpty())
+        m_seriesBrowser.reset();
     emit stateChanged(m_state);
+}
+
+std::shared_ptr<ContentBrowser> ContentBloc::browser(ContentsType type)
+{
+    std::shared_ptr<ContentBrowser>& b = type == ContentsType::series ? m_seriesBrowser : m_movieBrowser;
+    if (!b)
+        b = std::make_shared<ContentBrowser>();
+    return b;
 }
 
 // --- public methods ----------------------------------------------------------

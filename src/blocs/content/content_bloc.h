@@ -1,10 +1,12 @@
 #pragma once
+#include "blocs/content/content_browser.h"
 #include "blocs/content/content_event.h"
 #include "blocs/content/content_state.h"
 #include "repositories/playlist/session_context.h"
 #include <QCoroTask>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace nv {
 
@@ -72,6 +74,12 @@ public:
     void add(SelectProgram event);
     void add(ClearContents event);
 
+    // The movies or series browser over these lists, shared by every screen
+    // that browses them: indexing a catalogue of 100,000 items takes a few
+    // hundred milliseconds, so a screen opened again finds it done. A new
+    // load drops it (and with it the old records).
+    std::shared_ptr<ContentBrowser> browser(ContentsType type);
+
     // The ids of the categories every list keeps, with or without items.
     static bool isSpecialCategory(QStringView id);
     // Drops the categories that no item refers to (special ones stay), in place.
@@ -124,6 +132,8 @@ private:
     QString m_lastM3uUrl;
     bool m_offline = false;
     std::function<void()> m_reloadAction;
+    std::shared_ptr<ContentBrowser> m_movieBrowser;
+    std::shared_ptr<ContentBrowser> m_seriesBrowser;
 };
 
 }  // namespace nv

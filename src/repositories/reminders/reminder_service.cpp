@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaMethod>
 #include <algorithm>
 
 namespace nv {
@@ -177,15 +178,25 @@ void ReminderService::check()
 {
     sync();
     const qint64 t = now();
+    // Until something can tell the user (the home screen, while the splash
+    // screen loads the catalogue), due reminders wait; over ones still go.
+    const bool heard = isSignalConnected(QMetaMethod::fromSignal(&ReminderService::due));
     QList<Reminder> fired;
     bool removed = false;
+    bool holding = false;
     for (auto it = m_reminders.begin(); it != m_reminders.end();) {
         if (t < it->startUtc - LEAD_SECONDS) {
             ++it;
             continue;
         }
         // Late (a suspended machine) but still on: still worth the offer.
-        if (t < std::max(it->stopUtc, it->startUtc + 1))
+        const bool onStill = t < std::max(it->stopUtc, it->startUtc + 1);
+        if (onStill && !heard) {
+            holding = true;
+            ++it;
+            continue;
+        }
+        if (onStill)
             fired.append(*it);
         it = m_reminders.erase(it);
         removed = true;
@@ -194,7 +205,10 @@ void ReminderService::check()
         save();
         emit changed();
     }
-    schedule();
+    if (holding && m_ticker)
+        m_ticker->start(int(kLongestWaitMs), false);
+    else
+        schedule();
     for (const Reminder& r : fired)
         emit due(r);
 }

@@ -19,7 +19,9 @@ class StorageRepository;
 // reminder is gone. The time comes from an injectable clock and the wait
 // from a Ticker, so that tests need not wait; the program's ticker wakes at
 // least once a minute, which also catches clock changes and a suspend (a
-// wake-up after the start still fires while the programme is on).
+// wake-up after the start still fires while the programme is on). While
+// nothing listens to `due` (the splash screen is up), due reminders wait
+// for the first listener's check().
 //
 // Follows the data store by itself: every call reads the reminders of the
 // data store that is current, and reload() says so to listeners after a

@@ -169,6 +169,7 @@ inline constexpr std::array kTextKeys = {
     TextKey{"time_format", "Time Format"},
     TextKey{"to_add_manage", "To add/manage the playlists, use following values on website"},
     TextKey{"trailer", "Trailer"},
+    TextKey{"tv_guide", "TV Guide"},
     TextKey{"unknown", "Unknown"},
     TextKey{"update_now", "Update Now"},
     TextKey{"waiting_for_channels", "Waiting for the list of live channels…"},

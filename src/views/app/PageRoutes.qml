@@ -16,4 +16,5 @@ PageTable {
     PageRoute { page: Navigator.ContentsScreen; ContentsScreen {} }
     PageRoute { page: Navigator.SettingScreen; SettingScreen {} }
     PageRoute { page: Navigator.PlaylistScreen; PlaylistScreen {} }
+    PageRoute { page: Navigator.GuideGridScreen; GuideGridScreen {} }
 }

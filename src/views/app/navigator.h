@@ -69,6 +69,7 @@ private:
 //   ChannelsScreen, ContentsScreen(contentType), SettingScreen
 //                                            pages of the home screen's area
 //   PlaylistScreen                           page of the home screen's area (from the settings)
+//   GuideGridScreen                          page of the home screen's area (the TV guide)
 // Every page of the home screen's area also receives `home` (its HomeController).
 //
 // Shows pages in the window's StackView: push a page over the current one,
@@ -102,6 +103,7 @@ public:
         ContentsScreen,
         SettingScreen,
         PlaylistScreen,
+        GuideGridScreen,
         PageCount
     };
     Q_ENUM(Page)

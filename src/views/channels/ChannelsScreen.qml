@@ -306,6 +306,8 @@ FocusScope {
                     activeFocusOnTab: true
                     reuseItems: true
                     KeyNavigation.left: categoryList
+                    // On to the preview's programmes, where reminders are set.
+                    KeyNavigation.right: programList
 
                     Keys.onPressed: (event) => {
                         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
@@ -410,26 +412,37 @@ FocusScope {
                     width: parent.width
                     spacing: 2
 
-                    // Tab reaches the rows; Enter or a click on a programme
-                    // still to come sets or removes its reminder.
+                    // Right from the channel list (or Tab) reaches the rows;
+                    // Enter or a click on a programme still to come sets or
+                    // removes its reminder.
                     ListView {
                         id: programList
                         objectName: "programList"
+                        visible: count > 0
                         width: parent.width
                         height: contentHeight
                         interactive: false
                         spacing: 2
                         model: controller.programs
-                        keyNavigationEnabled: true
+                        // A list that does not scroll: the keys below move the row.
+                        keyNavigationEnabled: false
                         highlightFollowsCurrentItem: false
                         activeFocusOnTab: count > 0
                         KeyNavigation.left: channelList
+                        // A new channel's rows start with none current: the keys start at the first.
+                        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
                         Keys.onPressed: (event) => {
                             const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
                             if (key === Keyboard.Enter || key === Keyboard.Space) {
                                 event.accepted = true
                                 controller.toggleReminder(currentIndex)
+                            } else if (key === Keyboard.ArrowDown && currentIndex < count - 1) {
+                                event.accepted = true
+                                currentIndex = currentIndex + 1
+                            } else if (key === Keyboard.ArrowUp && currentIndex > 0) {
+                                event.accepted = true
+                                currentIndex = currentIndex - 1
                             }
                         }
 

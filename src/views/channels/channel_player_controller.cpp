@@ -164,7 +164,12 @@ QList<MediaItem> ChannelPlayerController::streamItems() const
         return channelMediaItems(*c);
     }
     const QString address = streamAddress();
-    return address.isEmpty() ? QList<MediaItem>() : QList<MediaItem>{MediaItem::stream(address)};
+    if (address.isEmpty())
+        return {};
+    // A replay of an M3U channel asks for the headers its entry names, as its live address does.
+    if (m_context->values().isM3uPlaylist)
+        return {MediaItem::stream(address, c->source(0).headers)};
+    return {MediaItem::stream(address)};
 }
 
 QString ChannelPlayerController::streamAddress() const

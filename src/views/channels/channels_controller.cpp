@@ -77,10 +77,11 @@ bool ChannelsController::toggleReminder(int row)
     const ProgramModel& p = *rows[row];
     if (!p.hasTimes() || p.startSeconds() <= now())
         return false;
-    const bool set = reminders->toggle({m_channel->id().toString(), m_channel->name().toString(),
-                                        UtilRepository::decodeBase64(p.title().toString()), p.startSeconds(),
-                                        p.stopSeconds()});
-    Dialogs::instance()->showToast(qtTrId(set ? "reminder_set" : "reminder_removed"), 50);
+    // Asked before: one starting within the minute is due (and gone) at once.
+    const bool had = reminders->has(m_channel->id().toString(), p.startSeconds());
+    reminders->toggle({m_channel->id().toString(), m_channel->name().toString(),
+                       UtilRepository::decodeBase64(p.title().toString()), p.startSeconds(), p.stopSeconds()});
+    Dialogs::instance()->showToast(qtTrId(had ? "reminder_removed" : "reminder_set"), 50);
     return true;
 }
 

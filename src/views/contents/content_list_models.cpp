@@ -13,11 +13,32 @@ void ContentCategoryListModel::setCategories(const CategoryList& categories, con
             emit dataChanged(index(0), index(int(m_categories.size()) - 1), {CountRole});
         return;
     }
-    beginResetModel();
+    // A list that narrows (a search letter typed) keeps its entries: those
+    // that stay are rebound to their new categories and only the rest is
+    // removed, so the entries on screen are redrawn instead of built again.
+    // A list that grows (the search erased, another catalogue) is reset and
+    // laid out again from its top.
+    const int before = int(m_categories.size());
+    const int after = int(categories.size());
+    if (after > before || after == 0) {
+        beginResetModel();
+        m_categories = categories;
+        m_counts = counts;
+        endResetModel();
+        emit countChanged();
+        return;
+    }
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_categories.resize(after);
+        m_counts.resize(std::min<qsizetype>(m_counts.size(), after));
+        endRemoveRows();
+    }
     m_categories = categories;
     m_counts = counts;
-    endResetModel();
-    emit countChanged();
+    emit dataChanged(index(0), index(after - 1));
+    if (before != after)
+        emit countChanged();
 }
 
 int ContentCategoryListModel::rowCount(const QModelIndex& parent) const

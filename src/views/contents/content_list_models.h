@@ -8,8 +8,9 @@
 namespace nv {
 
 // The list models of the movies and series browser. The category list
-// refreshes its counts when the same categories come again and resets
-// otherwise. The poster grid rebinds the rows it keeps to their new records
+// refreshes its counts when the same categories come again, rebinds the
+// entries it keeps when it narrows (a search letter) and resets when it
+// grows. The poster grid rebinds the rows it keeps to their new records
 // and inserts or removes only the difference in length, so that a new
 // category, sort order or search letter redraws the tiles on screen instead
 // of building them all again, and a like keeps the grid where it is scrolled.

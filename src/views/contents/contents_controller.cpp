@@ -111,8 +111,9 @@ void ContentsController::derive()
         // always come as a state of its own: the browser reads the records'
         // flags again whenever one changed (the lists are indexed only when new).
         const bool series = m_type == ContentsType::series;
-        m_browser.setCatalogue(series ? state.seriesCategories : state.movieCategories,
-                               series ? state.series : state.movies);
+        m_browser = m_bloc->browser(m_type);
+        m_browser->setCatalogue(series ? state.seriesCategories : state.movieCategories,
+                                series ? state.series : state.movies);
         ContentBrowser::Input in;
         in.search = m_searchText;
         in.selectedIndex = m_selectedCategoryIndex;
@@ -120,7 +121,7 @@ void ContentsController::derive()
         in.hidden = m_hidden;
         in.savedOrder = m_storage->getStringData(orderKey(m_type)).split(QLatin1Char(','), Qt::SkipEmptyParts);
         in.latestResumeId = ContentBrowser::latestResumeId(m_type, m_storage->getStringData(resumeKey(m_type)));
-        ContentBrowser::Result r = m_browser.derive(in);
+        ContentBrowser::Result r = m_browser->derive(in);
 
         const CategoryPtr previous = selectedCategory();
         m_categoryOrder = r.order;
@@ -131,7 +132,7 @@ void ContentsController::derive()
         if (selectedCategory() != previous && selectedCategory()
             && selectedCategory()->id().toString() != m_unlockedCategoryId)
             m_unlockedCategoryId.clear();
-        m_gridModel.setRows(m_browser.catalogueItems(), std::move(r.rows));
+        m_gridModel.setRows(m_browser->catalogueItems(), std::move(r.rows));
         if (m_selectedItemIndex >= m_gridModel.count())
             m_selectedItemIndex = -1;
         if (m_selectedTitle.isEmpty() && m_gridModel.count() > 0)
@@ -161,7 +162,7 @@ void ContentsController::guarded(bool locked, std::function<void()> action)
 
 CategoryPtr ContentsController::ownCategory(const ContentModel& item) const
 {
-    for (const CategoryPtr& c : m_browser.catalogueCategories()) {
+    for (const CategoryPtr& c : m_browser->catalogueCategories()) {
         if (c->id() == item.categoryId())
             return c;
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <memory>
 
 namespace nv {
 
@@ -131,7 +132,8 @@ private:
     StorageRepository* m_storage = nullptr;
     ContentsType m_type = ContentsType::movie;
 
-    ContentBrowser m_browser;
+    // The bloc's, shared with the other screens over the same lists (see ContentBloc::browser).
+    std::shared_ptr<ContentBrowser> m_browser = std::make_shared<ContentBrowser>();
     ContentCategoryListModel m_categoryModel;
     ContentGridModel m_gridModel;
     QStringList m_hidden;

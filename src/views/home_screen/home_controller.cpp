@@ -20,9 +20,10 @@ struct MenuEntry {
     const char* picture;
     int page;
 };
-constexpr MenuEntry kEntries[] = {
+constexpr MenuEntry kEntries[HomeMenuModel::EntryCount] = {
     {"home", "menu_home.png", Navigator::SearchScreen},
     {"live_tv", "menu_live.png", Navigator::ChannelsScreen},
+    {"tv_guide", "menu_guide.png", Navigator::GuideGridScreen},
     {"catch_up", "menu_catchup.png", Navigator::ReplyScreen},
     {"movies", "menu_movie.png", Navigator::ContentsScreen},
     {"series", "menu_series.png", Navigator::ContentsScreen},

@@ -19,7 +19,7 @@ class HomeMenuModel : public QAbstractListModel {
     QML_ELEMENT
 public:
     enum Role { TitleIdRole = Qt::UserRole + 1, PictureRole };
-    enum Entry { Home = 0, LiveTv, CatchUp, Movies, Series, Settings, Reload, EntryCount };
+    enum Entry { Home = 0, LiveTv, TvGuide, CatchUp, Movies, Series, Settings, Reload, EntryCount };
     Q_ENUM(Entry)
 
     using QAbstractListModel::QAbstractListModel;

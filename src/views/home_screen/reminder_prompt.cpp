@@ -7,14 +7,18 @@
 #include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
 #include "views/home_screen/home_controller.h"
+#include <QTimer>
 
 namespace nv {
 
 ReminderPrompt::ReminderPrompt(HomeController& home, AppContext& context, QObject* parent)
     : QObject(parent), m_home(home), m_context(&context)
 {
-    if (ReminderService* reminders = context.reminders())
+    if (ReminderService* reminders = context.reminders()) {
         connect(reminders, &ReminderService::due, this, &ReminderPrompt::onDue);
+        // What fell due while no screen could offer it (the splash screen).
+        QTimer::singleShot(0, reminders, &ReminderService::check);
+    }
     connect(Dialogs::instance(), &Dialogs::closed, this, [this](int id) {
         if (id == m_notice)
             m_notice = -1;

@@ -4,8 +4,9 @@ import Nuvarro
 
 // One archived programme of the catch-up panel: title, a thin rule, the
 // duration, the start (green) and the end (red). The selected tile has the
-// dark red gradient and a white border. Mouse only: entering selects it,
-// a click replays it.
+// dark red gradient and a white border; the one the keyboard is on has an
+// accent frame. Entering selects it, a click replays it (the grid's keys do
+// the same).
 Item {
     id: root
 
@@ -14,6 +15,7 @@ Item {
     required property string endText
     required property string durationText
     property bool isSelected: false
+    property bool keyboardFocus: false
     signal hoveredIn()
     signal tapped()
 
@@ -84,6 +86,17 @@ Item {
                 font: AppFonts.bodySmall
             }
         }
+    }
+
+    Rectangle {
+        objectName: "tileFocusFrame"
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: 11
+        color: "transparent"
+        border.width: 3
+        border.color: AppColors.accent
+        visible: root.keyboardFocus
     }
 
     MouseArea {

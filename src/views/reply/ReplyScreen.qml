@@ -5,8 +5,9 @@ import Nuvarro
 // channel it browses categories and channels on the left with the chosen
 // channel's programmes on the right; with a channel (the live screen's
 // guide button) it is a page of that channel's programmes alone. Programmes
-// are grouped by day; hovering a tile shows its details, clicking replays it
-// in the catch-up player, which fills the screen.
+// are grouped by day; hovering a tile (or moving to it by the arrows) shows
+// its details, clicking it (or Enter) replays it in the catch-up player,
+// which fills the screen.
 FocusScope {
     id: root
 
@@ -157,6 +158,8 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 activeFocusOnTab: true
                 KeyNavigation.left: categoryList
+                KeyNavigation.right: dayTabs.visible ? dayTabs : tiles
+                KeyNavigation.tab: dayTabs.visible ? dayTabs : tiles
 
                 Keys.onPressed: (event) => {
                     const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
@@ -210,6 +213,7 @@ FocusScope {
                         objectName: "replyBackButton"
                         focus: controller.channelForm
                         onClicked: controller.goBack()
+                        KeyNavigation.down: dayTabs.visible ? dayTabs : tiles
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -309,6 +313,40 @@ FocusScope {
                 model: controller.days
                 currentIndex: controller.selectedDayIndex
                 onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+                activeFocusOnTab: true
+                keyNavigationEnabled: false
+                KeyNavigation.tab: tiles
+
+                // Keys: the arrows along the tabs choose the day at once (mirrored
+                // right to left); Down or Enter go to the day's programmes; Up
+                // and the arrow past the first tab leave for the back button or
+                // the channel list.
+                Keys.onPressed: (event) => {
+                    const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+                    const rtl = dayTabs.effectiveLayoutDirection === Qt.RightToLeft
+                    const forward = key === (rtl ? Keyboard.ArrowLeft : Keyboard.ArrowRight)
+                    const backward = key === (rtl ? Keyboard.ArrowRight : Keyboard.ArrowLeft)
+                    const day = controller.selectedDayIndex
+                    if (forward) {
+                        event.accepted = true
+                        if (day + 1 < dayTabs.count)
+                            controller.selectDay(day + 1)
+                    } else if (backward) {
+                        event.accepted = true
+                        if (day > 0)
+                            controller.selectDay(day - 1)
+                        else if (!controller.channelForm)
+                            channelList.forceActiveFocus()
+                    } else if (key === Keyboard.ArrowDown || key === Keyboard.Enter) {
+                        event.accepted = true
+                        if (tiles.count > 0)
+                            tiles.forceActiveFocus()
+                    } else if (key === Keyboard.ArrowUp) {
+                        event.accepted = true
+                        if (controller.channelForm)
+                            backButton.forceActiveFocus()
+                    }
+                }
 
                 delegate: Item {
                     id: tab
@@ -334,6 +372,16 @@ FocusScope {
                         color: AppColors.accent
                         visible: tab.index === controller.selectedDayIndex
                     }
+                    // The keyboard's frame on the chosen tab while the tabs have the focus.
+                    Rectangle {
+                        objectName: "dayTabFocusFrame"
+                        anchors.fill: parent
+                        radius: 6
+                        color: "transparent"
+                        border.width: 2
+                        border.color: AppColors.accent
+                        visible: dayTabs.activeFocus && tab.index === controller.selectedDayIndex
+                    }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
@@ -356,12 +404,70 @@ FocusScope {
                 cellHeight: 150
                 boundsBehavior: Flickable.StopAtBounds
                 model: controller.programs
+                // The keyboard's tile: moved by the arrows only (the pointer shows
+                // a tile's details but leaves this where it is); its details show
+                // while the tiles have the focus.
+                onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, GridView.Contain)
+                onActiveFocusChanged: if (activeFocus && currentIndex >= 0) controller.hoverProgram(currentIndex)
+                Connections {
+                    target: controller
+                    // A new day or channel starts on its first tile.
+                    function onDaysChanged() { tiles.currentIndex = 0 }
+                }
+                activeFocusOnTab: true
+                keyNavigationEnabled: false
+
+                // Keys: the arrows move between tiles (mirrored right to left),
+                // Enter or Space replay the tile; Up from the first row goes to
+                // the day tabs, the arrow past a row's first tile to the channel list.
+                Keys.onPressed: (event) => {
+                    const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+                    const columns = Math.max(1, Math.floor(tiles.width / tiles.cellWidth))
+                    const rtl = tiles.effectiveLayoutDirection === Qt.RightToLeft
+                    const at = Math.max(0, tiles.currentIndex)
+                    let next = -1
+                    if (key === Keyboard.Enter || key === Keyboard.Space) {
+                        event.accepted = true
+                        controller.clickProgram(at)
+                        return
+                    } else if (key === (rtl ? Keyboard.ArrowLeft : Keyboard.ArrowRight)) {
+                        next = at + 1
+                    } else if (key === (rtl ? Keyboard.ArrowRight : Keyboard.ArrowLeft)) {
+                        if (at % columns === 0) {
+                            event.accepted = true
+                            if (!controller.channelForm)
+                                channelList.forceActiveFocus()
+                            return
+                        }
+                        next = at - 1
+                    } else if (key === Keyboard.ArrowDown) {
+                        next = at + columns
+                    } else if (key === Keyboard.ArrowUp) {
+                        if (at < columns) {
+                            event.accepted = true
+                            if (dayTabs.visible)
+                                dayTabs.forceActiveFocus()
+                            else if (controller.channelForm)
+                                backButton.forceActiveFocus()
+                            return
+                        }
+                        next = at - columns
+                    } else {
+                        return
+                    }
+                    event.accepted = true
+                    if (next >= 0 && next < tiles.count) {
+                        tiles.currentIndex = next
+                        controller.hoverProgram(next)
+                    }
+                }
 
                 delegate: ReplyProgramItem {
                     required property int index
                     width: tiles.cellWidth
                     height: tiles.cellHeight
                     isSelected: index === controller.selectedProgramIndex
+                    keyboardFocus: tiles.activeFocus && index === tiles.currentIndex
                     onHoveredIn: controller.hoverProgram(index)
                     onTapped: controller.clickProgram(index)
                 }
