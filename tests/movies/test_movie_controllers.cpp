@@ -167,16 +167,17 @@ private slots:
                   right = Keyboard::ArrowRight, enter = Keyboard::Enter, tab = Keyboard::Tab;
         QTest::newRow("enter plays") << true << QList<int>{enter} << -1 << int(Navigator::PlayerScreen);
         QTest::newRow("down selects the first member") << true << QList<int>{down} << 0 << -1;
-        QTest::newRow("right from none selects the first") << true << QList<int>{right} << 0 << -1;
+        QTest::newRow("right walks the buttons, down enters the cast") << true << QList<int>{right, down} << 0 << -1;
         QTest::newRow("left at the first stays") << true << QList<int>{down, left} << 0 << -1;
         QTest::newRow("up leaves the cast") << true << QList<int>{down, right, up} << -1 << -1;
-        QTest::newRow("tab enters and leaves") << true << QList<int>{tab, tab} << -1 << -1;
+        QTest::newRow("tab leaves the cast") << true << QList<int>{down, tab} << -1 << -1;
         QTest::newRow("enter opens the member")
             << true << QList<int>{down, right, enter} << 1 << int(Navigator::CastMoviesScreen);
-        QTest::newRow("right at the last stays") << true << QList<int>(40, right) << -2 << -1;
+        QTest::newRow("right at the last stays") << true << QList<int>{down} + QList<int>(40, right) << -2 << -1;
         QTest::newRow("no cast: down does nothing") << false << QList<int>{down} << -1 << -1;
-        QTest::newRow("no cast: arrows then enter play")
-            << false << QList<int>{down, right, tab, enter} << -1 << int(Navigator::PlayerScreen);
+        QTest::newRow("no cast: down and left stay, enter plays")
+            << false << QList<int>{down, left, enter} << -1 << int(Navigator::PlayerScreen);
+        QTest::newRow("shift+tab leaves the cast") << true << QList<int>{down, right, int(Keyboard::BackTab)} << -1 << -1;
     }
 
     void movieKeys()
@@ -203,6 +204,39 @@ private slots:
             QCOMPARE(pages.count(), 1);
             QCOMPARE(pages.first().first().toInt(), page);
         }
+    }
+
+    // Left and Right walk Watch Now, Trailer (when there is one) and
+    // Favourite; Enter presses the one selected; Tab passes the buttons and
+    // then enters the cast row.
+    void buttonKeys()
+    {
+        const ContentPtr m = movie([](const ContentModel& c) { return c.tmdb() == QStringLiteral("550"); });
+        auto screen = openMovie(m);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->loading(), 10000);
+        QCOMPARE(screen->buttonIndex(), int(ContentDetailController::WatchNow));
+        QVERIFY(screen->handleKey(Keyboard::ArrowLeft));
+        QCOMPARE(screen->buttonIndex(), int(ContentDetailController::WatchNow));
+        QVERIFY(screen->handleKey(Keyboard::ArrowRight));
+        QCOMPARE(screen->buttonIndex(), int(screen->trailer().isEmpty() ? ContentDetailController::Favourite
+                                                                          : ContentDetailController::Trailer));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(screen->handleKey(Keyboard::ArrowRight));
+        QCOMPARE(screen->buttonIndex(), int(ContentDetailController::Favourite));
+        QCOMPARE(screen->castIndex(), -1);
+        const bool liked = screen->liked();
+        QSignalSpy pages(screen.get(), &ContentDetailController::pageRequested);
+        QVERIFY(screen->handleKey(Keyboard::Enter));
+        QTRY_COMPARE(screen->liked(), !liked);
+        QCOMPARE(pages.count(), 0);
+        QVERIFY(screen->handleKey(Keyboard::Enter));
+        QTRY_COMPARE(screen->liked(), liked);
+        // From the last button, Tab enters the cast; Shift+Tab leaves it.
+        QVERIFY(screen->handleKey(Keyboard::Tab));
+        QCOMPARE(screen->castIndex(), 0);
+        QVERIFY(screen->handleKey(Keyboard::BackTab));
+        QCOMPARE(screen->castIndex(), -1);
+        QCOMPARE(screen->buttonIndex(), int(ContentDetailController::Favourite));
     }
 
     // While a page lies over the detail screen, it ignores keys and opens nothing.

@@ -12,6 +12,10 @@
 //   QVERIFY(keys.press({"Down", "Down", "Return"}));
 //   QVERIFY(keys.type("1234"));             // text, one key per character
 //
+// The keys go to the window that has the X input focus: a test program that
+// uses them must not share its display with other window tests running at
+// the same time (CTest: set RUN_SERIAL on it).
+//
 // Every call returns once the window has received the key-up events of all
 // the keys sent (it waits on that, never on a fixed time); what the keys then
 // do is for the test to wait on (QTRY_*).

@@ -5,8 +5,13 @@
 // not transparent, inside the window. The pointer rests on the title bar
 // throughout, where it covers no tile.
 #include "channels/channels_controller.h"
+#include "cast/cast_movies_controller.h"
+#include "content_detail/content_detail_controller.h"
+#include "series_detail/series_detail_controller.h"
 #include "main/app_main.h"
 #include "qt_window_shell.h"
+#include "search/search_controller.h"
+#include "search/search_result_model.h"
 #include "settings/setting_controller.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
@@ -124,6 +129,21 @@ private:
         return slot ? slot->property("currentItem").value<QQuickItem*>() : nullptr;
     }
 
+    void shoot(const QString& step)
+    {
+        // At rest: dialogs faded in, the menu done folding.
+        QTRY_VERIFY([this] {
+            for (const char* name : {"alertDialog", "yesNoDialog", "lockDialog"})
+                for (QObject* o : named(QLatin1String(name)))
+                    if (o->property("visible").toBool() && o->property("opacity").toReal() < 1.0)
+                        return false;
+            QQuickItem* menu = visibleItem(QStringLiteral("homeMenu"));
+            return !menu || menu->width() == 132.0 || menu->width() == 300.0;
+        }());
+        const QString path = QStringLiteral(NV_SCREENSHOT_DIR "/keys-%1-%2.png").arg(step, app()->languageCode());
+        QVERIFY2(test::captureWindow(window(), path), qPrintable(path));
+    }
+
     void parkPointer() { QTest::mouseMove(window(), QPoint(window()->width() / 2, 8)); }
 
     // The key towards the menu: Left, or Right where the layout runs right
@@ -204,13 +224,17 @@ private slots:
         // A failed step may leave a dialog open: the next one starts clean.
         while (Dialogs::instance()->openCount() > 0)
             Dialogs::instance()->closeTop();
+        Navigator* navigator = context()->navigator();
+        while (navigator->depth() > 1 && navigator->pop()) {
+        }
+        QTRY_VERIFY(!visibleItem(QStringLiteral("screenStack"))->property("busy").toBool());
     }
 
     // The home page, search, has the focus in its field: typing searches.
     void startsInTheSearchField()
     {
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
     }
 
     // Escape asks to exit; Escape again closes the question, and the focus
@@ -226,10 +250,10 @@ private slots:
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // The same question from the menu, and back to the menu.
         press(QStringLiteral("Escape"));
         QTRY_VERIFY(app()->exitConfirmationOpen());
@@ -238,7 +262,7 @@ private slots:
         QTRY_VERIFY(!app()->exitConfirmationOpen());
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_home")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         press(QStringLiteral("Down"));
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_live_tv")), qPrintable(describeFocus()));
         press(QStringLiteral("Up"));
@@ -264,10 +288,10 @@ private slots:
         QFETCH(QString, firstStop);
         openFromMenu(entry.toLatin1().constData(), page.toLatin1().constData());
         QTRY_VERIFY2(focusIn(page) && focusIn(firstStop), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("menuEntry_") + entry), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // And Right (towards the page) enters the page again.
         press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
         QTRY_VERIFY2(focusIn(firstStop), qPrintable(describeFocus()));
@@ -289,7 +313,7 @@ private slots:
         press(QStringLiteral("shift+Tab"));
         QTRY_COMPARE(screen->focusedIndex(), 1);
         QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry1")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
     }
 
     // A settings panel opened with the mouse holds the keys; closed with
@@ -323,7 +347,7 @@ private slots:
         }
         QTRY_VERIFY(visibleItem(QStringLiteral("panelOk")));
         QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // Keys stay in the panel: nothing opens behind it.
         press(QStringLiteral("Down"));
         press(QStringLiteral("Up"));
@@ -334,7 +358,7 @@ private slots:
         QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
         QCOMPARE(app()->exitConfirmationOpen(), false);
         QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry%1").arg(entry)), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         QCOMPARE(screen->focusedIndex(), entry);
         int highlighted = 0;
         for (int i = 0; i < screen->entryCount(); ++i)
@@ -361,7 +385,7 @@ private slots:
         press(QStringLiteral("Return"));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTiles")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
         // To the add tile, the last one.
         for (int i = 0; i < 10 && !focusIn(QStringLiteral("playlistTile2")); ++i)
             press(QStringLiteral("Down"));
@@ -376,7 +400,407 @@ private slots:
         QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile2")), qPrintable(describeFocus()));
         press(towardsMenu());
         QTRY_VERIFY2(focusIn(QStringLiteral("homeMenu")), qPrintable(describeFocus()));
-        QTRY_VERIFY(focusVisible());
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+    }
+
+    // Movies by keys: Right from the categories into the posters, Enter
+    // opens the detail with the focus in it; Left and Right walk its
+    // buttons, Enter on Favourite toggles it and its label shows whole;
+    // the pointer over the cast row selects nobody; Escape closes the detail
+    // and the focus is back on the poster.
+    void movieDetailByKeys()
+    {
+        openFromMenu("movies", "contentsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(focusIn(QStringLiteral("categoryList")), qPrintable(describeFocus()));
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentGrid")) && visibleItem(QStringLiteral("contentGrid"))->property("count").toInt() > 0);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QQuickItem* detail = nullptr;
+        // The first poster of the first category may be locked: the PIN
+        // prompt has the focus, and the PIN typed opens the detail.
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("contentDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((detail = visibleItem(QStringLiteral("contentDetailScreen"))), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentDetailScreen")), qPrintable(describeFocus()));
+        auto* controller = detail->findChild<ContentDetailController*>();
+        QVERIFY(controller);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->loading(), 10000);
+        // The pointer over the cast row: nobody is selected.
+        if (QQuickItem* cast = visibleItem(QStringLiteral("castRow"))) {
+            nv::test::waitForRest(cast);
+            QTest::mouseMove(window(), cast->mapToScene(QPointF(60, cast->height() / 2)).toPoint());
+            QTRY_VERIFY(nv::test::waitForFrame(window()));
+            QCOMPARE(controller->castIndex(), -1);
+            parkPointer();
+        }
+        for (int i = 0; i < 3; ++i)
+            press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_COMPARE(controller->buttonIndex(), int(ContentDetailController::Favourite));
+        QQuickItem* favourite = visibleItem(QStringLiteral("favoriteButton"), detail);
+        QVERIFY(favourite);
+        QTRY_VERIFY(favourite->property("highlighted").toBool());
+        const bool liked = controller->liked();
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(controller->liked(), !liked);
+        QQuickItem* label = visibleItem(QStringLiteral("buttonLabel"), favourite);
+        QVERIFY(label);
+        QTRY_VERIFY2(!label->property("overflowing").toBool(), qPrintable(label->property("text").toString()));
+        press(QStringLiteral("Return"));
+        QTRY_COMPARE(controller->liked(), liked);
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+    }
+
+    // The cast by keys: Down on the movie detail selects the first member,
+    // Enter opens their movies with the focus in that page; Right walks
+    // them, Enter finds the movie in search (find mode), Escape there goes
+    // back to the cast page, and Escape twice more back to the poster.
+    void castAndFindByKeys()
+    {
+        openFromMenu("movies", "contentsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentGrid")) && visibleItem(QStringLiteral("contentGrid"))->property("count").toInt() > 1);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("contentDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QQuickItem* detail = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((detail = visibleItem(QStringLiteral("contentDetailScreen"))), 10000);
+        auto* movie = detail->findChild<ContentDetailController*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!movie->loading() && movie->cast()->rowCount() > 0, 10000);
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(movie->castIndex(), 0);
+        press(QStringLiteral("Return"));
+        QQuickItem* castPage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((castPage = visibleItem(QStringLiteral("castMoviesScreen"))), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("castMoviesScreen")), qPrintable(describeFocus()));
+        auto* cast = castPage->findChild<CastMoviesController*>();
+        QVERIFY(cast);
+        QTRY_VERIFY_WITH_TIMEOUT(!cast->loading() && cast->movies()->rowCount() > 1, 10000);
+        const int before = cast->selectedIndex();
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY(cast->selectedIndex() > before);
+        press(QStringLiteral("Return"));
+        QQuickItem* find = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((find = visibleItem(QStringLiteral("searchScreen"))) && find->findChild<SearchController*>()->isFindMode(), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchScreen")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("castMoviesScreen")) && !visibleItem(QStringLiteral("searchBackButton")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("castMoviesScreen")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("castMoviesScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentDetailScreen")), qPrintable(describeFocus()));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+    }
+
+    // Series by keys: the detail takes the focus; Down reaches the season
+    // tabs, Right chooses the next season, Down the episodes, Shift+Tab goes
+    // back to the seasons, Up to Play; Escape returns to the poster.
+    void seriesDetailByKeys()
+    {
+        openFromMenu("series", "contentsScreen");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(focusIn(QStringLiteral("categoryList")), qPrintable(describeFocus()));
+        QTRY_VERIFY(visibleItem(QStringLiteral("contentGrid")) && visibleItem(QStringLiteral("contentGrid"))->property("count").toInt() > 0);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        // A series with more than one season: the posters in turn.
+        SeriesDetailController* controller = nullptr;
+        for (int attempt = 0; attempt < 8 && !controller; ++attempt) {
+            press(QStringLiteral("Return"));
+            QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("seriesDetailScreen")));
+            if (Dialogs::instance()->openCount() > 0) {
+                QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+                typeText(QStringLiteral("6394"));
+                press(QStringLiteral("Return"));
+            }
+            QQuickItem* detail = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((detail = visibleItem(QStringLiteral("seriesDetailScreen"))), 10000);
+            QTRY_VERIFY2(focusIn(QStringLiteral("seriesDetailScreen")), qPrintable(describeFocus()));
+            auto* c = detail->findChild<SeriesDetailController*>();
+            QVERIFY(c);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->loading() && c->episodes()->rowCount() > 0, 10000);
+            if (c->seasons().size() > 1) {
+                controller = c;
+                break;
+            }
+            press(QStringLiteral("Escape"));
+            QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+            QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+            press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        }
+        QVERIFY2(controller, "a series with two seasons");
+        QCOMPARE(controller->focusZone(), int(SeriesDetailController::Buttons));
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Seasons));
+        const int season = controller->selectedSeason();
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY(controller->selectedSeason() != season);
+        QTRY_VERIFY(controller->episodes()->rowCount() > 0);
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Grid));
+        press(QStringLiteral("shift+Tab"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Seasons));
+        press(QStringLiteral("Up"));
+        QTRY_COMPARE(controller->focusZone(), int(SeriesDetailController::Buttons));
+        QCOMPARE(controller->buttonIndex(), 0);
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+    }
+
+    // Search by keys: typing is kept while the pointer rests over results
+    // that change under it; Down enters the channel row, the key of the
+    // reading direction goes to the next tile (Left in Arabic), and the tile
+    // with the focus is the one framed, inside the window.
+    void searchByKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ar") << "ar";
+    }
+
+    void searchByKeys()
+    {
+        QFETCH(QString, language);
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->rightToLeft(), language == QLatin1String("ar"));
+        openFromMenu("home", "searchScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* search = currentPage()->findChild<SearchController*>();
+        QVERIFY(search);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        typeText(QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 2 && !search->loading(), 10000);
+        // The pointer rests over the channel row while the results change.
+        QQuickItem* row = visibleItem(QStringLiteral("channelResults"));
+        QVERIFY(row);
+        QTest::mouseMove(window(), row->mapToScene(QPointF(row->width() / 4, row->height() / 2)).toPoint());
+        typeText(QStringLiteral("n"));
+        QTRY_COMPARE(visibleItem(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("an"));
+        QTRY_VERIFY_WITH_TIMEOUT(!search->loading(), 10000);
+        QVERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        QCOMPARE(search->selectedRow(), int(SearchController::None));
+        press(QStringLiteral("BackSpace"));
+        QTRY_COMPARE(visibleItem(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 2 && !search->loading(), 10000);
+        QVERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        parkPointer();
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(search->selectedRow(), int(SearchController::Channels));
+        QTRY_VERIFY2(focusIn(QStringLiteral("channelResults")), qPrintable(describeFocus()));
+        QCOMPARE(search->selectedIndex(), 0);
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_COMPARE(search->selectedIndex(), 1);
+        QTRY_VERIFY2(focusIn(QStringLiteral("channelResults")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        // Along the row as far as it goes: the framed tile stays in sight.
+        for (int i = 1; i < search->channels()->count() - 1; ++i)
+            press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_COMPARE(search->selectedIndex(), search->channels()->count() - 1);
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        press(QStringLiteral("Up"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(!app()->rightToLeft());
+    }
+
+    // A locked channel found by search and opened by keys: the PIN prompt
+    // has the focus, and after the PIN the live screen shows that channel
+    // selected and in its preview, without asking again.
+    void lockedChannelFromSearch()
+    {
+        openFromMenu("home", "searchScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* search = currentPage()->findChild<SearchController*>();
+        QVERIFY(search);
+        QTRY_VERIFY2(focusIn(QStringLiteral("searchField")), qPrintable(describeFocus()));
+        int locked = -1;
+        QString channelId;
+        for (const QString& letter : {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o"), QStringLiteral("i")}) {
+            typeText(letter);
+            QTRY_VERIFY_WITH_TIMEOUT(search->channels()->count() > 0 && !search->loading(), 10000);
+            for (int i = 0; i < search->channels()->count() && locked < 0; ++i)
+                if (ChannelPtr c = search->channels()->channelAt(i); c && c->categoryId().toString() == QLatin1String("7")) {
+                    locked = i;
+                    channelId = c->id().toString();
+                }
+            if (locked >= 0)
+                break;
+            press(QStringLiteral("BackSpace"));
+        }
+        QVERIFY2(locked >= 0, "an adult channel among the results");
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(search->selectedRow(), int(SearchController::Channels));
+        for (int i = 0; i < locked; ++i)
+            press(QStringLiteral("Right"));
+        QTRY_COMPARE(search->selectedIndex(), locked);
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("lockInput")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
+        typeText(QStringLiteral("6394"));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"), 10000);
+        ChannelsController* live = nullptr;
+        QTRY_VERIFY((live = currentPage()->findChild<ChannelsController*>()));
+        QTRY_COMPARE(live->channelId(), channelId);
+        QTRY_VERIFY(live->selectedChannelIndex() >= 0);
+        QCOMPARE(Dialogs::instance()->openCount(), 0);
+    }
+
+    // Every screen reached by keys, in English, Arabic and Hebrew, saved as
+    // screenshots/keys-<step>-<language>.png for a look; in each the focus
+    // is on something shown.
+    void everyScreenInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ar") << "ar";
+        QTest::newRow("he") << "he";
+    }
+
+    void everyScreenInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->languageCode(), language);
+        auto visit = [&](const char* entry, const char* page, const QString& step) {
+            openFromMenu(entry, page);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+            shoot(step);
+        };
+        visit("home", "searchScreen", QStringLiteral("search"));
+        visit("live_tv", "channelsScreen", QStringLiteral("live"));
+        visit("movies", "contentsScreen", QStringLiteral("movies"));
+        if (QTest::currentTestFailed())
+            return;
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        // The second poster (the first may be locked).
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("contentDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            shoot(QStringLiteral("pin"));
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("contentDetailScreen")), 10000);
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentDetailScreen")), qPrintable(describeFocus()));
+        shoot(QStringLiteral("movie-detail"));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("contentDetailScreen")));
+        visit("series", "contentsScreen", QStringLiteral("series"));
+        if (QTest::currentTestFailed())
+            return;
+        press(app()->rightToLeft() ? QStringLiteral("Left") : QStringLiteral("Right"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("contentGrid")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() > 0 || visibleItem(QStringLiteral("seriesDetailScreen")));
+        if (Dialogs::instance()->openCount() > 0) {
+            typeText(QStringLiteral("6394"));
+            press(QStringLiteral("Return"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(visibleItem(QStringLiteral("seriesDetailScreen")), 10000);
+        press(QStringLiteral("Down"));
+        shoot(QStringLiteral("series-detail"));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!visibleItem(QStringLiteral("seriesDetailScreen")));
+        visit("settings", "settingScreen", QStringLiteral("settings"));
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        QVERIFY(screen);
+        for (const int entry : {int(SettingController::ChangeLanguage), int(SettingController::ParentControl),
+                                int(SettingController::TimeFormat), int(SettingController::Subtitles)}) {
+            screen->setFocusedIndex(entry);
+            QTRY_VERIFY(focusIn(QStringLiteral("settingEntry%1").arg(entry)));
+            press(QStringLiteral("Return"));
+            QTRY_VERIFY(Dialogs::instance()->openCount() > 0);
+            QTRY_VERIFY2(focusIn(QStringLiteral("alertDialog")), qPrintable(describeFocus()));
+            shoot(QStringLiteral("settings-panel-%1").arg(entry));
+            press(QStringLiteral("Escape"));
+            QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+            QTRY_VERIFY2(focusIn(QStringLiteral("settingEntry%1").arg(entry)), qPrintable(describeFocus()));
+        }
+        screen->setFocusedIndex(0);
+        QTRY_VERIFY(focusIn(QStringLiteral("settingEntry0")));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+        shoot(QStringLiteral("playlists"));
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(app()->exitConfirmationOpen());
+        QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
+        shoot(QStringLiteral("exit"));
+        press(QStringLiteral("Escape"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        app()->setSelectedLanguage(QStringLiteral("en"));
+        QTRY_COMPARE(app()->languageCode(), QStringLiteral("en"));
+    }
+
+    // Deleting the demo playlist by keys: the notice that it cannot be
+    // deleted shows, drawn above everything.
+    void demoPlaylistCannotBeDeleted()
+    {
+        openFromMenu("settings", "settingScreen");
+        if (QTest::currentTestFailed())
+            return;
+        auto* screen = currentPage()->findChild<SettingController*>();
+        screen->setFocusedIndex(0);
+        QTRY_VERIFY(focusIn(QStringLiteral("settingEntry0")));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile0")), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(Dialogs::instance()->openCount() == 1);
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistActions")), qPrintable(describeFocus()));
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(named(QStringLiteral("playlistActions")).value(0)->property("current").toInt(), 1);
+        press(QStringLiteral("Down"));
+        QTRY_COMPARE(named(QStringLiteral("playlistActions")).value(0)->property("current").toInt(), 2);
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(visibleItem(QStringLiteral("yesButton")));
+        QTRY_VERIFY2(focusIn(QStringLiteral("yesNoDialog")), qPrintable(describeFocus()));
+        QObject* timer = named(QStringLiteral("toastTimer")).value(0);
+        QVERIFY(timer);
+        QObject* notice = named(QStringLiteral("toastPopup")).value(0);
+        QVERIFY(notice);
+        // Tab highlights Yes first (nothing is highlighted before).
+        press(QStringLiteral("Tab"));
+        QTRY_COMPARE(named(QStringLiteral("yesNoDialog")).value(0)->property("highlighted").toInt(), 0);
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(notice->property("visible").toBool());
+        timer->setProperty("running", false);  // the notice stays while it is looked at
+        QTRY_COMPARE(notice->property("opacity").toReal(), 1.0);
+        QCOMPARE(named(QStringLiteral("toastText")).value(0)->property("text").toString(), qtTrId("cant_delete_demo"));
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        shoot(QStringLiteral("demo-delete"));
+        timer->setProperty("running", true);
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        QTRY_VERIFY2(focusIn(QStringLiteral("playlistTile0")), qPrintable(describeFocus()));
     }
 
     // The PIN prompt: the field has the focus; after a wrong PIN the next
@@ -399,7 +823,7 @@ private slots:
             live->activateChannel(adult);
             QTRY_VERIFY(visibleItem(QStringLiteral("lockInput")));
             QTRY_VERIFY2(focusIn(QStringLiteral("lockInput")), qPrintable(describeFocus()));
-            QTRY_VERIFY(focusVisible());
+            QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
             if (escape) {
                 const int before = m_exitRequests;
                 press(QStringLiteral("Escape"));

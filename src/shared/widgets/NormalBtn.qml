@@ -21,10 +21,14 @@ Item {
     property Component trailing
     // Set by a screen that highlights the button from the keyboard.
     property bool highlighted: false
+    // Wider than buttonWidth when the label needs it (a label that changes,
+    // or a longer translation), so that it shows whole instead of scrolling.
+    property bool fitLabel: false
+    readonly property real labelWidth: label.implicitWidth + 16 + 4 + (root.leading ? 30 : 0) + (root.trailing ? 30 : 0)
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
 
-    implicitWidth: buttonWidth + 20
+    implicitWidth: (fitLabel ? Math.max(buttonWidth, labelWidth) : buttonWidth) + 20
     implicitHeight: buttonHeight + 20
 
     Rectangle {
@@ -61,6 +65,8 @@ Item {
 
             Loader { sourceComponent: root.leading; anchors.verticalCenter: parent.verticalCenter }
             MarqueeText {
+                id: label
+                objectName: "buttonLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, box.width - 16 - (root.leading ? 30 : 0) - (root.trailing ? 30 : 0))
                 text: root.text

@@ -61,6 +61,12 @@ bool FocusMemory::restore()
     if (!target || !target->window() || (m_item && m_item->window() && target->window() != m_item->window())
         || !isShown(target) || focusInOpenPopup(target->window()))
         return false;
+    // Only a focus that went nowhere comes back: when what the dialog did
+    // gave it to something shown (a page it opened), it stays there.
+    QQuickWindow* window = target->window();
+    QQuickItem* now = window->activeFocusItem();
+    if (now && now != window->contentItem() && now != target && isShown(now))
+        return false;
     target->forceActiveFocus(Qt::PopupFocusReason);
     return target->hasActiveFocus();
 }

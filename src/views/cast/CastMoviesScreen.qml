@@ -25,8 +25,13 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key !== Keyboard.None)
-            event.accepted = controller.handleKey(key)
+        if (key === Keyboard.None)
+            return
+        // The row of movies runs right to left in a mirrored layout.
+        const mirrored = root.LayoutMirroring.enabled
+            && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight)
+        event.accepted = controller.handleKey(!mirrored ? key
+            : key === Keyboard.ArrowLeft ? Keyboard.ArrowRight : Keyboard.ArrowLeft)
     }
 
     BackgroundWidget {
@@ -209,7 +214,6 @@ FocusScope {
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
-                            onEntered: controller.select(tile.index)
                             onClicked: {
                                 controller.select(tile.index)
                                 controller.find()

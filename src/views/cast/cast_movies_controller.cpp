@@ -119,6 +119,7 @@ bool CastMoviesController::handleKey(int key)
     case Keyboard::ArrowUp:
     case Keyboard::ArrowDown:
     case Keyboard::Tab:
+    case Keyboard::BackTab:
         select(std::max(0, m_selected));
         return true;
     case Keyboard::ArrowLeft:

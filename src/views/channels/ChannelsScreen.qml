@@ -220,7 +220,6 @@ FocusScope {
                         selected: index === controller.selectedCategoryIndex
                         highlighted: ListView.isCurrentItem && ListView.view.activeFocus
                         opacity: dragProxy.dragFrom === index ? 0 : 1
-                        onHoveredIn: if (dragProxy.dragFrom < 0) ListView.view.currentIndex = index
                     }
 
                     // Clicks, and the long press that starts dragging a category.
@@ -325,7 +324,6 @@ FocusScope {
                         isSelected: index === controller.selectedChannelIndex
                         highlighted: ListView.isCurrentItem && ListView.view.activeFocus
                         showArchiveIcon: controller.showArchiveIcon
-                        onHoveredIn: ListView.view.currentIndex = index
                         onSelect: {
                             ListView.view.currentIndex = index
                             ListView.view.forceActiveFocus()
@@ -492,6 +490,7 @@ FocusScope {
                     NormalBtn {
                         objectName: "favoriteButton"
                         text: controller.channelLiked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                        fitLabel: true
                         buttonWidth: 230
                         buttonHeight: 44
                         leading: Component {

@@ -218,7 +218,9 @@ void ChannelsController::rebuild()
             row = 0;
         // A channel behind the PIN is never played without it, not even in
         // the preview of a category that happens to be selected.
-        if (!channelNeedsPin(*r.channels[row])) {
+        ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
+        if (!channelNeedsPin(*r.channels[row])
+            || (gate && gate->takePass(r.channels[row]->id().toString()))) {
             setChannel(r.channels[row]);
             fetchPrograms(m_channel);
         }

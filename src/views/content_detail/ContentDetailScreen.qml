@@ -28,8 +28,13 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key !== Keyboard.None)
-            event.accepted = controller.handleKey(key)
+        if (key === Keyboard.None)
+            return
+        // Buttons and cast run right to left in a mirrored layout.
+        const mirrored = root.LayoutMirroring.enabled
+            && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight)
+        event.accepted = controller.handleKey(!mirrored ? key
+            : key === Keyboard.ArrowLeft ? Keyboard.ArrowRight : Keyboard.ArrowLeft)
     }
 
     BackgroundWidget {
@@ -91,19 +96,22 @@ FocusScope {
                             objectName: "watchNowButton"
                             text: qsTrId("watch_now")
                             buttonWidth: 180
-                            highlighted: !controller.castMode
+                            highlighted: !controller.castMode && controller.buttonIndex === ContentDetailController.WatchNow
                             onClicked: controller.play()
                         }
                         NormalBtn {
                             objectName: "trailerButton"
                             visible: controller.trailer !== ""
                             text: qsTrId("trailer")
+                            highlighted: !controller.castMode && controller.buttonIndex === ContentDetailController.Trailer
                             onClicked: controller.openTrailer()
                         }
                         NormalBtn {
                             objectName: "favoriteButton"
                             text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                            fitLabel: true
                             buttonWidth: 220
+                            highlighted: !controller.castMode && controller.buttonIndex === ContentDetailController.Favourite
                             onClicked: controller.toggleFavourite()
                         }
                     }
@@ -133,7 +141,6 @@ FocusScope {
                             height: castRow.height
                             large: castRow.height > 200
                             selected: controller.castMode && controller.castIndex === index
-                            onHovered: controller.selectCast(index)
                             onOpened: controller.openCast(index)
                         }
                     }

@@ -61,11 +61,40 @@ void ContentDetailController::selectCast(int index)
     emit castSelectionChanged();
 }
 
+int ContentDetailController::nextButton(int step) const
+{
+    int b = m_button + step;
+    if (b == Trailer && trailer().isEmpty())
+        b += step;
+    return b < WatchNow || b > Favourite ? m_button : b;
+}
+
+void ContentDetailController::setButton(int button)
+{
+    if (m_button == button)
+        return;
+    m_button = button;
+    emit buttonChanged();
+}
+
+void ContentDetailController::pressButton()
+{
+    if (m_button == Trailer && !trailer().isEmpty())
+        openTrailer();
+    else if (m_button == Favourite)
+        toggleFavourite();
+    else
+        play();
+}
+
 bool ContentDetailController::handleKey(int key)
 {
     if (!acceptsInput())
         return false;
     const int count = m_cast.rowCount();
+    // A trailer that went away leaves its button.
+    if (m_button == Trailer && trailer().isEmpty())
+        setButton(WatchNow);
     switch (key) {
     case Keyboard::Escape:
         close();
@@ -80,23 +109,41 @@ bool ContentDetailController::handleKey(int key)
         return true;
     case Keyboard::Tab:
         if (m_castMode)
-            leaveCast();
+            leaveCast(), setButton(WatchNow);
+        else if (nextButton(1) != m_button)
+            setButton(nextButton(1));
         else if (count > 0)
             selectCast(m_castIndex < 0 ? 0 : m_castIndex);
+        else
+            setButton(WatchNow);
+        return true;
+    case Keyboard::BackTab:
+        if (m_castMode)
+            leaveCast();
+        else if (nextButton(-1) != m_button)
+            setButton(nextButton(-1));
+        else if (count > 0)
+            selectCast(m_castIndex < 0 ? 0 : m_castIndex);
+        else
+            setButton(Favourite);
         return true;
     case Keyboard::ArrowLeft:
-        if (count > 0)
+        if (m_castMode)
             selectCast(m_castIndex <= 0 ? 0 : m_castIndex - 1);
+        else
+            setButton(nextButton(-1));
         return true;
     case Keyboard::ArrowRight:
-        if (count > 0)
-            selectCast(m_castIndex < 0 ? 0 : std::min(m_castIndex + 1, count - 1));
+        if (m_castMode)
+            selectCast(std::min(m_castIndex + 1, count - 1));
+        else
+            setButton(nextButton(1));
         return true;
     case Keyboard::Enter:
         if (m_castMode && m_castIndex >= 0 && m_castIndex < count)
             openCast(m_castIndex);
         else
-            play();
+            pressButton();
         return true;
     default:
         return false;

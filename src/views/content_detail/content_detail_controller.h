@@ -8,20 +8,29 @@ namespace nv {
 // The movie detail screen: the provider's details, the cast row from TMDB,
 // play, trailer, favourite, and the keys of the screen.
 //
-// Keys: Escape closes; Down (and Tab outside the cast row) selects the cast
-// member at the current index; Up and Tab leave the cast row; Left and Right
-// walk it without wrapping; Enter opens the selected member, or plays. With
-// no cast the cast keys do nothing and Enter plays. While a page opened from
-// here is shown, every key is ignored.
+// Keys: Escape closes. Outside the cast row, Left and Right walk the buttons
+// (Watch Now, Trailer when there is one, Favourite) without wrapping, and
+// Enter presses the selected one. Down selects the cast member at the current
+// index; Up leaves the cast row for the buttons; Tab goes forwards through
+// the buttons and then the cast row, Shift+Tab backwards; in the cast row
+// Left and Right walk it without wrapping and Enter opens the member. With no
+// cast the cast keys do nothing. While a page opened from here is shown,
+// every key is ignored.
 class ContentDetailController : public nv::DetailScreenBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(nv::CastListModel* cast READ cast CONSTANT)
     Q_PROPERTY(int castIndex READ castIndex NOTIFY castSelectionChanged)
     Q_PROPERTY(bool castMode READ castMode NOTIFY castSelectionChanged)
+    // The button the keys are on (Button); shown while not in the cast row.
+    Q_PROPERTY(int buttonIndex READ buttonIndex NOTIFY buttonChanged)
 
 public:
+    enum Button { WatchNow = 0, Trailer, Favourite };
+    Q_ENUM(Button)
+
     explicit ContentDetailController(QObject* parent = nullptr);
+    int buttonIndex() const { return m_button; }
 
     CastListModel* cast() { return &m_cast; }
     int castIndex() const { return m_castIndex; }
@@ -35,6 +44,7 @@ public:
 
 signals:
     void castSelectionChanged();
+    void buttonChanged();
 
 protected:
     void load() override;
@@ -42,10 +52,16 @@ protected:
 private:
     QCoro::Task<> loadDetails(int generation);
     void leaveCast();
+    // The next button in `step`'s direction (Trailer only when there is
+    // one); the same one at either end.
+    int nextButton(int step) const;
+    void setButton(int button);
+    void pressButton();
 
     CastListModel m_cast;
     int m_castIndex = -1;
     bool m_castMode = false;
+    int m_button = WatchNow;
 };
 
 }  // namespace nv

@@ -28,11 +28,12 @@ FocusScope {
             categoryList.currentIndex = index
             categoryList.forceActiveFocus()
         }
-        // A poster under the pointer takes the keys, but never from the
-        // search field the user has just clicked into or the open sort menu.
+        // The highlighted poster takes the keys, but never from the
+        // search field the user has just clicked into, the open sort menu
+        // or the detail page opened over this one.
         onFocusItem: (index) => {
             grid.currentIndex = index
-            if (!searchBox.activeFocus && !orderBy.menuOpen)
+            if (!searchBox.activeFocus && !orderBy.menuOpen && controller.navigationFree)
                 grid.forceActiveFocus()
         }
     }
@@ -297,7 +298,13 @@ FocusScope {
         cacheBuffer: 0
         KeyNavigation.left: categoryList
         onCurrentIndexChanged: if (activeFocus) controller.highlightItem(currentIndex)
-        onActiveFocusChanged: if (activeFocus && currentIndex >= 0) controller.highlightItem(currentIndex)
+        // The keys always land on a poster: the first one when none was chosen yet.
+        onActiveFocusChanged: {
+            if (activeFocus && currentIndex < 0 && count > 0)
+                currentIndex = 0
+            if (activeFocus && currentIndex >= 0)
+                controller.highlightItem(currentIndex)
+        }
 
         Keys.onPressed: (event) => {
             const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
@@ -322,8 +329,7 @@ FocusScope {
             width: grid.cellWidth - 10
             height: grid.cellHeight - 10
             isMovie: root.contentType !== 2
-            selected: index === controller.selectedItemIndex
-            onEntered: controller.highlightItem(index)
+            selected: index === controller.selectedItemIndex && grid.activeFocus
             onOpened: controller.openItem(index)
         }
     }

@@ -45,13 +45,23 @@ Popup {
     function holdFocus() {
         if (!popup.visible || Dialogs.topmostId !== popup.dialogId || !popup.contentItem)
             return
-        if (!focusMemory.holds(popup.contentItem) && !focusMemory.inOpenPopup())
-            popup.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+        // A popup of its own (a colour picker) keeps the focus it took. The
+        // popup's own frame gets it back, and with it the control inside
+        // that had it last.
+        if (!focusMemory.inOpenPopup())
+            popup.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    // Once the change that moved the focus has settled.
+    Timer {
+        id: holdLater
+        interval: 0
+        onTriggered: popup.holdFocus()
     }
 
     Connections {
         target: popup.contentItem ? popup.contentItem.Window.window : null
-        function onActiveFocusItemChanged() { Qt.callLater(popup.holdFocus) }
+        function onActiveFocusItemChanged() { holdLater.restart() }
     }
 
     onOpened: holdFocus()

@@ -66,7 +66,20 @@ public:
     // QML: the prompt in front of `onUnlock` (a function).
     Q_INVOKABLE void ask(const QJSValue& onUnlock);
 
+    // An item unlocked through the prompt on one screen and handed to
+    // another that opens it (a channel found by search, played on the live
+    // screen): the receiving screen takes the pass once, for that item only.
+    void passOn(const QString& itemId) { m_passed = itemId; }
+    bool takePass(const QString& itemId)
+    {
+        if (itemId.isEmpty() || itemId != m_passed)
+            return false;
+        m_passed.clear();
+        return true;
+    }
+
 private:
+    QString m_passed;
     std::function<QString()> m_lockCode;
     Dialogs* m_dialogs;
 };

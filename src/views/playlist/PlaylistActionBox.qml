@@ -15,6 +15,7 @@ FocusScope {
     readonly property var actions: ["connect", "edit", "delete"]
     signal chosen(string action, int tileIndex)
 
+    objectName: "playlistActions"
     focus: true
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)

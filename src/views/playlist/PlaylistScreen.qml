@@ -25,7 +25,14 @@ FocusScope {
     }
 
     // The screen's key listener takes the keys at start.
-    AfterLayout { onAfterFirstLayout: root.forceActiveFocus() }
+    // The keys start on the first tile, framed, as soon as the page shows.
+    AfterLayout {
+        onAfterFirstLayout: {
+            if (controller.selectedIndex < 0 && tiles.count > 0)
+                controller.selectedIndex = 0
+            root.forceActiveFocus()
+        }
+    }
 
     function focusTile(index: int) {
         tiles.currentIndex = index

@@ -12,7 +12,6 @@ Item {
     required property string icon
     required property bool liked
     property bool isSelected: false
-    signal hoveredIn()
     signal clicked()
 
     implicitWidth: 250
@@ -74,7 +73,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onEntered: root.hoveredIn()
         onClicked: root.clicked()
     }
 }

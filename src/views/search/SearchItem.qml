@@ -12,7 +12,6 @@ Item {
     required property string icon
     property bool isSelected: false
     property bool largeLayout: true
-    signal hoveredIn()
     signal clicked()
 
     implicitWidth: 200
@@ -58,7 +57,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onEntered: root.hoveredIn()
         onClicked: root.clicked()
     }
 }

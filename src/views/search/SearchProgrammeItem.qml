@@ -16,7 +16,6 @@ Item {
     required property string time
     required property bool onAir
     property bool isSelected: false
-    signal hoveredIn()
     signal clicked()
 
     implicitWidth: 340
@@ -100,7 +99,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onEntered: root.hoveredIn()
         onClicked: root.clicked()
     }
 }

@@ -65,11 +65,21 @@ FocusScope {
     }
 
     Keys.onPressed: (event) => {
-        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        let key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        // Pushed in find mode, Escape goes back where the page came from.
+        if (key === Keyboard.Escape && controller.isFindMode) {
+            event.accepted = true
+            controller.back()
+            return
+        }
         // In the box, Left and Right move the caret.
         if (searchBox.activeFocus && controller.selectedRow === SearchController.None
                 && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight))
             return
+        // The rows run right to left in a mirrored layout: Left goes to the
+        // next tile there.
+        if (root.LayoutMirroring.enabled && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight))
+            key = key === Keyboard.ArrowLeft ? Keyboard.ArrowRight : Keyboard.ArrowLeft
         if (controller.handleKey(key))
             event.accepted = true
     }
@@ -207,7 +217,6 @@ FocusScope {
                         height: 200
                         isSelected: controller.selectedRow === SearchController.Channels
                                     && controller.selectedIndex === index
-                        onHoveredIn: controller.selectItem(SearchController.Channels, index, false)
                         onClicked: controller.openItem(SearchController.Channels, index)
                     }
                 }
@@ -225,7 +234,6 @@ FocusScope {
                         largeLayout: root.largeLayout
                         isSelected: controller.selectedRow === SearchController.Movies
                                     && controller.selectedIndex === index
-                        onHoveredIn: controller.selectItem(SearchController.Movies, index, false)
                         onClicked: controller.openItem(SearchController.Movies, index)
                     }
                 }
@@ -243,7 +251,6 @@ FocusScope {
                         largeLayout: root.largeLayout
                         isSelected: controller.selectedRow === SearchController.Series
                                     && controller.selectedIndex === index
-                        onHoveredIn: controller.selectItem(SearchController.Series, index, false)
                         onClicked: controller.openItem(SearchController.Series, index)
                     }
                 }
@@ -262,7 +269,6 @@ FocusScope {
                         height: 110
                         isSelected: controller.selectedRow === SearchController.Programmes
                                     && controller.selectedIndex === index
-                        onHoveredIn: controller.selectItem(SearchController.Programmes, index, false)
                         onClicked: controller.openItem(SearchController.Programmes, index)
                     }
                 }

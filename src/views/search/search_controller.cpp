@@ -231,17 +231,17 @@ void SearchController::selectItem(int row, int index, bool willScroll)
     if (row < None || row > Programmes)
         return;
     const SearchKeys::Position to{SearchKeys::Row(row), row == None ? -1 : index};
+    const bool rowChanged = to.row != m_at.row;
     if (to.row != m_at.row || to.index != m_at.index) {
         m_at = to;
         emit selectionChanged();
     }
     if (row == None)
         return;
-    if (willScroll) {
-        emit scrollRowTo(row, index);
-        if (index == 0)
-            emit scrollPageTo(row);
-    }
+    // The selected tile is always in sight: Enter never opens an unseen one.
+    emit scrollRowTo(row, index);
+    if (willScroll && (index == 0 || rowChanged))
+        emit scrollPageTo(row);
     // The keyboard focus follows after the redraw.
     QTimer::singleShot(50, this, [this, row, index] {
         if (m_at.row == row && m_at.index == index)
@@ -302,7 +302,12 @@ void SearchController::open(int row, int index)
                                : row == Programmes ? channelById(m_programmes.channelIdAt(index))
                                                    : nullptr;
     const ContentPtr content = list && row != Channels ? list->contentAt(index) : nullptr;
-    auto go = [this, row, channel, content] {
+    const bool locked = o.locked;
+    auto go = [this, row, channel, content, locked] {
+        ParentalGate* gate = m_context ? m_context->parentalGate() : nullptr;
+        // The live screen plays it without asking again.
+        if (channel && locked && gate)
+            gate->passOn(channel->id().toString());
         if (channel)
             openChannel(channel);
         else if (content)

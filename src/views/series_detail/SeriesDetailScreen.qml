@@ -39,8 +39,13 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
-        if (key !== Keyboard.None)
-            event.accepted = controller.handleKey(key)
+        if (key === Keyboard.None)
+            return
+        // Buttons, seasons and episodes run right to left in a mirrored layout.
+        const mirrored = root.LayoutMirroring.enabled
+            && (key === Keyboard.ArrowLeft || key === Keyboard.ArrowRight)
+        event.accepted = controller.handleKey(!mirrored ? key
+            : key === Keyboard.ArrowLeft ? Keyboard.ArrowRight : Keyboard.ArrowLeft)
     }
 
     BackgroundWidget {
@@ -116,6 +121,7 @@ FocusScope {
                         NormalBtn {
                             objectName: "favoriteButton"
                             text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                            fitLabel: true
                             buttonWidth: 220
                             highlighted: controller.focusZone === SeriesDetailController.Buttons
                                          && controller.buttonIndex === (controller.trailer !== "" ? 2 : 1)

@@ -245,6 +245,8 @@ bool SeriesDetailController::handleKey(int key)
             setKeyFocus(hasSeasons ? Seasons : Buttons, button, std::max(0, selectedEpisode()));
         else if (key == Keyboard::Enter)
             activateButton(button);
+        else if (key == Keyboard::BackTab)
+            setKeyFocus(episodes > 0 ? Grid : hasSeasons ? Seasons : Buttons, button, grid);
         else
             return false;
         return true;
@@ -257,7 +259,7 @@ bool SeriesDetailController::handleKey(int key)
             setKeyFocus(Buttons, button, grid);
         else if ((key == Keyboard::ArrowDown || key == Keyboard::Tab) && episodes > 0)
             setKeyFocus(Grid, button, std::clamp(selectedEpisode(), 0, episodes - 1));
-        else if (key == Keyboard::Tab)
+        else if (key == Keyboard::Tab || key == Keyboard::BackTab)
             setKeyFocus(Buttons, button, grid);
         else
             return key == Keyboard::Enter;
@@ -273,6 +275,8 @@ bool SeriesDetailController::handleKey(int key)
             setKeyFocus(grid - m_columns >= 0 ? Grid : Seasons, button, grid - m_columns >= 0 ? grid - m_columns : grid);
         else if (key == Keyboard::Tab)
             setKeyFocus(Buttons, button, grid);
+        else if (key == Keyboard::BackTab)
+            setKeyFocus(hasSeasons ? Seasons : Buttons, button, grid);
         else if (key == Keyboard::Enter)
             playEpisode(grid);
         else

@@ -186,7 +186,10 @@ FocusScope {
                 // The pointer only tints the entry it is over (IconBtn.hovered):
                 // the keyboard's entry stays where it is.
                 onPressed: {
+                    // A click chooses the entry as Enter does: the focus is
+                    // there before a panel opens, and comes back there.
                     controller.focusedIndex = cell.index
+                    cell.forceActiveFocus()
                     root.open(cell.index)
                 }
             }
