@@ -20,6 +20,7 @@
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
 #include "views/dialogs/parental_gate.h"
+#include "recording/recording_service.h"
 #include "repositories/reminders/reminder_service.h"
 #include <QDateTime>
 #include <QFile>
@@ -236,6 +237,30 @@ private slots:
             QCOMPARE(grid->firstRow(), first + grid->visibleRows());
             key(Qt::Key_PageUp);
             QTRY_COMPARE(grid->focusedRow(), row);
+        }
+
+        // --- a programme to come, recorded by R
+        {
+            key(Qt::Key_Home);
+            QTRY_VERIFY(grid->focusOnAir());
+            key(later);
+            QTRY_VERIFY(grid->focusedProgramme()->start > grid->now());
+            const QString channelId = grid->focusedProgramme()->channelId;
+            const qint64 programmeStart = grid->focusedProgramme()->start;
+            QSignalSpy recording(grid, &GuideGridController::recordingRequested);
+            key(Qt::Key_R);
+            QTRY_COMPARE(recording.count(), 1);
+            const QString id = recording.last().at(2).toString();
+            QVERIFY(!id.isEmpty());
+            RecordingScheduler* scheduler = context()->services().recordings->scheduler();
+            QVERIFY(scheduler);
+            bool kept = false;
+            for (const RecordingSchedule& s : scheduler->schedules())
+                kept = kept || (s.id == id && s.channelId == channelId && s.start == programmeStart);
+            QVERIFY(kept);
+            scheduler->cancel(id);
+            key(Qt::Key_Home);
+            QTRY_VERIFY(grid->focusOnAir());
         }
 
         // --- a channel number, then a past programme replayed

@@ -25,7 +25,10 @@ FocusScope {
     Keys.onPressed: (event) => {
         let key = event.key
         // Time runs from right to left in a mirrored grid.
-        if (grid.mirrored && key === Qt.Key_Left)
+        // R records wherever the letter sits on the keyboard's layout.
+        if (Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat) === Keyboard.R)
+            key = Qt.Key_R
+        else if (grid.mirrored && key === Qt.Key_Left)
             key = Qt.Key_Right
         else if (grid.mirrored && key === Qt.Key_Right)
             key = Qt.Key_Left

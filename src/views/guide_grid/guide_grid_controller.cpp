@@ -4,6 +4,7 @@
 #include "guide/guide_service.h"
 #include "guide/program_adapter.h"
 #include "home_screen/home_controller.h"
+#include "recording/recording_service.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/reminders/reminder_service.h"
 #include "repositories/util/util_repository.h"
@@ -536,6 +537,7 @@ bool GuideGridController::key(int qtKey, int modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter: activate(); return true;
     case Qt::Key_Escape: goBack(); return true;
+    case Qt::Key_R: recordFocused(); return true;
     default: return false;
     }
 }
@@ -617,6 +619,46 @@ void GuideGridController::activate()
             reminders->toggle({channel->id().toString(), channel->name().toString(), p->title, p->start, p->stop});
         emit reminderRequested(channel->id().toString(), p->start, p->title);
     }
+}
+
+void GuideGridController::recordFocused()
+{
+    const Slot* slot = focusSlot();
+    const auto p = focusedProgramme();
+    RecordingService* recordings = m_context ? m_context->services().recordings : nullptr;
+    if (!slot || !p || isGap(*p) || !recordings)
+        return;
+    if (p->stop <= now()) {
+        Dialogs::instance()->showToast(qtTrId("recording_missed"));
+        return;
+    }
+    const ChannelPtr channel = slot->channel;
+    const guide::GuideProgramme programme = *p;
+    ParentalGate* gate = m_context->parentalGate();
+    ParentalGate::guardWith(gate, channelLocked(*channel), this, [this, channel, programme] {
+        RecordingService* service = m_context ? m_context->services().recordings : nullptr;
+        if (!service)
+            return;
+        const QString channelId = channel->id().toString();
+        const RecordingScheduler::Scheduled scheduled =
+            service->scheduleProgramme(channelId, programme.title, programme.start, programme.stop);
+        QString message;
+        if (scheduled.id.isEmpty()) {
+            message = qtTrId("recording_failed");
+        } else if (scheduled.notRecording.isEmpty()) {
+            message = qtTrId("recording_scheduled");
+        } else {
+            // Too many at once: name the ones that will not record.
+            QStringList titles;
+            if (RecordingScheduler* scheduler = service->scheduler())
+                for (const RecordingSchedule& s : scheduler->schedules())
+                    if (scheduled.notRecording.contains(s.id))
+                        titles << s.title;
+            message = qtTrId("recording_not_recorded") + QStringLiteral(": ") + titles.join(QStringLiteral(", "));
+        }
+        Dialogs::instance()->showToast(message);
+        emit recordingRequested(channelId, programme.start, scheduled.id);
+    });
 }
 
 void GuideGridController::playLive(int row)

@@ -129,6 +129,9 @@ public:
     Q_INVOKABLE void scrollTime(qint64 seconds);
     Q_INVOKABLE void goToNow();
     Q_INVOKABLE void activate();
+    // Schedules a recording of the focused programme (on air or to come), with
+    // the recording margins; says in a notice whether it will record.
+    Q_INVOKABLE void recordFocused();
     // The replay (full window) was left.
     Q_INVOKABLE void closeReplay();
     // Escape: back to the live channels.
@@ -155,6 +158,8 @@ signals:
     void replayingChanged();
     // A future programme was chosen: its reminder was set or taken off.
     void reminderRequested(const QString& channelId, qint64 start, const QString& title);
+    // A recording of a programme was asked for: its schedule id, empty when refused.
+    void recordingRequested(const QString& channelId, qint64 start, const QString& scheduleId);
     // The grid was rebuilt (tests and benchmarks wait for it).
     void gridUpdated();
 
