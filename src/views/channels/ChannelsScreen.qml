@@ -414,7 +414,7 @@ FocusScope {
 
                     // Right from the channel list (or Tab) reaches the rows;
                     // Enter or a click on a programme still to come sets or
-                    // removes its reminder.
+                    // removes its reminder; R records the row's programme.
                     ListView {
                         id: programList
                         objectName: "programList"
@@ -437,6 +437,9 @@ FocusScope {
                             if (key === Keyboard.Enter || key === Keyboard.Space) {
                                 event.accepted = true
                                 controller.toggleReminder(currentIndex)
+                            } else if (key === Keyboard.R) {
+                                event.accepted = true
+                                controller.recordProgram(currentIndex)
                             } else if (key === Keyboard.ArrowDown && currentIndex < count - 1) {
                                 event.accepted = true
                                 currentIndex = currentIndex + 1

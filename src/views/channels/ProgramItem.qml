@@ -5,7 +5,8 @@ import Nuvarro
 // One programme of the guide: start and end time, then the title on one
 // line; red for the programme on air, white for the others. A programme
 // still to come shows a bell when it has a reminder (a faint one while it is
-// highlighted and has none: Enter or a click sets it).
+// highlighted and has none: Enter or a click sets it). A red dot marks a
+// programme whose recording is scheduled or running (R schedules it).
 Item {
     id: root
 
@@ -15,6 +16,7 @@ Item {
     required property bool isCurrent
     required property bool canRemind
     required property bool reminded
+    required property bool recordScheduled
     property bool highlighted: false
     signal tapped()
 
@@ -50,6 +52,7 @@ Item {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - times.width - parent.spacing - (bell.visible ? bell.width + parent.spacing : 0)
+                   - (recordMark.visible ? recordMark.width + parent.spacing : 0)
             text: root.title
             color: root.textColor
             font: AppFonts.bodyMedium
@@ -57,6 +60,16 @@ Item {
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
+        }
+        Rectangle {
+            id: recordMark
+            objectName: "programRecordMark"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.recordScheduled
+            width: 12
+            height: 12
+            radius: 6
+            color: "#FF3B30"
         }
         TintedIcon {
             id: bell

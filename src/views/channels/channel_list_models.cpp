@@ -138,7 +138,7 @@ void ProgramListModel::refreshTimes()
 void ProgramListModel::refreshReminders()
 {
     if (!m_programs.isEmpty())
-        emit dataChanged(index(0), index(count() - 1), {CanRemindRole, RemindedRole});
+        emit dataChanged(index(0), index(count() - 1), {CanRemindRole, RemindedRole, RecordScheduledRole});
 }
 
 int ProgramListModel::rowCount(const QModelIndex& parent) const
@@ -167,6 +167,8 @@ QVariant ProgramListModel::data(const QModelIndex& index, int role) const
         return m_reminders.canRemind && m_reminders.canRemind(p);
     case RemindedRole:
         return m_reminders.reminded && m_reminders.reminded(p);
+    case RecordScheduledRole:
+        return m_reminders.recordScheduled && m_reminders.recordScheduled(p);
     default:
         return {};
     }
@@ -180,7 +182,8 @@ QHash<int, QByteArray> ProgramListModel::roleNames() const
             {CurrentRole, "isCurrent"},
             {ArchiveRole, "hasArchive"},
             {CanRemindRole, "canRemind"},
-            {RemindedRole, "reminded"}};
+            {RemindedRole, "reminded"},
+            {RecordScheduledRole, "recordScheduled"}};
 }
 
 }  // namespace nv

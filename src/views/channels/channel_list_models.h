@@ -76,7 +76,7 @@ class ProgramListModel : public QAbstractListModel {
 
 public:
     enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, CurrentRole, ArchiveRole, CanRemindRole,
-                RemindedRole };
+                RemindedRole, RecordScheduledRole };
 
     // Formats the start and end times (epoch seconds as text) for display.
     using TimeText = std::function<QString(const QString&)>;
@@ -84,11 +84,13 @@ public:
     struct Reminders {
         std::function<bool(const ProgramModel&)> canRemind;
         std::function<bool(const ProgramModel&)> reminded;
+        // Whether a recording of it is scheduled or running.
+        std::function<bool(const ProgramModel&)> recordScheduled;
     };
     explicit ProgramListModel(TimeText timeText, QObject* parent = nullptr);
     void setReminders(Reminders reminders) { m_reminders = std::move(reminders); }
     void setPrograms(const ProgramList& programs);
-    // The reminders changed: redraw the bells.
+    // The reminders or the recordings changed: redraw the bells and the record marks.
     void refreshReminders();
     const ProgramList& programs() const { return m_programs; }
     int count() const { return int(m_programs.size()); }

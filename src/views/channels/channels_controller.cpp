@@ -5,6 +5,8 @@
 #include "guide/program_adapter.h"
 #include "player/playback_watchdog.h"
 #include "player/player_engine.h"
+#include "recording/recording_service.h"
+#include "recordings/recordings_controller.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/reminders/reminder_service.h"
 #include "repositories/settings/settings_repository.h"
@@ -60,6 +62,17 @@ ChannelsController::ChannelsController(QObject* parent)
             ReminderService* reminders = m_context ? m_context->reminders() : nullptr;
             return reminders && m_channel && reminders->has(m_channel->id().toString(), p.startSeconds());
         },
+        .recordScheduled = [this](const ProgramModel& p) {
+            RecordingService* service = m_context ? m_context->services().recordings : nullptr;
+            RecordingScheduler* scheduler = service ? service->scheduler() : nullptr;
+            if (!scheduler || !m_channel || !p.hasTimes())
+                return false;
+            const QString channelId = m_channel->id().toString();
+            for (const RecordingSchedule& s : scheduler->schedules())
+                if (s.isPending() && s.channelId == channelId && s.start == p.startSeconds())
+                    return true;
+            return false;
+        },
     });
 }
 
@@ -85,6 +98,34 @@ bool ChannelsController::toggleReminder(int row)
     return true;
 }
 
+bool ChannelsController::recordProgram(int row)
+{
+    RecordingService* service = m_context ? m_context->services().recordings : nullptr;
+    const ProgramList& rows = m_programModel.programs();
+    if (!service || !m_channel || row < 0 || row >= rows.size())
+        return false;
+    const ProgramModel& p = *rows[row];
+    if (!p.hasTimes())
+        return false;
+    if (p.stopSeconds() <= now()) {
+        Dialogs::instance()->showToast(qtTrId("recording_missed"));
+        return false;
+    }
+    const QString channelId = m_channel->id().toString();
+    const QString title = UtilRepository::decodeBase64(p.title().toString());
+    const qint64 start = p.startSeconds();
+    const qint64 stop = p.stopSeconds();
+    guarded(channelNeedsPin(*m_channel), [this, channelId, title, start, stop] {
+        RecordingService* service = m_context ? m_context->services().recordings : nullptr;
+        if (!service)
+            return;
+        const RecordingScheduler::Scheduled scheduled = service->scheduleProgramme(channelId, title, start, stop);
+        Dialogs::instance()->showToast(RecordingsController::scheduledText(service, scheduled));
+        m_programModel.refreshReminders();
+    });
+    return true;
+}
+
 ChannelsController::~ChannelsController()
 {
     // The engine goes with the screen; stop it before the video views let go.
@@ -102,6 +143,8 @@ void ChannelsController::setContext(AppContext* context)
         disconnect(m_bloc, nullptr, this, nullptr);
     if (m_context && m_context->reminders())
         disconnect(m_context->reminders(), nullptr, this, nullptr);
+    if (m_context && m_context->services().recordings)
+        disconnect(m_context->services().recordings, nullptr, this, nullptr);
     m_context = context;
     m_storage = context ? context->storage() : nullptr;
     m_bloc = context ? context->contentBloc() : nullptr;
@@ -114,6 +157,10 @@ void ChannelsController::setContext(AppContext* context)
     }
     if (ReminderService* reminders = context ? context->reminders() : nullptr)
         connect(reminders, &ReminderService::changed, this, [this] { m_programModel.refreshReminders(); });
+    if (RecordingService* recordings = context ? context->services().recordings : nullptr) {
+        connect(recordings, &RecordingService::schedulesChanged, this, [this] { m_programModel.refreshReminders(); });
+        connect(recordings, &RecordingService::schedulerChanged, this, [this] { m_programModel.refreshReminders(); });
+    }
     if (guide::GuideService* service = context ? context->services().guide : nullptr)
         connect(service, &guide::GuideService::importFinished, this, [this](const guide::ImportResult& r) {
             if (r.ok)

@@ -143,6 +143,11 @@ public:
     // Sets or removes the reminder of a programme row that is still to come
     // (says which with a short notice); false for a row that cannot have one.
     Q_INVOKABLE bool toggleReminder(int row);
+    // Schedules the recording of a programme row that has not ended (on air
+    // or to come), with the recording margins, through the PIN for a locked
+    // channel; a notice says whether it will record. False for a row that
+    // cannot be recorded.
+    Q_INVOKABLE bool recordProgram(int row);
     // The clock the rows are judged by (tests).
     void setClock(std::function<qint64()> now) { m_clock = std::move(now); }
     // The programme-guide button: the catch-up page of the channel in the preview.

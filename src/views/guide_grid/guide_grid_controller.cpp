@@ -5,6 +5,7 @@
 #include "guide/program_adapter.h"
 #include "home_screen/home_controller.h"
 #include "recording/recording_service.h"
+#include "recordings/recordings_controller.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/reminders/reminder_service.h"
 #include "repositories/util/util_repository.h"
@@ -642,21 +643,7 @@ void GuideGridController::recordFocused()
         const QString channelId = channel->id().toString();
         const RecordingScheduler::Scheduled scheduled =
             service->scheduleProgramme(channelId, programme.title, programme.start, programme.stop);
-        QString message;
-        if (scheduled.id.isEmpty()) {
-            message = qtTrId("recording_failed");
-        } else if (scheduled.notRecording.isEmpty()) {
-            message = qtTrId("recording_scheduled");
-        } else {
-            // Too many at once: name the ones that will not record.
-            QStringList titles;
-            if (RecordingScheduler* scheduler = service->scheduler())
-                for (const RecordingSchedule& s : scheduler->schedules())
-                    if (scheduled.notRecording.contains(s.id))
-                        titles << s.title;
-            message = qtTrId("recording_not_recorded") + QStringLiteral(": ") + titles.join(QStringLiteral(", "));
-        }
-        Dialogs::instance()->showToast(message);
+        Dialogs::instance()->showToast(RecordingsController::scheduledText(service, scheduled));
         emit recordingRequested(channelId, programme.start, scheduled.id);
     });
 }

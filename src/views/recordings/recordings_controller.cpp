@@ -171,6 +171,20 @@ const RecordingListModel::Row* RecordingsController::rowAt(int row) const
     return row >= 0 && row < m_model.rows().size() ? &m_model.rows().at(row) : nullptr;
 }
 
+QString RecordingsController::scheduledText(RecordingService* service, const RecordingScheduler::Scheduled& scheduled)
+{
+    if (scheduled.id.isEmpty())
+        return qtTrId("recording_failed");
+    if (scheduled.notRecording.isEmpty())
+        return qtTrId("recording_scheduled");
+    QStringList titles;
+    if (RecordingScheduler* scheduler = service ? service->scheduler() : nullptr)
+        for (const RecordingSchedule& s : scheduler->schedules())
+            if (scheduled.notRecording.contains(s.id))
+                titles << s.title;
+    return qtTrId("recording_not_recorded") + QStringLiteral(": ") + titles.join(QStringLiteral(", "));
+}
+
 QString RecordingsController::noticeText(const RecordingScheduler::Notice& n)
 {
     using Kind = RecordingScheduler::Notice::Kind;

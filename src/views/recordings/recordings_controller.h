@@ -72,6 +72,9 @@ public:
     static QString contentId(const QString& scheduleId) { return QStringLiteral("rec-") + scheduleId; }
     // The in-window notice of a recording's event; empty for none.
     static QString noticeText(const RecordingScheduler::Notice& notice);
+    // What the user is told after asking to record a programme: scheduled,
+    // refused, or which recordings will not record for too many at once.
+    static QString scheduledText(RecordingService* service, const RecordingScheduler::Scheduled& scheduled);
 
 signals:
     void contextChanged();
