@@ -2,6 +2,9 @@
 // its own connection, goes on while the player switches channels, and stops
 // on the second toggle with a file that plays.
 #include "channels/channel_player_controller.h"
+#include "guide/guide_importer.h"
+#include "guide/guide_service.h"
+#include "guide_fixtures.h"
 #include "recording/recording_service.h"
 #include "recordings/record_now_controller.h"
 #include "recordings/recordings_controller.h"
@@ -86,6 +89,73 @@ private slots:
         QVERIFY(probe.waitForFinished(30000));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(server.requests(QStringLiteral("/media/live/live-a.ts")).size(), 1);
+    }
+
+    // With "this programme" chosen, Record now on a live channel stops at the
+    // end of the programme the guide has on air; without it, only on the
+    // second press.
+    void recordNowStopsAtTheProgrammeEnd()
+    {
+        test::LocalServer server;
+        QVERIFY(server.isRunning());
+        test::ScreenRepositories repos;
+        QVERIFY(repos.ready());
+        QVERIFY(QCoro::waitFor(repos.storage.initDataStroage(QStringLiteral("rec3"))));
+        QTemporaryDir folder;
+        SettingsRepository settings(repos.storage);
+        settings.setValue(SettingsRepository::Setting::RecordingFolder, folder.path());
+
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 end = now + 3600;
+        QByteArray body = guide::test::channelXml("x", {"Twenty-one"});
+        body += guide::test::programmeXml({"x", now - 600, end, "Evening News"});
+        guide::PlaylistGuideInput in;
+        in.channels = {guide::test::channel(QStringLiteral("21"), QStringLiteral("Twenty-one"), QStringLiteral("x"))};
+        const QString file = folder.filePath(QStringLiteral("g.xml"));
+        QVERIFY(guide::test::writeFile(file, guide::test::xmltv(body)));
+        in.sources = {file};
+        const QString db = folder.filePath(QStringLiteral("guide.sqlite"));
+        guide::GuideImporter importer(db, in, guide::ImportWindow{now, 7, 7});
+        QVERIFY(importer.begin());
+        importer.importFile(file, file);
+        QVERIFY(importer.finish().ok);
+        guide::GuideService guideService;
+        QVERIFY(guideService.openDatabase(db));
+        QVERIFY(guideService.onAir(QStringLiteral("21"), now));
+
+        RecordingService recordings(repos.storage, &settings, &guideService);
+        AppServices services = repos.services();
+        services.settings = &settings;
+        services.recordings = &recordings;
+        services.guide = &guideService;
+        AppContext context(services);
+        appValues().isM3uPlaylist = true;
+
+        ChannelModel::Values v;
+        v.id = QStringLiteral("21");
+        v.name = QStringLiteral("Twenty-one");
+        v.m3uUrl = server.baseUrl() + QStringLiteral("/media/live/live-a.ts");
+        ChannelPlayerController player;
+        player.setContext(&context);
+        player.setChannel(ChannelRef(ChannelModel::create(v)));
+        RecordNowController record;
+        record.setPlayer(&player);
+        QVERIFY(record.isAvailable());
+
+        for (const bool toEnd : {false, true}) {
+            settings.setRecordNowToProgrammeEnd(toEnd);
+            record.toggle();
+            QVERIFY(record.isRecording());
+            const QString id = recordings.activeRecordingOf(QStringLiteral("21"));
+            QVERIFY(!id.isEmpty());
+            const auto s = recordings.scheduler()->schedule(id);
+            QVERIFY(s);
+            QCOMPARE(s->title, QStringLiteral("Evening News"));
+            QCOMPARE(s->stop, toEnd ? end : qint64(0));
+            QCOMPARE(s->windowEnd(), toEnd ? end : qint64(0));
+            record.toggle();
+            QTRY_VERIFY_WITH_TIMEOUT(!recordings.scheduler()->recorder(id), 30000);
+        }
     }
 
     // The Recordings screen over real entries: a finished recording, a

@@ -68,6 +68,7 @@ const Row kRows[] = {
     {Setting::RecordingConcurrency, "recording-concurrency", 2, 1, "1"},
     {Setting::RecordingMinFreeMb, "recording-min-free-mb", 1024, 200, "200"},
     {Setting::RecordingFolder, "recording-folder", QString(), QStringLiteral("/media/tv"), "/media/tv"},
+    {Setting::RecordNowToProgrammeEnd, "record-now-programme-end", false, true, "1"},
 };
 
 }  // namespace

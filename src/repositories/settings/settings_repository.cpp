@@ -42,6 +42,7 @@ const SettingsRepository::Entry kTable[] = {
     {S::RecordingConcurrency, Src::CoreStore, "recording-concurrency", T::Whole, 2, 1, 8},
     {S::RecordingMinFreeMb, Src::CoreStore, "recording-min-free-mb", T::Whole, 1024, 0, 1 << 20},
     {S::RecordingFolder, Src::CoreStore, "recording-folder", T::Text, QString()},
+    {S::RecordNowToProgrammeEnd, Src::CoreStore, "record-now-programme-end", T::Flag, false},
     {S::YoutubeWatchUrl, Src::Installation, "YOUTUBE_WATCH_URL", T::Text, QStringLiteral("https://www.youtube.com/watch")},
     {S::PortalUrl, Src::Installation, "PORTAL_URL", T::Text, QStringLiteral("https://portal.nuvarro.tv/")},
     {S::StoreUrl, Src::Installation, "STORE_URL", T::Text, QStringLiteral("appstream://nuvarro-iptv-player.desktop")},

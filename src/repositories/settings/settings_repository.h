@@ -76,6 +76,7 @@ public:
         RecordingConcurrency,
         RecordingMinFreeMb,
         RecordingFolder,
+        RecordNowToProgrammeEnd,
     };
     Q_ENUM(Setting)
 
@@ -176,6 +177,10 @@ public:
     int recordingMinFreeMb() const { return value(Setting::RecordingMinFreeMb).toInt(); }
     // The folder recordings go to; empty: the platform's (the videos folder).
     QString recordingFolder() const { return value(Setting::RecordingFolder).toString(); }
+    // Record now on a live channel stops at the end of the programme on air
+    // (when the guide has one) instead of on the second press.
+    bool recordNowToProgrammeEnd() const { return value(Setting::RecordNowToProgrammeEnd).toBool(); }
+    void setRecordNowToProgrammeEnd(bool on) { setValue(Setting::RecordNowToProgrammeEnd, on); }
     QString youtubeWatchUrl() const { return value(Setting::YoutubeWatchUrl).toString(); }
     QString portalUrl() const { return value(Setting::PortalUrl).toString(); }
     QString storeUrl() const { return value(Setting::StoreUrl).toString(); }

@@ -2,6 +2,7 @@
 #include "channels/channel_player_controller.h"
 #include "guide/guide_service.h"
 #include "recording/recording_service.h"
+#include "repositories/settings/settings_repository.h"
 #include "views/app/app_context.h"
 #include <QDateTime>
 #include <QLocale>
@@ -70,8 +71,13 @@ void RecordNowController::toggle()
         if (const auto length = m_player->programLengthSeconds(); length > 0)
             stop = now + length;
     } else if (m_player->context()->services().guide) {
-        if (const auto onAir = m_player->context()->services().guide->onAir(channelId, now))
+        if (const auto onAir = m_player->context()->services().guide->onAir(channelId, now)) {
             title = onAir->title;
+            // "This programme": up to its end in the guide.
+            const SettingsRepository* settings = m_player->context()->settings();
+            if (settings && settings->recordNowToProgrammeEnd() && onAir->stop > now)
+                stop = onAir->stop;
+        }
     }
     m_id = recordings->recordNow(channelId, m_player->channel().name(), source, title, stop);
     refresh();
