@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>شوهدت مؤخرًا</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>التسجيل الفوري يتوقف عند نهاية البرنامج</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>جارٍ التسجيل</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>إلغاء الجدولة</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>التسجيلات في وقت واحد</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>اكتمل</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>مجلد التسجيلات</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>لا يمكن حفظ التسجيلات في هذا المجلد</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>هامش التسجيل بعد البرنامج</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>هامش التسجيل قبل البرنامج</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>المساحة الحرة المطلوب إبقاؤها</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 د</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

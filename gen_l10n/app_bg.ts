@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Наскоро гледани</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Записът сега спира в края на предаването</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Записва се</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Отмяна на графика</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Едновременни записи</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Завършено</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Папка за записи</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>В тази папка не могат да се записват записи</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Запас след края</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Запас преди началото</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Свободно място за запазване</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Zuletzt gesehen</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Sofortaufnahme endet mit der Sendung</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Aufnahme läuft</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Planung abbrechen</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Gleichzeitige Aufnahmen</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Aufnahmeordner</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>In diesem Ordner können keine Aufnahmen gespeichert werden</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Vorlauf nach der Sendung</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Vorlauf vor der Sendung</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Freien Speicher behalten</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

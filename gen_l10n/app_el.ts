@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Προβλήθηκαν πρόσφατα</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Η άμεση εγγραφή σταματά στο τέλος της εκπομπής</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Εγγραφή</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Ακύρωση προγραμματισμού</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Ταυτόχρονες εγγραφές</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Ολοκληρώθηκε</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Φάκελος εγγραφών</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>Αυτός ο φάκελος δεν μπορεί να δεχτεί εγγραφές</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Περιθώριο εγγραφής μετά</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Περιθώριο εγγραφής πριν</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Ελεύθερος χώρος που διατηρείται</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 λεπ.</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>נצפו לאחרונה</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>הקלטה מיידית נעצרת בסוף התוכנית</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>מקליט</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>ביטול התזמון</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>הקלטות בו־זמנית</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>הסתיים</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>תיקיית ההקלטות</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>לא ניתן לשמור הקלטות בתיקייה זו</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>מרווח הקלטה אחרי</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>מרווח הקלטה לפני</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>שטח פנוי שיש לשמור</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 דק׳</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

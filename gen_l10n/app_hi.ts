@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>हाल ही में देखे गए</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>अभी रिकॉर्ड करें कार्यक्रम के अंत में रुकता है</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>रिकॉर्ड हो रहा है</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>शेड्यूल रद्द करें</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>एक साथ रिकॉर्डिंग</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>पूरा हुआ</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>रिकॉर्डिंग फ़ोल्डर</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>इस फ़ोल्डर में रिकॉर्डिंग नहीं रखी जा सकती</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>बाद का रिकॉर्डिंग मार्जिन</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>पहले का रिकॉर्डिंग मार्जिन</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>बचाकर रखने की खाली जगह</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Ostatnio oglądane</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Nagrywanie teraz kończy się z końcem programu</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Nagrywanie</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Anuluj harmonogram</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Nagrania jednocześnie</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Zakończone</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Folder nagrań</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>W tym folderze nie można zapisywać nagrań</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Zapas nagrania po</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Zapas nagrania przed</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Wolne miejsce do zachowania</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Vistos recentemente</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Gravar agora para no fim do programa</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>A gravar</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Cancelar agendamento</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Gravações em simultâneo</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Terminada</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Pasta das gravações</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>Esta pasta não pode receber gravações</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Margem de gravação depois</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Margem de gravação antes</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Espaço livre a manter</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Nedávno pozerané</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Nahrávanie teraz sa zastaví na konci relácie</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Nahráva sa</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Zrušiť plán</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Nahrávky naraz</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Dokončené</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Priečinok nahrávok</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>Do tohto priečinka nemožno ukladať nahrávky</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Rezerva nahrávania po</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Rezerva nahrávania pred</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Voľné miesto na zachovanie</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Недавно гледано</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Снимање сада се зауставља на крају емисије</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Снима се</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Откажи распоред</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Истовремени снимци</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Завршено</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Фасцикла за снимке</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>У ову фасциклу не могу да се чувају снимци</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Резерва снимања после</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Резерва снимања пре</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Слободан простор који се чува</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>Senast sedda</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>Spela in nu slutar när programmet slutar</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>Spelar in</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>Avbryt schemaläggning</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>Inspelningar samtidigt</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>Klar</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>Mapp för inspelningar</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>Den här mappen kan inte ta emot inspelningar</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>Inspelningsmarginal efter</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>Inspelningsmarginal före</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>Ledigt utrymme att behålla</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>ดูล่าสุด</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>บันทึกทันทีจะหยุดเมื่อรายการจบ</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>กำลังบันทึก</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>ยกเลิกกำหนดการ</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>จำนวนการบันทึกพร้อมกัน</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>เสร็จสิ้น</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>โฟลเดอร์บันทึก</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>โฟลเดอร์นี้ไม่สามารถเก็บการบันทึกได้</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>ระยะเผื่อหลังรายการ</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>ระยะเผื่อก่อนรายการ</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>พื้นที่ว่างที่ต้องเหลือไว้</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 นาที</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

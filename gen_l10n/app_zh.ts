@@ -435,6 +435,10 @@
         <source>Recently Viewed</source>
         <translation>最近观看</translation>
     </message>
+    <message id="record_now_programme_end">
+        <source>Record now stops at the programme's end</source>
+        <translation>立即录制在节目结束时停止</translation>
+    </message>
     <message id="recording_active">
         <source>Recording</source>
         <translation>正在录制</translation>
@@ -442,6 +446,10 @@
     <message id="recording_cancel">
         <source>Cancel schedule</source>
         <translation>取消预约</translation>
+    </message>
+    <message id="recording_concurrency">
+        <source>Recordings at once</source>
+        <translation>同时录制数</translation>
     </message>
     <message id="recording_delete_ask">
         <source>Delete this recording?</source>
@@ -458,6 +466,30 @@
     <message id="recording_finished">
         <source>Finished</source>
         <translation>已完成</translation>
+    </message>
+    <message id="recording_folder">
+        <source>Recording folder</source>
+        <translation>录制文件夹</translation>
+    </message>
+    <message id="recording_folder_invalid">
+        <source>This folder cannot take recordings</source>
+        <translation>此文件夹无法保存录制</translation>
+    </message>
+    <message id="recording_margin_after">
+        <source>Recording margin after</source>
+        <translation>节目后录制余量</translation>
+    </message>
+    <message id="recording_margin_before">
+        <source>Recording margin before</source>
+        <translation>节目前录制余量</translation>
+    </message>
+    <message id="recording_min_free">
+        <source>Free space to keep</source>
+        <translation>保留的可用空间</translation>
+    </message>
+    <message id="recording_minutes">
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
     </message>
     <message id="recording_missed">
         <source>Missed</source>

@@ -161,7 +161,7 @@ TEST(Catalogues, KeyTableIsSortedAndUnique)
 {
     for (size_t i = 1; i < kTextKeys.size(); ++i)
         EXPECT_LT(kTextKeys[i - 1].id, kTextKeys[i].id);
-    EXPECT_EQ(kTextKeys.size(), 176u);
+    EXPECT_EQ(kTextKeys.size(), 184u);
 }
 
 }  // namespace

@@ -685,8 +685,14 @@ private slots:
                                                              << int(SettingController::Tab) << groups;
         QTest::newRow("down to the last channel") << groups << int(SettingController::Down) << last;
         QTest::newRow("down to the reminder switch") << last << int(SettingController::Down) << remind;
-        QTest::newRow("down stops at the last entry") << remind << int(SettingController::Down) << remind;
-        QTest::newRow("tab stops at the last entry") << remind << int(SettingController::Tab) << remind;
+        const int recordEnd = SettingController::RecordNowToProgrammeEnd;
+        QTest::newRow("down on to the recording margin") << remind << int(SettingController::Down)
+                                                         << int(SettingController::RecordingMarginBefore);
+        QTest::newRow("down stops at the last entry") << recordEnd << int(SettingController::Down) << recordEnd;
+        QTest::newRow("tab stops at the last entry") << recordEnd << int(SettingController::Tab) << recordEnd;
+        QTest::newRow("right on the recording folder stays") << int(SettingController::RecordingFolder)
+                                                             << int(SettingController::Right)
+                                                             << int(SettingController::RecordingFolder);
         QTest::newRow("up back to the last channel") << remind << int(SettingController::Up) << last;
         QTest::newRow("up back to the grouping") << last << int(SettingController::Up) << groups;
         QTest::newRow("right on the grouping stays") << groups << int(SettingController::Right) << groups;
@@ -698,7 +704,8 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, move);
         QFETCH(int, to);
-        QCOMPARE(SettingController::entryCount(), 17);
+        QCOMPARE(SettingController::entryCount(), 23);
+        QCOMPARE(SettingController::titleId(SettingController::RecordingFolder), QStringLiteral("recording_folder"));
         QCOMPARE(SettingController::target(from, move), to);
         QCOMPARE(SettingController::titleId(SettingController::ReminderAutoSwitch), QStringLiteral("reminder_auto_switch"));
         QCOMPARE(SettingController::titleId(SettingController::GroupBackupSources), QStringLiteral("group_backup_sources"));
@@ -763,6 +770,141 @@ private slots:
         if (reloadNotice)
             QCOMPARE(lastToast(), qtTrId("takes_effect_after_reload"));
         storage->deleteCoreData(key);
+    }
+
+    // The recording panels: their steps, the stored value ticked, what OK stores.
+    void recordingPanels_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");  // "<absent>" for none
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("tickedAtStart");  // -1: none
+        QTest::addColumn<int>("choose");
+        QTest::addColumn<QString>("afterOk");
+        const QString before = QStringLiteral("recording-margin-before"), after = QStringLiteral("recording-margin-after"),
+                      at = QStringLiteral("recording-concurrency"), free = QStringLiteral("recording-min-free-mb"),
+                      end = QStringLiteral("record-now-programme-end");
+        QTest::newRow("margin before: 2 by default") << int(ChoicePanelModel::RecordingMarginBefore) << before
+                                                     << "<absent>" << 8 << 2 << 4 << "5";
+        QTest::newRow("margin before: a stored 7 ticks none") << int(ChoicePanelModel::RecordingMarginBefore) << before
+                                                              << "7" << 8 << -1 << 0 << "0";
+        QTest::newRow("margin after: 5 by default") << int(ChoicePanelModel::RecordingMarginAfter) << after
+                                                    << "<absent>" << 7 << 2 << 6 << "60";
+        QTest::newRow("at once: 2 by default") << int(ChoicePanelModel::RecordingConcurrency) << at << "<absent>" << 4
+                                               << 1 << 0 << "1";
+        QTest::newRow("free space: 1 GiB by default") << int(ChoicePanelModel::RecordingMinFree) << free << "<absent>"
+                                                      << 6 << 2 << 4 << "5120";
+        QTest::newRow("record now to the end: off by default") << int(ChoicePanelModel::RecordNowToProgrammeEnd) << end
+                                                               << "<absent>" << 2 << 1 << 0 << "1";
+    }
+    void recordingPanels()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, rows);
+        QFETCH(int, tickedAtStart);
+        QFETCH(int, choose);
+        QFETCH(QString, afterOk);
+        StorageRepository* storage = context()->storage();
+        if (stored == QLatin1String("<absent>"))
+            storage->deleteCoreData(key);
+        else
+            storage->saveCoreData(key, stored);
+        ChoicePanelModel panel;
+        QAbstractItemModelTester tester(&panel);
+        panel.setContext(context());
+        panel.setKind(kind);
+        QVERIFY(!panel.multiple());
+        QCOMPARE(panel.rowCount(), rows);
+        QCOMPARE(panel.chosenRow(), tickedAtStart);
+        for (int row = 0; row < rows; ++row)
+            QVERIFY(!panel.index(row).data(ChoicePanelModel::TitleRole).toString().isEmpty()
+                    || !panel.index(row).data(ChoicePanelModel::TitleIdRole).toString().isEmpty());
+        panel.choose(choose);
+        QVERIFY(panel.accept());
+        QCOMPARE(storage->getCoreData(key), afterOk);
+        storage->deleteCoreData(key);
+    }
+
+    // The recording folder: typed paths checked, only a usable one stored.
+    void recordingFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("a-file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        struct Case {
+            QString typed;
+            bool usable;
+        };
+        const Case cases[] = {
+            {QString(), true},                                     // the videos folder
+            {dir.path(), true},
+            {QStringLiteral("  ") + dir.path() + QStringLiteral("/new/sub/ "), true},  // made at the first recording
+            {QStringLiteral("relative/folder"), false},
+            {dir.filePath(QStringLiteral("a-file")), false},
+            {dir.filePath(QStringLiteral("a-file/below")), false},
+        };
+        SettingController screen;
+        screen.setContext(context());
+        context()->settings()->setValue(SettingsRepository::Setting::RecordingFolder, dir.path());
+        for (const Case& c : cases) {
+            QCOMPARE(SettingController::recordingFolderProblem(c.typed).isEmpty(), c.usable);
+            const int toasts = m_toasts.size();
+            QCOMPARE(screen.setRecordingFolder(c.typed), c.usable);
+            if (c.usable) {
+                QCOMPARE(screen.recordingFolder(), c.typed.trimmed().isEmpty() ? QString() : QDir::cleanPath(c.typed.trimmed()));
+            } else {
+                QTRY_COMPARE(m_toasts.size(), toasts + 1);
+                QCOMPARE(lastToast(), qtTrId("recording_folder_invalid"));
+                context()->settings()->setValue(SettingsRepository::Setting::RecordingFolder, dir.path());
+            }
+        }
+        QVERIFY(!SettingController::defaultRecordingFolder().isEmpty());
+        context()->storage()->deleteCoreData(QStringLiteral("recording-folder"));
+    }
+
+    // The recording folder by keyboard alone: Enter on the entry, type a
+    // path, Enter stores it.
+    void recordingFolderByKeyboard()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        context()->storage()->deleteCoreData(QStringLiteral("recording-folder"));
+        openSettings();
+        auto* screen = currentPage()->findChild<SettingController*>();
+        QVERIFY(screen);
+        screen->setFocusedIndex(SettingController::RecordingFolder);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = visibleItem(QStringLiteral("settingEntry%1").arg(int(SettingController::RecordingFolder))))
+                    && entry->hasActiveFocus());
+        key(Qt::Key_Return);
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = visibleItem(QStringLiteral("inputField"))) && field->hasActiveFocus());
+        QCOMPARE(field->property("text").toString(), QString());
+        QCOMPARE(field->property("placeholderText").toString(), SettingController::defaultRecordingFolder());
+        // A relative path is refused: the panel stays, the border turns red.
+        for (const char c : QByteArrayLiteral("videos"))
+            QTest::keyClick(window(), c);
+        QTRY_VERIFY(!visibleItem(QStringLiteral("recordingFolderInput"))->property("valid").toBool());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(lastToast(), qtTrId("recording_folder_invalid"));
+        QCOMPARE(Dialogs::instance()->openCount(), 1);
+        field->setProperty("text", QString());
+        field->forceActiveFocus();
+        for (const char c : dir.path().toLatin1())
+            QTest::keyClick(window(), c);
+        QTRY_VERIFY(visibleItem(QStringLiteral("recordingFolderInput"))->property("valid").toBool());
+        shoot(QStringLiteral("settings-recording-folder"));
+        key(Qt::Key_Return);
+        if (Dialogs::instance()->openCount() > 0)
+            key(Qt::Key_Return);  // the field gave up the focus first
+        QTRY_COMPARE(Dialogs::instance()->openCount(), 0);
+        QCOMPARE(context()->settings()->recordingFolder(), dir.path());
+        context()->storage()->deleteCoreData(QStringLiteral("recording-folder"));
     }
 
     // The grouping switch by keyboard alone: Down past the first twelve
@@ -843,7 +985,7 @@ private slots:
         shoot(QStringLiteral("settings-short-window"));
         // Back to the top and the former size for what follows.
         screen->setFocusedIndex(1);
-        QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry1"))->hasActiveFocus());
+        QTRY_VERIFY(visibleItem(QStringLiteral("settingEntry1")) && visibleItem(QStringLiteral("settingEntry1"))->hasActiveFocus());
         key(Qt::Key_Up);
         QTRY_COMPARE(grid->property("contentY").toReal(), grid->property("originY").toReal());
     }

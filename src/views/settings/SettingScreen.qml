@@ -4,7 +4,7 @@ import Nuvarro
 // Not bound: the panels below are built by the dialog service's frame,
 // outside this file's context.
 
-// The settings page of the home screen: seventeen entries in a grid; each opens
+// The settings page of the home screen: twenty-three entries in a grid; each opens
 // a panel, another page, or runs an action.
 FocusScope {
     id: root
@@ -100,6 +100,24 @@ FocusScope {
         case SettingController.ReminderAutoSwitch:
             root.showChoice(ChoicePanelModel.ReminderAutoSwitch, qsTrId("reminder_auto_switch"), 330, 500)
             break
+        case SettingController.RecordingMarginBefore:
+            root.showChoice(ChoicePanelModel.RecordingMarginBefore, qsTrId("recording_margin_before"), 600, 450)
+            break
+        case SettingController.RecordingMarginAfter:
+            root.showChoice(ChoicePanelModel.RecordingMarginAfter, qsTrId("recording_margin_after"), 550, 450)
+            break
+        case SettingController.RecordingConcurrency:
+            root.showChoice(ChoicePanelModel.RecordingConcurrency, qsTrId("recording_concurrency"), 400, 450)
+            break
+        case SettingController.RecordingMinFree:
+            root.showChoice(ChoicePanelModel.RecordingMinFree, qsTrId("recording_min_free"), 500, 500)
+            break
+        case SettingController.RecordingFolder:
+            Dialogs.showAlertDialog(folderPanel, qsTrId("recording_folder"), 330, 700)
+            break
+        case SettingController.RecordNowToProgrammeEnd:
+            root.showChoice(ChoicePanelModel.RecordNowToProgrammeEnd, qsTrId("record_now_programme_end"), 330, 500)
+            break
         }
     }
 
@@ -117,6 +135,7 @@ FocusScope {
     Component { id: lockPanel; SettingLockWidget {} }
     Component { id: subtitlePanel; SettingSubtitleWidget {} }
     Component { id: guideSourcesPanel; GuideSourcesPanel {} }
+    Component { id: folderPanel; RecordingFolderPanel {} }
 
     Keys.onPressed: (event) => {
         const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)

@@ -7,6 +7,7 @@
 #include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
 #include "views/app/app_controller.h"
+#include <QLocale>
 #include <algorithm>
 
 namespace nv {
@@ -155,14 +156,38 @@ void ChoicePanelModel::load()
     case GroupBackupSources:
     case StartWithLastChannel:
     case ReminderAutoSwitch:
+    case RecordNowToProgrammeEnd:
         m_rows = {{QStringLiteral("switch_on"), {}, QStringLiteral("1")},
                   {QStringLiteral("switch_off"), {}, QStringLiteral("0")}};
         if (settings) {
             const bool on = m_kind == GroupBackupSources     ? settings->groupBackupSources()
                             : m_kind == StartWithLastChannel ? settings->startWithLastChannel()
-                                                             : settings->reminderAutoSwitch();
+                            : m_kind == ReminderAutoSwitch   ? settings->reminderAutoSwitch()
+                                                             : settings->recordNowToProgrammeEnd();
             stored = QLatin1String(on ? "1" : "0");
         }
+        break;
+    case RecordingMarginBefore:
+    case RecordingMarginAfter: {
+        const bool before = m_kind == RecordingMarginBefore;
+        const QList<int> steps = before ? QList<int>{0, 1, 2, 3, 5, 10, 15, 30} : QList<int>{0, 2, 5, 10, 15, 30, 60};
+        for (int minutes : steps)
+            m_rows.append({{}, qtTrId("recording_minutes").arg(QLocale().toString(minutes)), QString::number(minutes)});
+        if (settings)
+            stored = QString::number(before ? settings->recordingMarginBefore() : settings->recordingMarginAfter());
+        break;
+    }
+    case RecordingConcurrency:
+        for (int n = 1; n <= 4; ++n)
+            m_rows.append({{}, QLocale().toString(n), QString::number(n)});
+        if (settings)
+            stored = QString::number(settings->recordingConcurrency());
+        break;
+    case RecordingMinFree:
+        for (int mb : {256, 512, 1024, 2048, 5120, 10240})
+            m_rows.append({{}, QLocale().formattedDataSize(qint64(mb) * 1024 * 1024, 1), QString::number(mb)});
+        if (settings)
+            stored = QString::number(settings->recordingMinFreeMb());
         break;
     case ClearHistory:
         m_rows = {{QStringLiteral("movies"), {}, QString::number(int(ContentsType::movie))},
@@ -298,6 +323,25 @@ bool ChoicePanelModel::accept()
             return false;
         settings->setReminderAutoSwitch(value == QLatin1String("1"));
         return true;
+    case RecordNowToProgrammeEnd:
+        if (chosen < 0 || !settings)
+            return false;
+        settings->setRecordNowToProgrammeEnd(value == QLatin1String("1"));
+        return true;
+    case RecordingMarginBefore:
+    case RecordingMarginAfter:
+    case RecordingConcurrency:
+    case RecordingMinFree: {
+        if (chosen < 0 || !settings)
+            return false;
+        using S = SettingsRepository::Setting;
+        const S setting = m_kind == RecordingMarginBefore  ? S::RecordingMarginBefore
+                          : m_kind == RecordingMarginAfter ? S::RecordingMarginAfter
+                          : m_kind == RecordingConcurrency ? S::RecordingConcurrency
+                                                           : S::RecordingMinFreeMb;
+        settings->setValue(setting, value.toInt());
+        return true;
+    }
     case Language:
         if (chosen < 0)
             return false;

@@ -33,9 +33,13 @@ class ChoicePanelModel : public QAbstractListModel {
 public:
     // Multi-choice kinds come from ClearHistory on. The switches (grouping of
     // backup sources, starting on the last channel, switching to a reminded
-    // programme by itself) have the rows On and Off.
+    // programme by itself, Record now up to the programme's end) have the
+    // rows On and Off. The recording margins, the recordings at once and the
+    // free space kept offer a few steps of their stored ranges.
     enum Kind { UpdatePeriod = 0, TimeFormat, LiveSort, Language, GuideOffset, GroupBackupSources,
-                StartWithLastChannel, ReminderAutoSwitch, ClearHistory, HideLive, HideMovies, HideSeries };
+                StartWithLastChannel, ReminderAutoSwitch, RecordingMarginBefore, RecordingMarginAfter,
+                RecordingConcurrency, RecordingMinFree, RecordNowToProgrammeEnd, ClearHistory, HideLive,
+                HideMovies, HideSeries };
     Q_ENUM(Kind)
     enum Role { TitleIdRole = Qt::UserRole + 1, TitleRole, ValueRole, CheckedRole };
 

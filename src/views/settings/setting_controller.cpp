@@ -1,8 +1,12 @@
 #include "setting_controller.h"
+#include "repositories/settings/settings_repository.h"
 #include "shared/config/app_values.h"
 #include "shared/platform/desktop_links.h"
+#include "shared/platform/paths.h"
 #include "shared/widgets/dialogs.h"
 #include "views/app/app_context.h"
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -21,7 +25,10 @@ constexpr EntryInfo kEntries[] = {
     {"automatic", "automatic.svg"}, {"subtitle_settings", "subtitle.png"}, {"update_now", "update.png"},
     {"guide_sources", "playlist.png"}, {"guide_offset", "timmer.png"},
     {"group_backup_sources", "ic_list.svg"}, {"start_with_last_channel", "ic_tv.svg"},
-    {"reminder_auto_switch", "ic_bell.svg"},
+    {"reminder_auto_switch", "ic_bell.svg"}, {"recording_margin_before", "ic_clock.svg"},
+    {"recording_margin_after", "ic_clock.svg"}, {"recording_concurrency", "ic_list.svg"},
+    {"recording_min_free", "ic_device.svg"}, {"recording_folder", "ic_edit.svg"},
+    {"record_now_programme_end", "ic_live.svg"},
 };
 static_assert(std::size(kEntries) == SettingController::EntryCount);
 constexpr std::array kSideways = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7};
@@ -101,6 +108,46 @@ void SettingController::updateApp()
     }
     if (m_context->desktopLinks())
         m_context->desktopLinks()->openStorePage();
+}
+
+QString SettingController::recordingFolder() const
+{
+    SettingsRepository* settings = m_context ? m_context->settings() : nullptr;
+    return settings ? settings->recordingFolder() : QString();
+}
+
+QString SettingController::defaultRecordingFolder() { return platform::recordingsDirectory(); }
+
+QString SettingController::recordingFolderProblem(const QString& path)
+{
+    const QString typed = path.trimmed();
+    if (typed.isEmpty())
+        return {};
+    if (!QDir::isAbsolutePath(typed))
+        return QStringLiteral("recording_folder_invalid");
+    // The nearest folder that exists decides: the rest is made at the first recording.
+    QFileInfo nearest(QDir::cleanPath(typed));
+    while (!nearest.exists() && nearest.absoluteFilePath() != nearest.absoluteDir().absolutePath())
+        nearest = QFileInfo(nearest.absolutePath());
+    if (!nearest.exists() || !nearest.isDir() || !nearest.isWritable())
+        return QStringLiteral("recording_folder_invalid");
+    return {};
+}
+
+bool SettingController::setRecordingFolder(const QString& path)
+{
+    SettingsRepository* settings = m_context ? m_context->settings() : nullptr;
+    if (!settings)
+        return false;
+    const QString problem = recordingFolderProblem(path);
+    if (!problem.isEmpty()) {
+        Dialogs::instance()->showToast(qtTrId(qPrintable(problem)), 50);
+        return false;
+    }
+    const QString typed = path.trimmed();
+    settings->setValue(SettingsRepository::Setting::RecordingFolder,
+                       typed.isEmpty() ? QString() : QDir::cleanPath(typed));
+    return true;
 }
 
 }  // namespace nv

@@ -8,14 +8,15 @@ namespace nv {
 
 class AppContext;
 
-// The settings grid: seventeen entries in three columns, the keyboard moves
-// between them, and the update action. What each entry opens is laid out
-// by the page; the rules (moves, the update check) are here.
+// The settings grid: twenty-three entries in three columns, the keyboard
+// moves between them, and the update action. What each entry opens is laid
+// out by the page; the rules (moves, the update check, the recording
+// folder's check) are here.
 //
 // Right and Left walk the sequence 1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 7
-// (the grid read column by column, shifted by one); entry 0 and the four
-// entries after the first twelve (the guide's two, the three on/off switches)
-// are not in it (Down and Tab reach them).
+// (the grid read column by column, shifted by one); entry 0 and the entries
+// after the first twelve (the guide's two, the on/off switches, the
+// recording settings) are not in it (Down and Tab reach them).
 // UI thread only.
 class SettingController : public QObject {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
     enum Entry {
         ChangePlaylist = 0, ParentControl, ChangeLanguage, HideLive, HideMovies, HideSeries,
         ClearHistory, LiveSort, TimeFormat, Automatic, Subtitles, UpdateNow, GuideSources, GuideOffset,
-        GroupBackupSources, StartWithLastChannel, ReminderAutoSwitch, EntryCount
+        GroupBackupSources, StartWithLastChannel, ReminderAutoSwitch, RecordingMarginBefore, RecordingMarginAfter,
+        RecordingConcurrency, RecordingMinFree, RecordingFolder, RecordNowToProgrammeEnd, EntryCount
     };
     Q_ENUM(Entry)
     // BackTab: Shift+Tab, the entry before.
@@ -58,6 +60,18 @@ public:
     // "Update Now": the store page only when the backend named a newer
     // version; an unknown newest version is said so, never taken as newer.
     Q_INVOKABLE void updateApp();
+
+    // The folder recordings go to as stored; empty: the platform's videos folder.
+    Q_INVOKABLE QString recordingFolder() const;
+    // The folder the recordings go to when none is chosen.
+    Q_INVOKABLE static QString defaultRecordingFolder();
+    // Why a typed folder cannot take recordings, as a text id; empty when it
+    // can: empty (the default folder), or an absolute path to a folder that
+    // exists or can be made, and can be written to.
+    Q_INVOKABLE static QString recordingFolderProblem(const QString& path);
+    // Stores a typed folder (trimmed, cleaned) when it can take recordings;
+    // false, with a notice, when it cannot.
+    Q_INVOKABLE bool setRecordingFolder(const QString& path);
 
 signals:
     void contextChanged();
