@@ -11,6 +11,7 @@
 #include "player/player_engine.h"
 #include "player/player_screen_controller.h"
 #include "qt_window_shell.h"
+#include "series_detail/series_detail_controller.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
 #include "support/local_server.h"
@@ -283,6 +284,23 @@ private slots:
         escapeAsksToLeave("after one Tab");
     }
 
+    // When the bars fade out, the focused button gives the keyboard back to
+    // the overlay: no frame is left on a hidden button, Space still pauses.
+    void fadingBarsReturnTheKeys()
+    {
+        press(QStringLiteral("Tab"));
+        QTRY_VERIFY2(focusIn(QStringLiteral("audioTrackButton")), qPrintable(describeFocus()));
+        bar()->onHoverExit();
+        QTRY_VERIFY(!bar()->controlsVisible());
+        QTRY_COMPARE(focused()->objectName(), QStringLiteral("playerControlBar"));
+        spaceToggles("after the bars faded");
+        // The next Tab brings them up again, on the first button.
+        press(QStringLiteral("Tab"));
+        QTRY_VERIFY(bar()->controlsVisible());
+        QTRY_VERIFY2(focusIn(QStringLiteral("audioTrackButton")), qPrintable(describeFocus()));
+        QTRY_VERIFY2(focusVisible(), qPrintable(describeFocus()));
+    }
+
     // Enter and Space press the focused button.
     void enterAndSpacePressTheFocusedButton()
     {
@@ -313,6 +331,56 @@ private slots:
         QCOMPARE(Dialogs::instance()->openCount(), 0);
         QTRY_VERIFY2(focusIn(QStringLiteral("playerScreen")), qPrintable(describeFocus()));
         spaceToggles("after the side panel");
+    }
+
+    // An episode: Tab reaches the episode strip's button, Enter opens the
+    // strip with the keyboard in it.
+    void episodeStripByKeys()
+    {
+        cleanup();  // this case comes by a series, not the movie
+        ContentPtr series;
+        for (const ContentPtr& s : context()->contentBloc()->state().series)
+            if (!ParentalGate::isAdult(s->title())) {
+                series = s;
+                break;
+            }
+        QVERIFY(series);
+        context()->navigator()->push(Navigator::SeriesDetailScreen,
+                                     {{QStringLiteral("content"), QVariant::fromValue(series)}}, Navigator::Closed{});
+        QTRY_VERIFY(visibleItem(QStringLiteral("seriesDetailScreen")));
+        SeriesDetailController* detail = nullptr;
+        {
+            QSet<QObject*> seen;
+            QList<QObject*> all;
+            nv::test::collectObjects(visibleItem(QStringLiteral("seriesDetailScreen")), seen, all);
+            for (QObject* o : all)
+                if ((detail = qobject_cast<SeriesDetailController*>(o)))
+                    break;
+        }
+        QVERIFY(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->loading() && detail->episodes()->rowCount() > 0, 20000);
+        press(QStringLiteral("Down"));  // the season tabs
+        press(QStringLiteral("Down"));  // the episodes
+        QTRY_COMPARE(detail->focusZone(), int(SeriesDetailController::Grid));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(playerScreen(), 10000);
+        m_player = nullptr;
+        QSet<QObject*> seen;
+        QList<QObject*> all;
+        nv::test::collectObjects(playerScreen(), seen, all);
+        for (QObject* o : all)
+            if ((m_player = qobject_cast<PlayerScreenController*>(o)))
+                break;
+        QVERIFY(m_player);
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->engine() && m_player->engine()->isPlaying(), kPlayTimeoutMs);
+        parkPointer();
+        for (int i = 0; i < 14 && !focusIn(QStringLiteral("episodesButton")); ++i)
+            press(QStringLiteral("Tab"));
+        QVERIFY2(focusIn(QStringLiteral("episodesButton")), qPrintable(describeFocus()));
+        QVERIFY2(focusVisible(), qPrintable(describeFocus()));
+        press(QStringLiteral("Return"));
+        QTRY_VERIFY(m_player->stripOpen());
+        QTRY_VERIFY2(focusIn(QStringLiteral("episodeStrip")), qPrintable(describeFocus()));
     }
 
     // After the full-screen button is clicked, Space and Escape work as
