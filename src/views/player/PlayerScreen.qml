@@ -77,7 +77,8 @@ FocusScope {
 
     BackgroundWidget {
         anchors.fill: parent
-        showTitleBar: player.titleBarShown
+        // Full screen gives the picture the whole screen: no title bar.
+        showTitleBar: player.titleBarShown && !WindowController.fullScreen
         backgroundPicture: "background.png"
 
         Rectangle {

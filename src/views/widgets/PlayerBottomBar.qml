@@ -13,6 +13,9 @@ Item {
     readonly property PlayerInfoRows info: controller.info
     signal audioTrackClicked()
     signal subtitleClicked()
+    // The buttons in the order Tab walks them; the overlay skips hidden ones.
+    readonly property list<Item> tabStops: [audioTrackButton, subtitleButton, previousButton, rewindButton,
+        playPauseButton, forwardButton, nextButton, loopButton, settingsButton, fullScreenButton, episodesButton]
 
     objectName: "bottomBar"
     implicitHeight: content.implicitHeight + 36
@@ -199,11 +202,13 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 PlayerIconBtn {
+                    id: audioTrackButton
                     objectName: "audioTrackButton"
                     icon: "audiotrack.png"
                     onClicked: root.audioTrackClicked()
                 }
                 PlayerIconBtn {
+                    id: subtitleButton
                     objectName: "subtitleButton"
                     icon: "subtitle.png"
                     onClicked: root.subtitleClicked()
@@ -214,11 +219,13 @@ Item {
                 anchors.centerIn: parent
                 spacing: 6
                 PlayerIconBtn {
+                    id: previousButton
                     objectName: "previousButton"
                     icon: "ic_skip_previous.svg"
                     onClicked: root.controller.onSkip(false)
                 }
                 PlayerIconBtn {
+                    id: rewindButton
                     objectName: "rewindButton"
                     visible: !root.controller.isLiveChannel
                     icon: "ic_fast_rewind.svg"
@@ -226,6 +233,7 @@ Item {
                 }
                 // Live television has no pause button (Space still pauses it).
                 PlayerIconBtn {
+                    id: playPauseButton
                     objectName: "playPauseButton"
                     visible: !root.controller.isLiveChannel
                     icon: root.controller.isPaused ? "ic_play.svg" : "ic_pause.svg"
@@ -233,12 +241,14 @@ Item {
                     onClicked: root.controller.playOrPause()
                 }
                 PlayerIconBtn {
+                    id: forwardButton
                     objectName: "forwardButton"
                     visible: !root.controller.isLiveChannel
                     icon: "ic_fast_forward.svg"
                     onClicked: root.controller.seekForward()
                 }
                 PlayerIconBtn {
+                    id: nextButton
                     objectName: "nextButton"
                     icon: "ic_skip_next.svg"
                     onClicked: root.controller.onSkip(true)
@@ -249,16 +259,19 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 PlayerIconBtn {
+                    id: loopButton
                     objectName: "loopButton"
                     icon: root.controller.isLoop ? "exit-loop.png" : "loop.png"
                     onClicked: root.controller.toggleLoop()
                 }
                 PlayerIconBtn {
+                    id: settingsButton
                     objectName: "settingsButton"
                     icon: "ic_settings.svg"
                     onClicked: root.controller.openSidePanel()
                 }
                 PlayerIconBtn {
+                    id: fullScreenButton
                     objectName: "fullScreenButton"
                     icon: root.controller.isFullScreen ? "ic_fullscreen_exit.svg" : "ic_fullscreen.svg"
                     onClicked: root.controller.toggleFullScreen()
@@ -267,6 +280,7 @@ Item {
         }
 
         PlayerIconBtn {
+            id: episodesButton
             objectName: "episodesButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 40

@@ -29,7 +29,57 @@ FocusScope {
     Keys.onPressed: (event) => {
         if (root.controller.isPreview)
             return
+        const key = Keyboard.physicalKey(event.key, event.nativeScanCode, event.isAutoRepeat)
+        if (key === Keyboard.Tab || key === Keyboard.BackTab) {
+            // The walk stays among the player's own buttons: the window's
+            // focus chain would run on into the pages under the player.
+            event.accepted = true
+            root.stepFocus(key === Keyboard.Tab)
+            return
+        }
         event.accepted = root.controller.handleKeyEvent(event.key, event.nativeScanCode, event.isAutoRepeat)
+    }
+
+    // The buttons Tab and Shift+Tab walk: the bar's, then the
+    // picture-in-picture button; in picture-in-picture only the way back.
+    function tabStops(): list<Item> {
+        if (root.controller.isPictureMode)
+            return pipOutButton.visible ? [pipOutButton] : []
+        const stops = []
+        for (let i = 0; i < bottomBar.tabStops.length; ++i)
+            stops.push(bottomBar.tabStops[i])
+        stops.push(pipInButton)
+        return stops.filter(item => item.visible)
+    }
+    // The button holding the keyboard now, if any.
+    property Item focusedStop: null
+    function stepFocus(forward: bool) {
+        root.controller.onTap()  // the bars come up, as for a tap
+        const stops = root.tabStops()
+        if (stops.length === 0)
+            return
+        const at = root.focusedStop && root.focusedStop.activeFocus ? stops.indexOf(root.focusedStop) : -1
+        const next = at < 0 ? (forward ? 0 : stops.length - 1) : (at + (forward ? 1 : stops.length - 1)) % stops.length
+        root.focusedStop = stops[next]
+        root.focusedStop.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    // When the bars fade out, their buttons hand the keyboard back to the
+    // overlay: no frame is left on a button that cannot be seen.
+    function releaseStop() {
+        if (!root.focusedStop || !root.focusedStop.activeFocus)
+            return
+        root.focusedStop.focus = false
+        root.forceActiveFocus()
+    }
+    onBarsShownChanged: if (!barsShown && !controller.isPictureMode) releaseStop()
+    Connections {
+        target: root.controller
+        function onControlsVisibleChanged() {
+            if (!root.controller.controlsVisible)
+                root.releaseStop()
+        }
+        function onPictureModeChanged() { root.releaseStop() }
+        function onSidePanelOpenChanged() { root.releaseStop() }
     }
 
     // Status layer: under the bars in every mode but picture-in-picture.
@@ -80,7 +130,9 @@ FocusScope {
             objectName: "playerBars"
             anchors.fill: parent
             opacity: root.barsShown ? 1 : 0
-            visible: opacity > 0
+            // Shown at once, so that a key that brings the bars up can
+            // focus one of their buttons before they have faded in.
+            visible: opacity > 0 || root.barsShown
             Behavior on opacity { NumberAnimation { duration: 180 } }
 
             // Top bar.
@@ -176,6 +228,7 @@ FocusScope {
                 controller: root.controller
             }
             PlayerIconBtn {
+                id: pipInButton
                 objectName: "pipInButton"
                 visible: !root.controller.sidePanelOpen
                 anchors.right: parent.right
@@ -189,6 +242,7 @@ FocusScope {
 
         // Picture-in-picture: only the way back, while the pointer is over the video.
         PlayerIconBtn {
+            id: pipOutButton
             objectName: "pipOutButton"
             anchors.left: parent.left
             anchors.top: parent.top

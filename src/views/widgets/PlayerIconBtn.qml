@@ -10,7 +10,10 @@ CustomTextButton {
     required property string icon
     property real iconSize: 30
 
-    // The overlay keeps the keyboard: Space and the arrows drive playback.
+    // The overlay walks its buttons by Tab itself, so that the walk never
+    // runs into the pages under the player; a focused button wears the
+    // amber frame and takes Enter and Space, the other keys go on to the
+    // overlay (the arrows, Escape).
     activeFocusOnTab: false
     implicitWidth: 60
     implicitHeight: 60

@@ -78,8 +78,8 @@ void PictureInPicture::apply(bool on)
     if (!s)
         return;
     if (on) {
-        // A maximised window ignores a new size.
-        if (s->isMaximized())
+        // A maximised or full-screen window ignores a new size.
+        if (s->isMaximized() || s->isFullScreen())
             s->restore();
         s->setMinimumSize(kPictureMinimum);
         s->setSize(kPictureSize);

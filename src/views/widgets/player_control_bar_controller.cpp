@@ -215,7 +215,10 @@ bool PlayerControlBarController::handleKeyboard(int key, bool autoRepeat)
         return false;
     switch (key) {
     case Qt::Key_Escape:
-        if (!isPictureMode())
+        // An open side panel is closed first, like a dialog over the player.
+        if (m_sidePanelOpen)
+            closeSidePanel();
+        else if (!isPictureMode())
             goBack();
         return true;
     case Qt::Key_Space:
