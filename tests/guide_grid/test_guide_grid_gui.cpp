@@ -533,6 +533,44 @@ private slots:
         key(Qt::Key_Escape);
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"));
     }
+
+    // About three hours across on a full-HD window and at least two on a
+    // narrow one, the now line inside the time in view, in both directions.
+    void windowSizes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080) << 180;
+        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080) << 180;
+        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800) << 120;
+        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800) << 120;
+    }
+    void windowSizes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(int, minutes);
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->languageCode(), language);
+        const QSize before = window()->size();
+        window()->resize(size);
+        QTRY_COMPARE(window()->size(), size);
+        GuideGridController* grid = openGrid();
+        QVERIFY(grid);
+        parkPointer();
+        QTRY_COMPARE(grid->spanMinutes(), minutes);
+        QQuickItem* line = visibleItem(QStringLiteral("guideNowLine"));
+        QQuickItem* body = visibleItem(QStringLiteral("guideBody"));
+        QVERIFY(line && body);
+        const qreal x = line->mapToItem(body, QPointF(0, 0)).x();
+        QVERIFY2(x >= 0 && x <= body->width(), qPrintable(QString::number(x)));
+        shoot(QStringLiteral("guide-grid-%1x%2").arg(size.width()).arg(size.height()));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"));
+        window()->resize(before);
+        QTRY_COMPARE(window()->size(), before);
+    }
 };
 
 QTEST_MAIN(TestGuideGridGui)
