@@ -9,7 +9,11 @@
 //   page      Page Down as a key event to the frame swapped
 //   hour      an hour across (the key at the time edge) to the frame swapped
 //   memory    resident memory after each pass through 1,000 channels x 3 days
-//             (page by page, three hours at a time)
+//             (page by page, three hours at a time), with the allocator set up
+//             as the application sets it; then again with the allocator's free
+//             memory handed back, and with the script engine's garbage
+//             collected; and its parts: the process's own, the guide
+//             database's mapped pages, and what the allocator has handed out
 // Steps are reported as median and 95th percentile, and as what they add to
 // the floor's median. Run under a display (xvfb-run -a); QSG_RENDER_LOOP=basic
 // makes a swapped frame a finished frame.
@@ -19,6 +23,7 @@
 #include "guide_grid/guide_grid_controller.h"
 #include "views/app/app_context.h"
 #include "support/local_server.h"
+#include "shared/platform/memory.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -39,6 +44,9 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 using namespace nv;
@@ -62,6 +70,37 @@ double residentMiB()
         return 0;
     const QList<QByteArray> parts = f.readAll().split(' ');
     return parts.size() > 1 ? parts[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// The resident memory's parts from /proc/self/status: the process's own
+// (heap, stacks: what a leak grows) and pages of mapped files (the guide
+// database is read through a memory map: pages of it that were read stay
+// counted until the system needs them, up to the part of the file read).
+struct Resident {
+    double anonMiB = 0, fileMiB = 0;
+    double allocatedMiB = 0;  // what the allocator has handed out and not had back
+};
+
+Resident residentParts()
+{
+    Resident r;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return r;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "RssAnon:")
+            r.anonMiB = parts[1].toDouble() / 1024.0;
+        else if (parts[0] == "RssFile:")
+            r.fileMiB = parts[1].toDouble() / 1024.0;
+    }
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    r.allocatedMiB = double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+#endif
+    return r;
 }
 
 QByteArray download(QNetworkAccessManager& net, const QString& url)
@@ -141,6 +180,8 @@ Stats stats(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    // The allocator as the application sets it up.
+    platform::tuneAllocator();
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     Options o;
@@ -304,6 +345,8 @@ int main(int argc, char** argv)
 
     // --- memory: passes through 1,000 channels x 3 days
     std::vector<double> rss;
+    std::vector<Resident> parts;
+    std::vector<double> trimmed, collected;
     const int pages = (1000 + rows - 1) / rows;
     const int across = (3 * 86400) / (controller->spanMinutes() * 60);
     for (int pass = 0; pass < o.passes; ++pass) {
@@ -318,6 +361,16 @@ int main(int argc, char** argv)
             waitFrame(true);
         }
         rss.push_back(residentMiB());
+        parts.push_back(residentParts());
+        // What of the growth is memory the allocator holds free: handed back,
+        // as the application does after a burst of freeing.
+        platform::releaseFreeMemory();
+        trimmed.push_back(residentMiB());
+        // And what is garbage of the QML script engine, whose heap grows by
+        // whole blocks outside the allocator until it collects.
+        engine.collectGarbage();
+        platform::releaseFreeMemory();
+        collected.push_back(residentMiB());
     }
 
     const Stats f = stats(floorMs), pg = stats(pageMs), hr = stats(hourMs);
@@ -338,6 +391,19 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < rss.size(); ++i)
         std::printf(", %.1f MiB after pass %zu", rss[i], i + 1);
     std::printf(" (%d pages x %d steps of %d minutes each pass)\n", pages, across, controller->spanMinutes());
+    std::printf("  resident with the allocator's free memory handed back after each pass:");
+    for (size_t i = 0; i < trimmed.size(); ++i)
+        std::printf("%s %.1f MiB", i ? "," : "", trimmed[i]);
+    std::printf("\n");
+    std::printf("  and then with the script engine's garbage collected:");
+    for (size_t i = 0; i < collected.size(); ++i)
+        std::printf("%s %.1f MiB", i ? "," : "", collected[i]);
+    std::printf("\n");
+    std::printf("  of which own (heap) / mapped files, and allocated:");
+    for (size_t i = 0; i < parts.size(); ++i)
+        std::printf("%s pass %zu %.1f / %.1f MiB, %.1f MiB", i ? ";" : "", i + 1, parts[i].anonMiB, parts[i].fileMiB,
+                    parts[i].allocatedMiB);
+    std::printf("\n");
     std::printf("  guide reads: %d\n", controller->queries());
     root.reset();
     return 0;

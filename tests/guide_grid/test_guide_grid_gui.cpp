@@ -3,7 +3,10 @@
 // catalogue load, then the grid driven by the keyboard alone (programmes,
 // channels, pages, now, a channel number, a replay of a past programme, the
 // channel live) and by the mouse (cells, channels, the wheel, a category),
-// in English and in Arabic, where time runs from right to left.
+// in English and in Arabic, where time runs from right to left. Then a plain
+// playlist with catch-up attributes: its guide imported from the address its
+// own header names, and past programmes replayed from the grid by the
+// keyboard alone, from the address the channel's catch-up rule builds.
 // Screens visited are saved as screenshots/<step>-<lang>.png in the build
 // folder.
 #include "blocs/content/content_bloc.h"
@@ -12,6 +15,9 @@
 #include "guide_grid/guide_grid_controller.h"
 #include "main/app_main.h"
 #include "player/player_engine.h"
+#include "playlist/playlist_controller.h"
+#include "repositories/player/player_repository.h"
+#include "shared/config/app_values.h"
 #include "qt_window_shell.h"
 #include "shared/config/service_registry.h"
 #include "shared/widgets/dialogs.h"
@@ -24,6 +30,8 @@
 #include "repositories/reminders/reminder_service.h"
 #include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -135,6 +143,48 @@ private:
         return -1;
     }
 
+    // Switches to the plain playlist with catch-up attributes (the device's
+    // third) and waits for its catalogue and for the guide its header names.
+    void useCatchupPlaylist()
+    {
+        if (context()->playListBloc()->currentSelectedPlaylistId() == QLatin1String("2"))
+            return;
+        clickNamed(QStringLiteral("menuEntry_settings"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("settingScreen"));
+        clickNamed(QStringLiteral("settingEntry0"));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("playlistScreen"));
+        auto* playlists = currentPage()->findChild<PlaylistController*>();
+        QVERIFY(playlists);
+        QTRY_COMPARE(playlists->tiles()->index(2).data(PlaylistTilesModel::NameRole).toString(),
+                     QStringLiteral("Catch-up Demo"));
+        QSignalSpy imported(guide(), &guide::GuideService::importFinished);
+        playlists->setSwitchBusyMs(100);
+        playlists->connectTo(2);
+        QTRY_COMPARE(context()->playListBloc()->currentSelectedPlaylistId(), QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(context()->contentBloc()->state().status == ContentProcessStatus::LOADED
+                                     && context()->values().isM3uPlaylist,
+                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!imported.isEmpty(), 120000);
+        const auto result = imported.constLast().at(0).value<guide::ImportResult>();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        // The one source is the header's own guide, and it matched the channels.
+        QCOMPARE(result.sources.size(), 1);
+        QCOMPARE(result.sources.constFirst().url, m_server->baseUrl() + QStringLiteral("/xmltv/demo.xml.gz"));
+        QVERIFY(result.sources.constFirst().programmes > 0);
+        QVERIFY(result.matchedChannels > 0);
+        QTRY_VERIFY(!guide()->isImporting());
+    }
+
+    // The row of the channel with this playlist entry id, or -1.
+    static int rowOf(GuideGridController* grid, const QString& id)
+    {
+        const ChannelList& list = grid->live()->channels()->channels();
+        for (int r = 0; r < list.size(); ++r)
+            if (list[r]->id().toString() == id)
+                return r;
+        return -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -143,7 +193,11 @@ private slots:
         qputenv("XDG_CACHE_HOME", (m_home.path() + QStringLiteral("/cache")).toUtf8());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toUtf8());
         qputenv("LANG", "en_US.UTF-8");
-        m_server = std::make_unique<test::LocalServer>();
+        test::LocalServer::Options options;
+        // A third playlist for the device: the plain playlist with catch-up attributes.
+        options.args = {QStringLiteral("--demo-playlist"),
+                        QStringLiteral("Catch-up Demo={base}/m3u/catchup-demo.m3u")};
+        m_server = std::make_unique<test::LocalServer>(options);
         QVERIFY2(m_server->isRunning(), m_server->log().constData());
         writeEnv();
         m_shell = std::make_unique<QtWindowShell>();
@@ -385,6 +439,137 @@ private slots:
                 shoot(QStringLiteral("guide-grid-category"));
             }
         }
+    }
+
+    // The plain playlist with catch-up attributes: every row its channel and
+    // its programmes from the header's guide; a past programme chosen by keys
+    // alone replays from the address the channel's rule builds, which the
+    // server answers with media.
+    void catchupPlaylist_data() { languages_data(); }
+    void catchupPlaylist()
+    {
+        QFETCH(QString, language);
+        useCatchupPlaylist();
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->languageCode(), language);
+        const bool rtl = language == QLatin1String("ar");
+        const int earlier = rtl ? Qt::Key_Right : Qt::Key_Left;
+
+        GuideGridController* grid = openGrid();
+        QVERIFY(grid);
+        parkPointer();
+        QTRY_VERIFY(visibleItem(QStringLiteral("guideGrid")) && visibleItem(QStringLiteral("guideGrid"))->hasActiveFocus());
+        QCOMPARE(grid->channelCount(), grid->live()->channels()->count());
+        QVERIFY(grid->channelCount() >= 5);
+        // Every row in view is a channel of the playlist with programmes of its guide.
+        QTRY_COMPARE(grid->rows()->rowCount(), std::min(grid->visibleRows(), grid->channelCount()));
+        QSet<int> withProgrammes;
+        for (int i = 0; i < grid->cells()->rowCount(); ++i) {
+            const QModelIndex cell = grid->cells()->index(i, 0);
+            if (!cell.data(GuideGridCellsModel::GapRole).toBool()
+                && !cell.data(GuideGridCellsModel::TitleRole).toString().isEmpty())
+                withProgrammes.insert(cell.data(GuideGridCellsModel::SlotRole).toInt());
+        }
+        QCOMPARE(withProgrammes.size(), grid->rows()->rowCount());
+        for (int slot = 0; slot < grid->rows()->rowCount(); ++slot)
+            QVERIFY(grid->rows()->index(slot, 0).data(GuideGridRowsModel::ArchivedRole).toBool());
+        shoot(QStringLiteral("guide-grid-m3u"));
+
+        // Channels of the "default" rule (its own source) and of the "xc"
+        // rule (the live address rewritten): addresses that hang on the
+        // programme alone, not on the moment it is asked for.
+        for (const QString& id : {QStringLiteral("0"), QStringLiteral("4")}) {
+            const int row = rowOf(grid, id);
+            QVERIFY2(row >= 0, qPrintable(id));
+            const ChannelPtr channel = grid->live()->channels()->channels()[row];
+            QVERIFY(channel->catchup());
+            const int number = ChannelListModel::numberOf(*channel, row);
+            for (QChar c : QString::number(number))
+                QTest::keyClick(window(), c.toLatin1());
+            if (!grid->typedNumber().isEmpty())
+                key(Qt::Key_Return);
+            QTRY_COMPARE(grid->focusedRow(), row);
+            key(Qt::Key_Home);
+            QTRY_VERIFY(grid->focusOnAir());
+            for (int i = 0; i < 30 && !grid->focusCatchUp(); ++i)
+                key(earlier);
+            QTRY_VERIFY(grid->focusCatchUp());
+            QVERIFY(visibleItem(QStringLiteral("guideCatchUpMark")));
+            const guide::GuideProgramme programme = *grid->focusedProgramme();
+            QVERIFY(programme.stop <= grid->now());
+            const std::optional<QString> expected = context()->player()->replayUrl(
+                *channel, programme.start, programme.stop - programme.start, grid->now());
+            QVERIFY(expected.has_value());
+            QVERIFY2(expected->startsWith(m_server->baseUrl()
+                                          + (id == QLatin1String("0") ? QStringLiteral("/catchup/")
+                                                                      : QStringLiteral("/timeshift/"))),
+                     qPrintable(*expected));
+            shoot(QStringLiteral("guide-grid-m3u-catch-up-%1").arg(id));
+            m_server->clearRequests();
+            key(Qt::Key_Return);
+            QTRY_VERIFY(grid->replaying());
+            QTRY_VERIFY(visibleItem(QStringLiteral("guideReplayPlayer")));
+            QTRY_VERIFY_WITH_TIMEOUT(grid->live()->engine()->isPlaying(), 20000);
+            QCOMPARE(grid->live()->engine()->currentUrl(), *expected);
+            // The server was asked that address (and answered with media: the
+            // engine plays it). Its log hides the account's name and password.
+            const QString path = expected->mid(m_server->baseUrl().size()).section(QLatin1Char('?'), 0, 0);
+            const QString kind = path.section(QLatin1Char('/'), 0, 1);
+            const QString tail = path.section(QLatin1Char('/'), -3);
+            bool asked = false;
+            for (const QJsonValue& r : m_server->requests(kind + QStringLiteral("/*"))) {
+                const QString seen = r.toObject().value(QStringLiteral("path")).toString();
+                asked = asked || (seen.startsWith(kind + QLatin1Char('/')) && seen.endsWith(tail));
+            }
+            QVERIFY2(asked, qPrintable(path));
+            shoot(QStringLiteral("guide-grid-m3u-replay-%1").arg(id));
+            key(Qt::Key_Escape);
+            clickNamed(QStringLiteral("yesButton"));
+            QTRY_VERIFY(!grid->replaying());
+            QTRY_VERIFY(visibleItem(QStringLiteral("guidePreviewPlayer")));
+            parkPointer();
+            QTRY_VERIFY(visibleItem(QStringLiteral("guideGrid"))->hasActiveFocus());
+        }
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"));
+    }
+
+    // About three hours across on a full-HD window and at least two on a
+    // narrow one, the now line inside the time in view, in both directions.
+    void windowSizes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("en 1920x1080") << "en" << QSize(1920, 1080) << 180;
+        QTest::newRow("ar 1920x1080") << "ar" << QSize(1920, 1080) << 180;
+        QTest::newRow("en 1300x800") << "en" << QSize(1300, 800) << 120;
+        QTest::newRow("ar 1300x800") << "ar" << QSize(1300, 800) << 120;
+    }
+    void windowSizes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(int, minutes);
+        app()->setSelectedLanguage(language);
+        QTRY_COMPARE(app()->languageCode(), language);
+        const QSize before = window()->size();
+        window()->resize(size);
+        QTRY_COMPARE(window()->size(), size);
+        GuideGridController* grid = openGrid();
+        QVERIFY(grid);
+        parkPointer();
+        QTRY_COMPARE(grid->spanMinutes(), minutes);
+        QQuickItem* line = visibleItem(QStringLiteral("guideNowLine"));
+        QQuickItem* body = visibleItem(QStringLiteral("guideBody"));
+        QVERIFY(line && body);
+        const qreal x = line->mapToItem(body, QPointF(0, 0)).x();
+        QVERIFY2(x >= 0 && x <= body->width(), qPrintable(QString::number(x)));
+        shoot(QStringLiteral("guide-grid-%1x%2").arg(size.width()).arg(size.height()));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QLatin1String("channelsScreen"));
+        window()->resize(before);
+        QTRY_COMPARE(window()->size(), before);
     }
 };
 
