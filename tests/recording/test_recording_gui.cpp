@@ -143,6 +143,11 @@ private slots:
         const QString channelId = live->channelId();
         const ProgramPtr later = live->programs()->programs().at(1);
         QVERIFY(later->startSeconds() > QDateTime::currentSecsSinceEpoch());
+        // Inside the margin before its start a schedule records at once, which
+        // is another path than this test's (the guide's programmes change
+        // every half hour, so this window comes round at any time of day).
+        if (later->startSeconds() - QDateTime::currentSecsSinceEpoch() < 5 * 60)
+            QSKIP("the next programme starts within the recording margin");
         QVERIFY(!live->programs()->index(1).data(ProgramListModel::RecordScheduledRole).toBool());
 
         QTest::mouseMove(window(), QPoint(window()->width() / 2, 8));

@@ -259,6 +259,10 @@ private slots:
         const qint64 start = live->programs()->programs().at(1)->startSeconds();
         const QString channelId = live->channelId();
         QVERIFY(start > m_now);
+        // A programme starting within the reminder's lead is due at once and
+        // the reminder is spent: another path than this test's.
+        if (start - QDateTime::currentSecsSinceEpoch() < 3 * 60)
+            QSKIP("the next programme starts within the reminder's lead");
         QVERIFY(live->programs()->index(1).data(ProgramListModel::CanRemindRole).toBool());
         // The programme on air gets none.
         QVERIFY(!live->programs()->index(0).data(ProgramListModel::CanRemindRole).toBool());
