@@ -516,12 +516,16 @@ private slots:
             const QString path = expected->mid(m_server->baseUrl().size()).section(QLatin1Char('?'), 0, 0);
             const QString kind = path.section(QLatin1Char('/'), 0, 1);
             const QString tail = path.section(QLatin1Char('/'), -3);
-            bool asked = false;
-            for (const QJsonValue& r : m_server->requests(kind + QStringLiteral("/*"))) {
-                const QString seen = r.toObject().value(QStringLiteral("path")).toString();
-                asked = asked || (seen.startsWith(kind + QLatin1Char('/')) && seen.endsWith(tail));
-            }
-            QVERIFY2(asked, qPrintable(path));
+            // The server's log of requests may lag behind the first bytes.
+            const auto asked = [&] {
+                for (const QJsonValue& r : m_server->requests(kind + QStringLiteral("/*"))) {
+                    const QString seen = r.toObject().value(QStringLiteral("path")).toString();
+                    if (seen.startsWith(kind + QLatin1Char('/')) && seen.endsWith(tail))
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY2(asked(), qPrintable(path));
             shoot(QStringLiteral("guide-grid-m3u-replay-%1").arg(id));
             key(Qt::Key_Escape);
             clickNamed(QStringLiteral("yesButton"));
