@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 #include <QStandardPaths>
 #include <QTest>
@@ -124,6 +126,29 @@ bool XKeys::press(const QStringList& keys, int timeoutMs)
 bool XKeys::type(const QString& text, int timeoutMs)
 {
     return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}, int(text.size()), timeoutMs);
+}
+
+bool focusShown(QQuickWindow* window)
+{
+    QQuickItem* f = window ? window->activeFocusItem() : nullptr;
+    if (!f || !f->isVisible() || f->width() <= 0 || f->height() <= 0)
+        return false;
+    for (QQuickItem* i = f; i; i = i->parentItem())
+        if (i->opacity() < 0.01)
+            return false;
+    const QPointF middle = f->mapToScene(QPointF(f->width() / 2, f->height() / 2));
+    return QRectF(0, 0, window->width(), window->height()).contains(middle);
+}
+
+QString describeFocus(QQuickWindow* window)
+{
+    QStringList chain;
+    for (QQuickItem* i = window ? window->activeFocusItem() : nullptr; i; i = i->parentItem())
+        if (!i->objectName().isEmpty())
+            chain << i->objectName();
+        else if (chain.size() < 2)
+            chain << QString::fromLatin1(i->metaObject()->className());
+    return chain.isEmpty() ? QStringLiteral("(nothing)") : chain.join(QStringLiteral(" < "));
 }
 
 }  // namespace nv::test

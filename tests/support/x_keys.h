@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+class QQuickItem;
 class QQuickWindow;
 class QWindow;
 
@@ -63,5 +64,11 @@ private:
     int m_downs = 0;
     int m_ups = 0;
 };
+
+// What a keyboard walk checks after each key: the focused item is drawn
+// (shown, not faded out along its parents, its middle inside the window),
+// and, for failure messages, the named chain of items it sits in.
+bool focusShown(QQuickWindow* window);
+QString describeFocus(QQuickWindow* window);
 
 }  // namespace nv::test

@@ -88,30 +88,9 @@ private:
         return false;
     }
 
-    QString describeFocus() const
-    {
-        QStringList chain;
-        for (QQuickItem* i = focused(); i; i = i->parentItem())
-            if (!i->objectName().isEmpty())
-                chain << i->objectName();
-            else if (chain.size() < 2)
-                chain << QString::fromLatin1(i->metaObject()->className());
-        return chain.isEmpty() ? QStringLiteral("(nothing)") : chain.join(QStringLiteral(" < "));
-    }
+    QString describeFocus() const { return nv::test::describeFocus(window()); }
 
-    // The focused item is drawn: shown, not faded out along its parents, and
-    // its middle is inside the window.
-    bool focusVisible() const
-    {
-        QQuickItem* f = focused();
-        if (!f || !f->isVisible() || f->width() <= 0 || f->height() <= 0)
-            return false;
-        for (QQuickItem* i = f; i; i = i->parentItem())
-            if (i->opacity() < 0.01)
-                return false;
-        const QPointF middle = f->mapToScene(QPointF(f->width() / 2, f->height() / 2));
-        return QRectF(0, 0, window()->width(), window()->height()).contains(middle);
-    }
+    bool focusVisible() const { return nv::test::focusShown(window()); }
 
     void press(const QString& k)
     {
